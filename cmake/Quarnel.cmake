@@ -1,0 +1,62 @@
+# Helpers shared by the top-level build.
+
+# All .cpp files of the given folders (relative to the source root).
+function(quarnel_sources out)
+  set(files)
+  foreach(dir ${ARGN})
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND files ${found})
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# Form descriptions (*.dfm) are compiled in: each becomes a generated source that
+# registers its text with the platform's form-resource table at start-up.
+function(quarnel_forms out)
+  set(files)
+  foreach(dir ${ARGN})
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.dfm)
+    foreach(dfm ${found})
+      get_filename_component(base ${dfm} NAME_WE)
+      set(gen ${CMAKE_BINARY_DIR}/forms/${dir}_${base}_dfm.cpp)
+      add_custom_command(OUTPUT ${gen}
+        COMMAND ${CMAKE_COMMAND} -DIN=${dfm} -DOUT=${gen} -DNAME=${dir}_${base}
+                -P ${CMAKE_SOURCE_DIR}/cmake/EmbedForm.cmake
+        DEPENDS ${dfm} ${CMAKE_SOURCE_DIR}/cmake/EmbedForm.cmake
+        VERBATIM)
+      list(APPEND files ${gen})
+    endforeach()
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# Classes register themselves from static initialisers, so every object file of the
+# libraries must reach the executable.
+function(quarnel_link_all target)
+  target_link_libraries(${target} PRIVATE
+    "$<LINK_LIBRARY:WHOLE_ARCHIVE,quarnel>"
+    "$<LINK_LIBRARY:WHOLE_ARCHIVE,platform>")
+endfunction()
+
+# One test executable per layer folder under tests/, run by CTest under Qt's offscreen platform.
+function(quarnel_add_test_layer layer)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${layer}/*.cpp)
+  file(GLOB dfms CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${layer}/*.dfm)
+  if(NOT srcs)
+    return()
+  endif()
+  set(forms)
+  if(dfms)
+    quarnel_forms(forms tests/${layer})
+  endif()
+  set(name test_${layer})
+  add_executable(${name} ${srcs} ${forms} ${CMAKE_SOURCE_DIR}/tests/support/main.cpp
+                 ${CMAKE_SOURCE_DIR}/tests/support/TestSupport.cpp)
+  quarnel_link_all(${name})
+  target_link_libraries(${name} PRIVATE GTest::gtest Qt6::Test)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME ${layer} COMMAND ${name})
+  set_tests_properties(${layer} PROPERTIES
+    TIMEOUT 900
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endfunction()

@@ -1,0 +1,549 @@
+// The component model: objects, persistent objects, components, string lists,
+// collections, compiled-in form descriptions and the unit start-up list.
+#include "platform/Classes.h"
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+
+#include "platform/Published.h"
+
+// ---- TObject -------------------------------------------------------------------------
+
+TClass TObject::StaticClass() {
+  static const TMetaClass mc("TObject", nullptr, nullptr, nullptr);
+  return &mc;
+}
+[[maybe_unused]] static const bool TObject_registered = RegisterClass(TObject::StaticClass());
+
+const String& TObject::ClassName() const { return ClassType()->ClassName(); }
+PTypeInfo TObject::ClassInfo() const { return ClassType()->ClassInfo(); }
+bool TObject::InheritsFrom(TClass cls) const { return ClassType()->InheritsFrom(cls); }
+
+// ---- TPersistent ---------------------------------------------------------------------
+
+PUBLISH(TPersistent) {}
+
+void TPersistent::Assign(TPersistent* source) {
+  if (source) {
+    source->AssignTo(this);
+    return;
+  }
+  throw EConvertError(Format("Cannot assign a nil to a %s", {ClassName()}));
+}
+
+void TPersistent::AssignTo(TPersistent* dest) {
+  throw EConvertError(Format("Cannot assign a %s to a %s", {ClassName(), dest->ClassName()}));
+}
+
+// ---- TComponent ----------------------------------------------------------------------
+
+namespace {
+
+std::unordered_map<int32_t, TComponent*>& LiveComponents() {
+  static std::unordered_map<int32_t, TComponent*> live;
+  return live;
+}
+int32_t NextHandle = 0;
+
+}  // namespace
+
+PUBLISH(TComponent) {
+  c.Property("Name", &TComponent::Name, &TComponent::SetName);
+  c.Property("Tag", &TComponent::Tag, &TComponent::SetTag);
+}
+
+TComponent::TComponent(TComponent* owner) : Handle_(++NextHandle) {
+  LiveComponents()[Handle_] = this;
+  if (owner) owner->InsertComponent(this);
+}
+
+void TComponent::BeginDestroy() {
+  if (DestroyBegun_) return;
+  DestroyBegun_ = true;
+  State_.Include(csDestroying);
+  // Those that asked to hear of our end are told first, while we are still whole.
+  while (!FreeNotifies_.empty()) {
+    TComponent* other = FreeNotifies_.back();
+    FreeNotifies_.pop_back();
+    auto& back = other->FreeNotifies_;
+    back.erase(std::remove(back.begin(), back.end(), this), back.end());
+    other->Notification(this, opRemove);
+  }
+  while (!Components_.empty()) delete Components_.back();
+  if (Owner_) Owner_->RemoveComponent(this);
+}
+
+TComponent::~TComponent() {
+  BeginDestroy();
+  LiveComponents().erase(Handle_);
+}
+
+TComponent* TComponent::Components(int index) const {
+  if (index < 0 || index >= ComponentCount())
+    throw EComponentError(Format("List index out of bounds (%d)", {IntToStr(index)}));
+  return Components_[static_cast<size_t>(index)];
+}
+
+int TComponent::ComponentIndex() const {
+  if (!Owner_) return -1;
+  const auto& list = Owner_->Components_;
+  return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+TComponent* TComponent::FindComponent(std::string_view name) const {
+  if (name.empty()) return nullptr;
+  for (TComponent* c : Components_)
+    if (SameText(c->Name_, name)) return c;
+  return nullptr;
+}
+
+void TComponent::InsertComponent(TComponent* component) {
+  if (!component->Name_.empty() && FindComponent(component->Name_))
+    throw EComponentError(Format("A component named %s already exists", {component->Name_}));
+  if (component->Owner_) component->Owner_->RemoveComponent(component);
+  Components_.push_back(component);
+  component->Owner_ = this;
+  Notification(component, opInsert);
+}
+
+void TComponent::RemoveComponent(TComponent* component) {
+  const auto it = std::find(Components_.begin(), Components_.end(), component);
+  if (it == Components_.end()) return;
+  Notification(component, opRemove);
+  Components_.erase(std::find(Components_.begin(), Components_.end(), component));
+  component->Owner_ = nullptr;
+}
+
+void TComponent::SetName(const String& name) {
+  if (name == Name_) return;
+  if (!name.empty() && !IsValidIdent(name))
+    throw EComponentError(Format("'%s' is not a valid component name", {name}));
+  if (Owner_ && !name.empty()) {
+    TComponent* other = Owner_->FindComponent(name);
+    if (other && other != this)
+      throw EComponentError(Format("A component named %s already exists", {name}));
+  }
+  Name_ = name;
+}
+
+void TComponent::SetDesigning(bool on) { SetState(csDesigning, on); }
+
+void TComponent::SetState(TComponentStateFlag flag, bool on) {
+  if (on) State_.Include(flag);
+  else State_.Exclude(flag);
+}
+
+void TComponent::Loaded() { State_.Exclude(csLoading).Exclude(csReading); }
+
+void TComponent::SetParentComponent(TComponent*) {}
+
+void TComponent::FreeNotification(TComponent* other) {
+  if (!other || other == this) return;
+  if (std::find(FreeNotifies_.begin(), FreeNotifies_.end(), other) == FreeNotifies_.end()) {
+    FreeNotifies_.push_back(other);
+    other->FreeNotifies_.push_back(this);
+  }
+}
+
+void TComponent::RemoveFreeNotification(TComponent* other) {
+  if (!other) return;
+  auto drop = [](std::vector<TComponent*>& v, TComponent* c) {
+    v.erase(std::remove(v.begin(), v.end(), c), v.end());
+  };
+  drop(FreeNotifies_, other);
+  drop(other->FreeNotifies_, this);
+}
+
+void TComponent::Notification(TComponent* component, TOperation operation) {
+  // Owned components hear of each other's removal too, so that none keeps a reference;
+  // while this component is being destroyed they all go anyway.
+  if (operation == opRemove && component && !State_.Contains(csDestroying))
+    for (TComponent* c : std::vector<TComponent*>(Components_))
+      if (c != component) c->Notification(component, operation);
+}
+
+TComponent* TComponent::FindByHandle(int32_t handle) {
+  const auto it = LiveComponents().find(handle);
+  return it == LiveComponents().end() ? nullptr : it->second;
+}
+
+// ---- TStrings ------------------------------------------------------------------------
+
+PUBLISH(TStrings) {}
+
+void TStrings::CheckIndex(int index, int count) const {
+  if (index < 0 || index >= count)
+    throw EComponentError(Format("List index out of bounds (%d)", {IntToStr(index)}));
+}
+
+void TStrings::Put(int index, const String& s) {
+  TObject* obj = GetObject(index);
+  Delete(index);
+  InsertObject(index, s, obj);
+}
+
+TObject* TStrings::GetObject(int index) const {
+  CheckIndex(index, Count());
+  return nullptr;
+}
+
+void TStrings::PutObject(int index, TObject*) { CheckIndex(index, Count()); }
+
+void TStrings::InsertObject(int index, const String& s, TObject* obj) {
+  Insert(index, s);
+  PutObject(index, obj);
+}
+
+int TStrings::Add(const String& s) { return AddObject(s, nullptr); }
+
+int TStrings::AddObject(const String& s, TObject* obj) {
+  const int index = Count();
+  InsertObject(index, s, obj);
+  return index;
+}
+
+void TStrings::AddStrings(const TStrings& other) {
+  for (int i = 0; i < other.Count(); ++i) AddObject(other.Get(i), other.GetObject(i));
+}
+
+int TStrings::IndexOf(const String& s) const {
+  for (int i = 0; i < Count(); ++i)
+    if (SameText(Get(i), s)) return i;
+  return -1;
+}
+
+int TStrings::IndexOfObject(const TObject* obj) const {
+  for (int i = 0; i < Count(); ++i)
+    if (GetObject(i) == obj) return i;
+  return -1;
+}
+
+String TStrings::Text() const {
+  String out;
+  for (int i = 0; i < Count(); ++i) out += Get(i) + "\n";
+  return out;
+}
+
+void TStrings::SetText(const String& text) {
+  BeginUpdate();
+  Clear();
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == String::npos) end = text.size();
+    String line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    Add(line);
+    start = end + 1;
+  }
+  EndUpdate();
+}
+
+void TStrings::Assign(TPersistent* source) {
+  if (auto* other = dynamic_cast<TStrings*>(source)) {
+    if (other == this) return;
+    BeginUpdate();
+    Clear();
+    AddStrings(*other);
+    EndUpdate();
+    return;
+  }
+  TPersistent::Assign(source);
+}
+
+bool TStrings::Equals(const TStrings& other) const {
+  if (Count() != other.Count()) return false;
+  for (int i = 0; i < Count(); ++i)
+    if (Get(i) != other.Get(i)) return false;
+  return true;
+}
+
+// ---- TStringList ---------------------------------------------------------------------
+
+PUBLISH(TStringList) {}
+
+String TStringList::Get(int index) const {
+  CheckIndex(index, Count());
+  return Items_[static_cast<size_t>(index)].Text;
+}
+
+void TStringList::Put(int index, const String& s) {
+  if (Sorted_) throw EComponentError("Operation not allowed on sorted list");
+  CheckIndex(index, Count());
+  Items_[static_cast<size_t>(index)].Text = s;
+  Changed();
+}
+
+TObject* TStringList::GetObject(int index) const {
+  CheckIndex(index, Count());
+  return Items_[static_cast<size_t>(index)].Object;
+}
+
+void TStringList::PutObject(int index, TObject* obj) {
+  CheckIndex(index, Count());
+  Items_[static_cast<size_t>(index)].Object = obj;
+  Changed();
+}
+
+void TStringList::Insert(int index, const String& s) { InsertObject(index, s, nullptr); }
+
+void TStringList::InsertObject(int index, const String& s, TObject* obj) {
+  if (Sorted_) throw EComponentError("Operation not allowed on sorted list");
+  if (index < 0 || index > Count())
+    throw EComponentError(Format("List index out of bounds (%d)", {IntToStr(index)}));
+  Items_.insert(Items_.begin() + index, Item{s, obj});
+  Changed();
+}
+
+void TStringList::Delete(int index) {
+  CheckIndex(index, Count());
+  Items_.erase(Items_.begin() + index);
+  Changed();
+}
+
+void TStringList::Clear() {
+  if (Items_.empty()) return;
+  Items_.clear();
+  Changed();
+}
+
+int TStringList::AddObject(const String& s, TObject* obj) {
+  if (!Sorted_) {
+    Items_.push_back(Item{s, obj});
+    Changed();
+    return Count() - 1;
+  }
+  int index = 0;
+  if (Find(s, index)) {
+    if (Duplicates_ == dupIgnore) return index;
+    if (Duplicates_ == dupError)
+      throw EComponentError("String list does not allow duplicates");
+    while (index < Count() && CompareText(Items_[static_cast<size_t>(index)].Text, s) == 0) ++index;
+  }
+  Items_.insert(Items_.begin() + index, Item{s, obj});
+  Changed();
+  return index;
+}
+
+int TStringList::IndexOf(const String& s) const {
+  if (!Sorted_) return TStrings::IndexOf(s);
+  int index = 0;
+  return Find(s, index) ? index : -1;
+}
+
+bool TStringList::Find(const String& s, int& index) const {
+  const auto it = std::lower_bound(Items_.begin(), Items_.end(), s, [](const Item& a, const String& b) {
+    return CompareText(a.Text, b) < 0;
+  });
+  index = static_cast<int>(it - Items_.begin());
+  return it != Items_.end() && CompareText(it->Text, s) == 0;
+}
+
+void TStringList::SetSorted(bool on) {
+  if (on == Sorted_) return;
+  if (on) Sort();
+  Sorted_ = on;
+}
+
+void TStringList::Sort() {
+  std::stable_sort(Items_.begin(), Items_.end(),
+                   [](const Item& a, const Item& b) { return CompareText(a.Text, b.Text) < 0; });
+  Changed();
+}
+
+void TStringList::Changed() {
+  if (OnChange) OnChange(this);
+}
+
+// ---- TCollection ---------------------------------------------------------------------
+
+PUBLISH(TCollectionItem) {}
+
+TCollectionItem::TCollectionItem(TCollection* collection) : Collection_(collection) {}
+
+TCollectionItem::~TCollectionItem() {
+  if (Collection_) {
+    auto& items = Collection_->Items_;
+    items.erase(std::remove(items.begin(), items.end(), this), items.end());
+    Collection_->Update(nullptr);
+  }
+}
+
+int TCollectionItem::Index() const {
+  if (!Collection_) return -1;
+  const auto& items = Collection_->Items_;
+  return static_cast<int>(std::find(items.begin(), items.end(), this) - items.begin());
+}
+
+void TCollectionItem::Changed() {
+  if (Collection_) Collection_->Update(this);
+}
+
+PUBLISH(TCollection) {}
+
+TCollection::TCollection(TClass itemClass) : ItemClass_(itemClass) {}
+
+TCollection::~TCollection() {
+  OnUpdate = nullptr;
+  Clear();
+}
+
+TCollectionItem* TCollection::Items(int index) const {
+  if (index < 0 || index >= Count())
+    throw EComponentError(Format("List index out of bounds (%d)", {IntToStr(index)}));
+  return Items_[static_cast<size_t>(index)];
+}
+
+TCollectionItem* TCollection::CreateItem() {
+  TObject* obj = ItemClass_->Create(nullptr);
+  auto* item = dynamic_cast<TCollectionItem*>(obj);
+  if (!item) {
+    delete obj;
+    throw EComponentError(Format("%s is not a collection item class", {ItemClass_->ClassName()}));
+  }
+  return item;
+}
+
+TCollectionItem* TCollection::Add() {
+  TCollectionItem* item = CreateItem();
+  item->Collection_ = this;
+  Items_.push_back(item);
+  Update(nullptr);
+  return item;
+}
+
+void TCollection::Clear() {
+  if (Items_.empty()) return;
+  std::vector<TCollectionItem*> items;
+  items.swap(Items_);
+  for (TCollectionItem* item : items) {
+    item->Collection_ = nullptr;
+    delete item;
+  }
+  Update(nullptr);
+}
+
+void TCollection::Delete(int index) { delete Items(index); }
+
+void TCollection::Assign(TPersistent* source) {
+  if (auto* other = dynamic_cast<TCollection*>(source)) {
+    if (other == this) return;
+    Clear();
+    for (TCollectionItem* item : other->Items_) Add()->Assign(item);
+    return;
+  }
+  TPersistent::Assign(source);
+}
+
+void TCollection::Update(TCollectionItem* item) {
+  if (OnUpdate) OnUpdate(item);
+}
+
+// ---- Form descriptions ---------------------------------------------------------------
+
+namespace {
+
+std::map<String, String>& FormResources() {
+  static std::map<String, String> forms;  // keyed by the root's upper-case class name
+  return forms;
+}
+
+// "object Form1: TForm1" (or "inherited"/"inline") on the first line names the class.
+String RootClassName(const String& text) {
+  const size_t colon = text.find(':');
+  if (colon == String::npos) return {};
+  size_t start = colon + 1;
+  while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+  size_t end = start;
+  while (end < text.size() && (isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_'))
+    ++end;
+  return text.substr(start, end - start);
+}
+
+}  // namespace
+
+bool RegisterFormResource(const char* text) {
+  String s(text);
+  FormResources()[UpperCase(RootClassName(s))] = std::move(s);
+  return true;
+}
+
+const String* FindFormResource(std::string_view className) {
+  const auto it = FormResources().find(UpperCase(className));
+  return it == FormResources().end() ? nullptr : &it->second;
+}
+
+void ReadComponentRes(TComponent* root) {
+  for (TClass c = root->ClassType(); c; c = c->ClassParent()) {
+    if (const String* text = FindFormResource(c->ClassName())) {
+      ReadComponentText(root, *text);
+      return;
+    }
+  }
+  throw EReadError(Format("Resource %s not found", {root->ClassName()}));
+}
+
+// ---- Unit start-up -------------------------------------------------------------------
+
+namespace {
+
+struct UnitEntry {
+  String Name;
+  std::vector<String> Uses;
+  std::function<void()> Start;
+  std::function<void()> End;
+  int State = 0;  // 0 not started, 1 starting, 2 started
+};
+
+std::vector<UnitEntry>& Units() {
+  static std::vector<UnitEntry> units;
+  return units;
+}
+std::vector<UnitEntry*>& StartedUnits() {
+  static std::vector<UnitEntry*> started;
+  return started;
+}
+
+void StartUnit(UnitEntry& unit) {
+  if (unit.State == 2) return;
+  if (unit.State == 1) throw Exception(Format("Circular unit reference to %s", {unit.Name}));
+  unit.State = 1;
+  for (const String& name : unit.Uses) {
+    auto it = std::find_if(Units().begin(), Units().end(),
+                           [&](const UnitEntry& u) { return SameText(u.Name, name); });
+    if (it == Units().end())
+      throw Exception(Format("Unit %s needs unit %s, which is not linked in", {unit.Name, name}));
+    StartUnit(*it);
+  }
+  if (unit.Start) unit.Start();
+  unit.State = 2;
+  StartedUnits().push_back(&unit);
+}
+
+}  // namespace
+
+bool RegisterUnit(const char* name, std::initializer_list<const char*> uses,
+                  std::function<void()> start, std::function<void()> end) {
+  UnitEntry entry{name, {}, std::move(start), std::move(end)};
+  for (const char* u : uses) entry.Uses.emplace_back(u);
+  Units().push_back(std::move(entry));
+  return true;
+}
+
+void StartUnits() {
+  // Sorted by name first, so that the order does not hang on the link order.
+  std::sort(Units().begin(), Units().end(),
+            [](const UnitEntry& a, const UnitEntry& b) { return a.Name < b.Name; });
+  for (UnitEntry& unit : Units()) StartUnit(unit);
+}
+
+void FinishUnits() {
+  auto& started = StartedUnits();
+  while (!started.empty()) {
+    UnitEntry* unit = started.back();
+    started.pop_back();
+    unit->State = 0;
+    if (unit->End) unit->End();
+  }
+}

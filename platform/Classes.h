@@ -1,0 +1,368 @@
+// The component model: objects with class information, persistent objects, components
+// with owners and names, string lists, collections, sets, event closures, form
+// descriptions and the unit start-up list.
+//
+// Sections: TObject | sets | events | TPersistent | TComponent | TStrings | TCollection |
+// form descriptions | unit start-up.
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <initializer_list>
+#include <type_traits>
+#include <vector>
+
+#include "platform/SysUtils.h"
+#include "platform/TypInfo.h"
+
+// Put in the body of every class that publishes itself; the source defines the class's
+// information with PUBLISH(Class) { ... } (platform/Published.h).
+#define DECLARE_CLASS(Class, Base)                                  \
+ public:                                                            \
+  using inherited = Base;                                           \
+  static TClass StaticClass();                                      \
+  TClass ClassType() const override { return Class::StaticClass(); } \
+                                                                    \
+ private:
+
+// ---- TObject -------------------------------------------------------------------------
+
+class TObject {
+ public:
+  TObject() = default;
+  TObject(const TObject&) = delete;
+  TObject& operator=(const TObject&) = delete;
+  virtual ~TObject() = default;
+
+  static TClass StaticClass();
+  virtual TClass ClassType() const { return StaticClass(); }
+  const String& ClassName() const;
+  PTypeInfo ClassInfo() const;
+  bool InheritsFrom(TClass cls) const;
+  template <class T>
+  bool Is() const {
+    return InheritsFrom(T::StaticClass());
+  }
+};
+
+// Class-typed properties: the type information of T* is T's class information.
+template <class T>
+struct TypeOf<T*, std::enable_if_t<std::is_base_of_v<TObject, T>>> {
+  static PTypeInfo Info() { return T::StaticClass()->ClassInfo(); }
+};
+
+// ---- Sets ----------------------------------------------------------------------------
+
+// A set over an enumeration with ordinals 0..31: member i is bit i.
+template <class E>
+class TSet {
+ public:
+  constexpr TSet() = default;
+  constexpr TSet(std::initializer_list<E> members) {
+    for (E m : members) Include(m);
+  }
+  static constexpr TSet FromBits(uint32_t bits) {
+    TSet s;
+    s.Bits_ = bits;
+    return s;
+  }
+  constexpr uint32_t Bits() const { return Bits_; }
+  constexpr bool Contains(E m) const { return (Bits_ >> static_cast<unsigned>(m)) & 1u; }
+  constexpr TSet& Include(E m) {
+    Bits_ |= 1u << static_cast<unsigned>(m);
+    return *this;
+  }
+  constexpr TSet& Exclude(E m) {
+    Bits_ &= ~(1u << static_cast<unsigned>(m));
+    return *this;
+  }
+  constexpr bool Empty() const { return Bits_ == 0; }
+  constexpr TSet operator+(TSet o) const { return FromBits(Bits_ | o.Bits_); }
+  constexpr TSet operator-(TSet o) const { return FromBits(Bits_ & ~o.Bits_); }
+  constexpr TSet operator*(TSet o) const { return FromBits(Bits_ & o.Bits_); }
+  constexpr bool operator==(const TSet&) const = default;
+
+ private:
+  uint32_t Bits_ = 0;
+};
+
+// ---- Events --------------------------------------------------------------------------
+
+// An event: a handler bound to an object, or nothing. Each event type of the platform is
+// a struct deriving from TEvent<signature>, so that its type name survives.
+template <class Sig>
+class TEvent;
+
+template <class R, class... A>
+class TEvent<R(A...)> {
+ public:
+  using Function = std::function<R(A...)>;
+  TEvent() = default;
+  // Binds a method of an object (what a form description or a host's code does).
+  template <class C>
+  TEvent(C* obj, R (C::*method)(A...))
+      : Fn_([obj, method](A... a) -> R { return (obj->*method)(a...); }) {
+    Method_ = {&AssignedByCode, obj};
+  }
+  // Binds any callable; data may name the object it belongs to.
+  TEvent(Function fn, TObject* data = nullptr) : Fn_(std::move(fn)) {
+    if (Fn_) Method_ = {&AssignedByCode, data};
+  }
+  explicit operator bool() const { return static_cast<bool>(Fn_); }
+  R operator()(A... a) const { return Fn_(a...); }
+  const TMethod& Method() const { return Method_; }
+  const Function& Handler() const { return Fn_; }
+  void Assign(const TMethod& method, Function fn) {
+    Fn_ = std::move(fn);
+    Method_ = Fn_ ? method : TMethod{};
+  }
+  void Clear() { Assign({}, nullptr); }
+
+ private:
+  static inline const char AssignedByCode = 0;
+  Function Fn_;
+  TMethod Method_;
+};
+
+// ---- TPersistent ---------------------------------------------------------------------
+
+class TPersistent : public TObject {
+  DECLARE_CLASS(TPersistent, TObject)
+ public:
+  // Copies source into this object; raises EConvertError "Cannot assign a %s to a %s"
+  // when neither side knows how.
+  virtual void Assign(TPersistent* source);
+
+ protected:
+  // Called by Assign on the source: copy this object into dest, or fail.
+  virtual void AssignTo(TPersistent* dest);
+};
+
+// ---- TComponent ----------------------------------------------------------------------
+
+enum TComponentStateFlag : uint8_t { csLoading, csReading, csWriting, csDestroying, csDesigning };
+using TComponentState = TSet<TComponentStateFlag>;
+enum TOperation : uint8_t { opInsert, opRemove };
+
+class EComponentError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+class TComponent : public TPersistent {
+  DECLARE_CLASS(TComponent, TPersistent)
+ public:
+  explicit TComponent(TComponent* owner);
+  // Destroys the owned components (last first), tells every component that asked for a
+  // free notification, and leaves the owner.
+  ~TComponent() override;
+  // Runs the destruction steps that need the most-derived object still alive (owned
+  // components go first, csDestroying set); destructors of descendants that own
+  // platform resources call it first. Running it twice does nothing.
+  void BeginDestroy();
+
+  TComponent* Owner() const { return Owner_; }
+  int ComponentCount() const { return static_cast<int>(Components_.size()); }
+  TComponent* Components(int index) const;  // raises for a bad index
+  int ComponentIndex() const;               // position in the owner's list, -1 without owner
+  // The owned component of that name, letter case ignored; none for an empty name.
+  TComponent* FindComponent(std::string_view name) const;
+  void InsertComponent(TComponent* component);
+  void RemoveComponent(TComponent* component);
+
+  const String& Name() const { return Name_; }
+  // Raises EComponentError "'%s' is not a valid component name" or
+  // "A component named %s already exists" (case ignored among the owner's components).
+  virtual void SetName(const String& name);
+  int32_t Tag() const { return Tag_; }
+  void SetTag(int32_t tag) { Tag_ = tag; }
+
+  TComponentState ComponentState() const { return State_; }
+  void SetDesigning(bool on);
+  // The form reader brackets a read with these; Loaded runs once reading is complete.
+  void BeginLoading() { State_.Include(csLoading).Include(csReading); }
+  void EndReading() { State_.Exclude(csReading); }
+  virtual void Loaded();
+  // The form reader calls this with the object that a nested object stands inside of in
+  // the description (controls take it as their parent, menu items as their parent item).
+  virtual void SetParentComponent(TComponent* parent);
+
+  // Asks to be told (Notification with opRemove) when other is destroyed; mutual.
+  void FreeNotification(TComponent* other);
+  void RemoveFreeNotification(TComponent* other);
+
+  // A number that this component got when it was created, never given again; 0 is none.
+  int32_t ComponentHandle() const { return Handle_; }
+  // The live component with that handle, or none.
+  static TComponent* FindByHandle(int32_t handle);
+
+ protected:
+  virtual void Notification(TComponent* component, TOperation operation);
+  void SetState(TComponentStateFlag flag, bool on);
+
+ private:
+  void Detach();
+  TComponent* Owner_ = nullptr;
+  std::vector<TComponent*> Components_;
+  std::vector<TComponent*> FreeNotifies_;
+  String Name_;
+  int32_t Tag_ = 0;
+  int32_t Handle_ = 0;
+  TComponentState State_;
+  bool DestroyBegun_ = false;
+};
+
+template <class T>
+concept ComponentClass = std::derived_from<T, TComponent>;
+
+// ---- TStrings ------------------------------------------------------------------------
+
+// A list of strings, each with an object paired to it. Descendants store the strings.
+class TStrings : public TPersistent {
+  DECLARE_CLASS(TStrings, TPersistent)
+ public:
+  virtual int Count() const = 0;
+  virtual String Get(int index) const = 0;
+  virtual void Put(int index, const String& s);
+  virtual TObject* GetObject(int index) const;
+  virtual void PutObject(int index, TObject* obj);
+  virtual void Insert(int index, const String& s) = 0;
+  virtual void InsertObject(int index, const String& s, TObject* obj);
+  virtual void Delete(int index) = 0;
+  virtual void Clear() = 0;
+  virtual int Add(const String& s);
+  virtual int AddObject(const String& s, TObject* obj);
+  void AddStrings(const TStrings& other);
+  // First index whose text equals s, letter case ignored; -1 when absent.
+  virtual int IndexOf(const String& s) const;
+  int IndexOfObject(const TObject* obj) const;
+  String operator[](int index) const { return Get(index); }
+  // Lines joined, each followed by "\n"; setting splits at "\n" (a "\r" before it dropped).
+  String Text() const;
+  void SetText(const String& text);
+  // Clears, then adds every string of source with its object.
+  void Assign(TPersistent* source) override;
+  bool Equals(const TStrings& other) const;
+  virtual void BeginUpdate() {}
+  virtual void EndUpdate() {}
+
+ protected:
+  void CheckIndex(int index, int count) const;  // raises "List index out of bounds (%d)"
+};
+
+enum TDuplicates : uint8_t { dupIgnore, dupAccept, dupError };
+
+class TStringList : public TStrings {
+  DECLARE_CLASS(TStringList, TStrings)
+ public:
+  TStringList() = default;
+  int Count() const override { return static_cast<int>(Items_.size()); }
+  String Get(int index) const override;
+  void Put(int index, const String& s) override;
+  TObject* GetObject(int index) const override;
+  void PutObject(int index, TObject* obj) override;
+  void Insert(int index, const String& s) override;
+  void InsertObject(int index, const String& s, TObject* obj) override;
+  void Delete(int index) override;
+  void Clear() override;
+  int AddObject(const String& s, TObject* obj) override;
+  int IndexOf(const String& s) const override;
+  // While on, the list is kept in text order, letter case ignored; switching on re-sorts.
+  bool Sorted() const { return Sorted_; }
+  void SetSorted(bool on);
+  TDuplicates Duplicates() const { return Duplicates_; }
+  void SetDuplicates(TDuplicates d) { Duplicates_ = d; }
+  void Sort();
+  // Sorted lists: the index where s is or would go; true when it is there.
+  bool Find(const String& s, int& index) const;
+  TEvent<void(TObject*)> OnChange;
+
+ private:
+  struct Item {
+    String Text;
+    TObject* Object = nullptr;
+  };
+  void Changed();
+  std::vector<Item> Items_;
+  bool Sorted_ = false;
+  TDuplicates Duplicates_ = dupIgnore;
+};
+
+// ---- TCollection ---------------------------------------------------------------------
+
+class TCollection;
+
+class TCollectionItem : public TPersistent {
+  DECLARE_CLASS(TCollectionItem, TPersistent)
+ public:
+  explicit TCollectionItem(TCollection* collection);
+  ~TCollectionItem() override;
+  TCollection* Collection() const { return Collection_; }
+  int Index() const;
+
+ protected:
+  // Tells the collection that something shown changed (the owner may redraw).
+  void Changed();
+
+ private:
+  friend class TCollection;
+  TCollection* Collection_ = nullptr;
+};
+
+// An owned list of items of one class; the form reader fills it from "< item ... end >".
+class TCollection : public TPersistent {
+  DECLARE_CLASS(TCollection, TPersistent)
+ public:
+  explicit TCollection(TClass itemClass);
+  ~TCollection() override;
+  TClass ItemClass() const { return ItemClass_; }
+  int Count() const { return static_cast<int>(Items_.size()); }
+  TCollectionItem* Items(int index) const;
+  TCollectionItem* Add();  // a new item of ItemClass, appended
+  void Clear();
+  void Delete(int index);
+  void Assign(TPersistent* source) override;
+  // Told after items were added, removed or changed; owners refresh what they show.
+  std::function<void(TCollectionItem*)> OnUpdate;
+
+ protected:
+  // Creates one item of ItemClass; the default uses the class's registered factory.
+  virtual TCollectionItem* CreateItem();
+
+ private:
+  friend class TCollectionItem;
+  void Update(TCollectionItem* item);
+  TClass ItemClass_;
+  std::vector<TCollectionItem*> Items_;
+};
+
+// ---- Form descriptions ---------------------------------------------------------------
+
+class EReadError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// Registers a form description compiled into the program (done by the build for every
+// *.dfm file); it is found later by the class name of its root object.
+bool RegisterFormResource(const char* text);
+// The compiled-in description whose root object is of that class, or none.
+const String* FindFormResource(std::string_view className);
+
+// Reads a description into root: sets root's properties, creates each nested object with
+// root as owner and its parent control as parent, stores it into root's published field
+// of the same name, resolves references and handlers, and calls Loaded on every
+// component. Errors raise EReadError naming the line; components created by the failed
+// read are destroyed again.
+void ReadComponentText(TComponent* root, const String& text);
+// Reads the compiled-in description of root's class (raises EReadError when there is none).
+void ReadComponentRes(TComponent* root);
+
+// ---- Unit start-up -------------------------------------------------------------------
+
+// Each unit registers its start and end routines with the units it needs; the program's
+// entry starts them in dependency order and ends them in reverse order.
+bool RegisterUnit(const char* name, std::initializer_list<const char*> uses,
+                  std::function<void()> start, std::function<void()> end);
+void StartUnits();   // each unit once, dependencies first; raises on a cycle or a missing unit
+void FinishUnits();  // the started units, in reverse order
