@@ -157,7 +157,8 @@ bool TryStrToInt(std::string_view s, int32_t& value) {
 
 int32_t StrToInt(std::string_view s) {
   int32_t v = 0;
-  if (!TryStrToInt(s, v)) throw EConvertError(Format("'%s' is not a valid integer value", {String(s)}));
+  if (!TryStrToInt(s, v))
+    throw EConvertError(Format("'%s' is not a valid integer value", {String(s)}));
   return v;
 }
 

@@ -1,0 +1,85 @@
+// Controls: cursor names and the control classes.
+//
+// Sections: Cursors
+
+#include "platform/Controls.h"
+
+#include <iterator>
+
+#include "platform/Published.h"
+
+// ---- Cursors -------------------------------------------------------------------------
+
+DEFINE_INTEGER_TYPEINFO(TCursor, -32768, 32767)
+DEFINE_INTEGER_TYPEINFO(TModalResult, INT32_MIN, INT32_MAX)
+
+namespace {
+
+struct TCursorName {
+  TCursor Value;
+  const char* Name;
+};
+
+// The one cursor-name table. crSize comes last because the pick list leaves it out.
+constexpr TCursorName kCursorNames[] = {
+    {crDefault, "crDefault"},
+    {crArrow, "crArrow"},
+    {crCross, "crCross"},
+    {crIBeam, "crIBeam"},
+    {crSizeNESW, "crSizeNESW"},
+    {crSizeNS, "crSizeNS"},
+    {crSizeNWSE, "crSizeNWSE"},
+    {crSizeWE, "crSizeWE"},
+    {crUpArrow, "crUpArrow"},
+    {crHourGlass, "crHourGlass"},
+    {crDrag, "crDrag"},
+    {crNoDrop, "crNoDrop"},
+    {crHSplit, "crHSplit"},
+    {crVSplit, "crVSplit"},
+    {crMultiDrag, "crMultiDrag"},
+    {crSQLWait, "crSQLWait"},
+    {crNo, "crNo"},
+    {crAppStart, "crAppStart"},
+    {crHelp, "crHelp"},
+    {crHandPoint, "crHandPoint"},
+    {crSize, "crSize"},
+};
+static_assert(std::size(kCursorNames) == 21, "every named cursor once");
+constexpr size_t kOfferedCursors = std::size(kCursorNames) - 1;  // all but crSize
+
+}  // namespace
+
+bool CursorToIdent(int32_t cursor, String& ident) {
+  for (const auto& entry : kCursorNames) {
+    if (entry.Value == cursor) {
+      ident = entry.Name;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool IdentToCursor(const String& ident, int32_t& cursor) {
+  for (const auto& entry : kCursorNames) {
+    if (SameText(ident, entry.Name)) {
+      cursor = entry.Value;
+      return true;
+    }
+  }
+  return false;
+}
+
+String CursorToString(TCursor cursor) {
+  String name;
+  return CursorToIdent(cursor, name) ? name : IntToStr(cursor);
+}
+
+TCursor StringToCursor(const String& s) {
+  int32_t cursor = 0;
+  if (!IdentToCursor(s, cursor)) cursor = StrToInt(s);
+  return static_cast<TCursor>(static_cast<int16_t>(cursor));
+}
+
+void GetCursorValues(const TGetStrProc& proc) {
+  for (size_t i = 0; i < kOfferedCursors; ++i) proc(kCursorNames[i].Name);
+}
