@@ -119,13 +119,14 @@ bool TryStrToInt(std::string_view s, int32_t& value) {
   std::string_view t = TrimView(s);
   if (t.empty()) return false;
 
-  std::string_view hex;
+  size_t prefix = 0;
   if (t.front() == '$') {
-    hex = t.substr(1);
+    prefix = 1;
   } else if (t.size() >= 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
-    hex = t.substr(2);
+    prefix = 2;
   }
-  if (hex.data() != nullptr) {
+  if (prefix > 0) {
+    const std::string_view hex = t.substr(prefix);
     if (hex.empty() || hex.size() > 8) return false;
     uint32_t bits = 0;
     for (char c : hex) {
