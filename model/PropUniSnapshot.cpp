@@ -1,0 +1,182 @@
+// The snapshot: one object's published properties and events as text rows, read once.
+#include <memory>
+#include <vector>
+
+#include "model/PropUni.h"
+#include "model/PropUniText.h"
+
+namespace {
+
+using namespace propuni;
+
+uint16_t IntegerWidth(TOrdType ot) {
+  switch (ot) {
+    case otSByte: return 4;
+    case otUByte: return 3;
+    case otSWord: return 6;
+    case otUWord: return 5;
+    case otSLong:
+    case otULong: return 11;  // values are read as signed 32-bit
+  }
+  return 11;
+}
+
+int FloatPrecision(TFloatType ft) {
+  switch (ft) {
+    case ftSingle: return 8;
+    case ftDouble: return 16;
+    default: return 20;  // capped at 18 by the formatter
+  }
+}
+
+void FillPropertyRow(TEProperty& row, TObject* obj, PPropInfo prop) {
+  const PTypeInfo type = prop->PropType;
+  const TTypeData* data = GetTypeData(type);
+  row.ValueNames = FindFilteredProp(prop->Name);
+  row.ClassEditor = FindClassEditor(type->Name);
+  row.PropInfo = prop;
+  row.MaxLength = 0;
+  switch (type->Kind) {
+    case tkInteger: {
+      const int32_t v = GetOrdProp(obj, prop);
+      row.ValueText = IntegerText(prop, v);
+      if (!IsColorName(prop->Name) && !IsCursorName(prop->Name)) {
+        row.MaxLength = IntegerWidth(data->OrdType);
+        row.MinValue = data->MinValue;
+        row.MaxValue = data->MaxValue;
+      }
+      break;
+    }
+    case tkChar:
+      row.ValueText = CharText(GetOrdProp(obj, prop));
+      row.MaxLength = 4;
+      break;
+    case tkWChar:
+      // "#65535" must fit, or a wide char shown by its code could not be typed back.
+      row.ValueText = CharText(GetOrdProp(obj, prop));
+      row.MaxLength = 6;
+      break;
+    case tkEnumeration: {
+      const int32_t v = GetOrdProp(obj, prop);
+      if (UpperCase(type->Name) == "BOOLEAN") {
+        row.ValueText = v != 0 ? "True" : "False";
+      } else {
+        row.ValueText = EnumText(type, v);
+        row.MinValue = data->MinValue;
+        row.MaxValue = data->MaxValue;
+      }
+      break;
+    }
+    case tkFloat: {
+      const double v = static_cast<double>(GetFloatProp(obj, prop));
+      row.ValueText = FloatToStrF(v, ffGeneral, FloatPrecision(data->FloatType), 0);
+      row.MaxLength = 22;
+      break;
+    }
+    case tkString:
+      row.ValueText = GetStrProp(obj, prop);
+      row.MaxLength = prop->Name == "Name" ? 63 : data->MaxLength;
+      break;
+    case tkLString:
+    case tkWString:
+      row.ValueText = GetStrProp(obj, prop);
+      row.MaxLength = prop->Name == "Name" ? 63 : 0;
+      break;
+    case tkSet: {
+      row.ValueText = SetText(type, GetOrdProp(obj, prop));
+      const TTypeData* comp = GetTypeData(data->CompType);
+      row.MinValue = comp->MinValue;
+      row.MaxValue = comp->MaxValue;
+      break;
+    }
+    case tkClass:
+      row.ValueText = ClassText(prop);
+      row.ObjectValue = GetObjectProp(obj, prop);
+      break;
+    default:  // variants, arrays, records, interfaces: nothing to show
+      break;
+  }
+}
+
+const char* MethodKindText(TMethodKind kind) {
+  switch (kind) {
+    case mkProcedure: return ") Procedure ( ";
+    case mkFunction: return ") Function ( ";
+    case mkSafeProcedure: return ") Safe Procedure ( ";
+    case mkSafeFunction: return ") Safe Function ( ";
+    default: return nullptr;
+  }
+}
+
+constexpr struct {
+  TParamFlag Flag;
+  const char* Word;
+} kFlagWords[] = {{pfVar, "Var "},         {pfConst, "Const "},         {pfArray, "Array "},
+                  {pfAddress, "Address "}, {pfReference, "Reference "}, {pfOut, "Out "}};
+
+void FillEventRow(TEProperty& row, TObject* obj, PPropInfo prop) {
+  const PTypeInfo type = prop->PropType;
+  const TTypeData* data = GetTypeData(type);
+  row.EventInfo = prop;
+  row.MaxLength = 0;
+  String text;
+  if (const char* start = MethodKindText(data->MethodKind)) text = "(" + type->Name + start;
+  for (size_t i = 0; i < data->Params.size(); ++i) {
+    const TParamData& param = data->Params[i];
+    for (const auto& fw : kFlagWords)
+      if (param.Flags & FlagBit(fw.Flag)) text += fw.Word;
+    text += param.ParamName + ": " + param.TypeName;
+    if (i + 1 < data->Params.size()) text += "; ";
+  }
+  text += " )";
+  if (GetMethodProp(obj, prop).Code) text += " [Assigned]";
+  row.ValueText = std::move(text);
+}
+
+using RowFiller = void (*)(TEProperty&, TObject*, PPropInfo);
+
+TStringList* BuildRows(TObject* obj, TTypeKinds kinds, int32_t count, RowFiller fill) {
+  std::vector<PPropInfo> props(static_cast<size_t>(count));
+  GetPropList(obj->ClassInfo(), kinds, props.data());
+  auto list = std::make_unique<TStringList>();
+  try {
+    for (PPropInfo prop : props) {
+      auto row = std::make_unique<TEProperty>();
+      fill(*row, obj, prop);
+      list->AddObject(prop->Name, row.get());
+      row.release();
+    }
+  } catch (...) {
+    for (int i = 0; i < list->Count(); ++i) delete list->GetObject(i);
+    throw;
+  }
+  return list.release();
+}
+
+}  // namespace
+
+TComponentProperties::TComponentProperties(TObject* obj) {
+  const PTypeInfo info = obj->ClassInfo();
+  EventCount = GetPropList(info, tkMethods, nullptr);
+  PropCount = GetPropList(info, tkProperties, nullptr);
+  try {
+    if (PropCount > 0) PropList = BuildRows(obj, tkProperties, PropCount, FillPropertyRow);
+    if (EventCount > 0) EventList = BuildRows(obj, tkMethods, EventCount, FillEventRow);
+  } catch (...) {
+    FreeRows();
+    throw;
+  }
+  OnQueryWrite = nullptr;
+  OnCustomWrite = nullptr;
+}
+
+TComponentProperties::~TComponentProperties() { FreeRows(); }
+
+void TComponentProperties::FreeRows() {
+  for (TStringList** list : {&PropList, &EventList}) {
+    if (!*list) continue;
+    for (int i = 0; i < (*list)->Count(); ++i) delete (*list)->GetObject(i);
+    delete *list;
+    *list = nullptr;
+  }
+}
