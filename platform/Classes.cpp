@@ -36,6 +36,10 @@ void TPersistent::AssignTo(TPersistent* dest) {
   throw EConvertError(Format("Cannot assign a %s to a %s", {ClassName(), dest->ClassName()}));
 }
 
+void TPersistent::ReadData(const std::vector<uint8_t>&) {
+  throw EReadError(Format("%s cannot read binary data", {ClassName()}));
+}
+
 // ---- TComponent ----------------------------------------------------------------------
 
 namespace {
@@ -99,6 +103,7 @@ TComponent* TComponent::FindComponent(std::string_view name) const {
 }
 
 void TComponent::InsertComponent(TComponent* component) {
+  if (component->Owner_ == this) return;
   if (!component->Name_.empty() && FindComponent(component->Name_))
     throw EComponentError(Format("A component named %s already exists", {component->Name_}));
   if (component->Owner_) component->Owner_->RemoveComponent(component);
@@ -486,64 +491,89 @@ void ReadComponentRes(TComponent* root) {
 
 // ---- Unit start-up -------------------------------------------------------------------
 
-namespace {
-
-struct UnitEntry {
+struct TUnitList::Entry {
   String Name;
   std::vector<String> Uses;
-  std::function<void()> Start;
-  std::function<void()> End;
-  int State = 0;  // 0 not started, 1 starting, 2 started
+  std::function<void()> StartProc;
+  std::function<void()> EndProc;
+  enum { NotStarted, Starting, Started } State = NotStarted;
 };
 
-std::vector<UnitEntry>& Units() {
-  static std::vector<UnitEntry> units;
-  return units;
-}
-std::vector<UnitEntry*>& StartedUnits() {
-  static std::vector<UnitEntry*> started;
-  return started;
+TUnitList::TUnitList() = default;
+TUnitList::~TUnitList() = default;
+
+void TUnitList::Register(const char* name, std::initializer_list<const char*> uses,
+                         std::function<void()> start, std::function<void()> end) {
+  auto entry = std::make_unique<Entry>();
+  entry->Name = name;
+  for (const char* u : uses) entry->Uses.emplace_back(u);
+  entry->StartProc = std::move(start);
+  entry->EndProc = std::move(end);
+  Units_.push_back(std::move(entry));
 }
 
-void StartUnit(UnitEntry& unit) {
-  if (unit.State == 2) return;
-  if (unit.State == 1) throw Exception(Format("Circular unit reference to %s", {unit.Name}));
-  unit.State = 1;
-  for (const String& name : unit.Uses) {
-    auto it = std::find_if(Units().begin(), Units().end(),
-                           [&](const UnitEntry& u) { return SameText(u.Name, name); });
-    if (it == Units().end())
-      throw Exception(Format("Unit %s needs unit %s, which is not linked in", {unit.Name, name}));
-    StartUnit(*it);
+void TUnitList::StartOne(Entry& unit) {
+  if (unit.State == Entry::Started) return;
+  if (unit.State == Entry::Starting)
+    throw Exception(Format("Circular unit reference to %s", {unit.Name}));
+  unit.State = Entry::Starting;
+  try {
+    for (const String& name : unit.Uses) {
+      const auto it = std::find_if(Units_.begin(), Units_.end(),
+                                   [&](const auto& u) { return SameText(u->Name, name); });
+      if (it == Units_.end())
+        throw Exception(Format("Unit %s needs unit %s, which is not linked in", {unit.Name, name}));
+      StartOne(**it);
+    }
+    if (unit.StartProc) unit.StartProc();
+  } catch (...) {
+    unit.State = Entry::NotStarted;  // so that a later start reports the real fault again
+    throw;
   }
-  if (unit.Start) unit.Start();
-  unit.State = 2;
-  StartedUnits().push_back(&unit);
+  unit.State = Entry::Started;
+  Started_.push_back(&unit);
+}
+
+void TUnitList::Start() {
+  // By name first, so that the order does not hang on the link order. The entries
+  // themselves never move: Started_ points at them.
+  std::vector<Entry*> order;
+  for (const auto& u : Units_) order.push_back(u.get());
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Entry* a, const Entry* b) { return CompareText(a->Name, b->Name) < 0; });
+  for (Entry* unit : order) StartOne(*unit);
+}
+
+void TUnitList::Finish() {
+  std::exception_ptr first;
+  while (!Started_.empty()) {
+    Entry* unit = Started_.back();
+    Started_.pop_back();
+    unit->State = Entry::NotStarted;
+    try {
+      if (unit->EndProc) unit->EndProc();
+    } catch (...) {
+      if (!first) first = std::current_exception();
+    }
+  }
+  if (first) std::rethrow_exception(first);
+}
+
+namespace {
+
+TUnitList& ProgramUnits() {
+  static TUnitList units;
+  return units;
 }
 
 }  // namespace
 
 bool RegisterUnit(const char* name, std::initializer_list<const char*> uses,
                   std::function<void()> start, std::function<void()> end) {
-  UnitEntry entry{name, {}, std::move(start), std::move(end)};
-  for (const char* u : uses) entry.Uses.emplace_back(u);
-  Units().push_back(std::move(entry));
+  ProgramUnits().Register(name, uses, std::move(start), std::move(end));
   return true;
 }
 
-void StartUnits() {
-  // Sorted by name first, so that the order does not hang on the link order.
-  std::sort(Units().begin(), Units().end(),
-            [](const UnitEntry& a, const UnitEntry& b) { return a.Name < b.Name; });
-  for (UnitEntry& unit : Units()) StartUnit(unit);
-}
+void StartUnits() { ProgramUnits().Start(); }
 
-void FinishUnits() {
-  auto& started = StartedUnits();
-  while (!started.empty()) {
-    UnitEntry* unit = started.back();
-    started.pop_back();
-    unit->State = 0;
-    if (unit->End) unit->End();
-  }
-}
+void FinishUnits() { ProgramUnits().Finish(); }

@@ -132,6 +132,10 @@ class TPersistent : public TObject {
   // Copies source into this object; raises EConvertError "Cannot assign a %s to a %s"
   // when neither side knows how.
   virtual void Assign(TPersistent* source);
+  // The form reader hands over the bytes of a "Data = { hex }" value written for this
+  // object (pictures, glyphs, icons); the default raises EReadError
+  // "%s cannot read binary data".
+  virtual void ReadData(const std::vector<uint8_t>& data);
 
  protected:
   // Called by Assign on the source: copy this object into dest, or fail.
@@ -201,7 +205,8 @@ class TComponent : public TPersistent {
   void SetState(TComponentStateFlag flag, bool on);
 
  private:
-  void Detach();
+  // A failed read takes the root out of its loading state without calling Loaded.
+  friend void ReadComponentText(TComponent* root, const String& text);
   TComponent* Owner_ = nullptr;
   std::vector<TComponent*> Components_;
   std::vector<TComponent*> FreeNotifies_;
@@ -349,14 +354,27 @@ bool RegisterFormResource(const char* text);
 // The compiled-in description whose root object is of that class, or none.
 const String* FindFormResource(std::string_view className);
 
-// Reads a description into root: sets root's properties, creates each nested object with
-// root as owner and its parent control as parent, stores it into root's published field
-// of the same name, resolves references and handlers, and calls Loaded on every
-// component. Errors raise EReadError naming the line; components created by the failed
-// read are destroyed again.
+// Reads a description into root, whose class must have the description's class name or
+// descend from a class of that name. Root gets the description's name when it has none.
+// Each nested object is created with root as owner (whatever its nesting), named, handed
+// to SetParentComponent with the object it is nested in (root included) and stored into
+// root's published field of the same name; properties are set in the order written.
+// References to components are resolved once the whole text is read; handlers bind to
+// root's published methods. Then Loaded runs on every created component in creation
+// order, and on root last. Errors raise EReadError "Line N: ..."; the components created
+// by the failed read are destroyed again and root's fields that held them are cleared.
+// Re-entrant: a component created or loaded here may read another description.
 void ReadComponentText(TComponent* root, const String& text);
 // Reads the compiled-in description of root's class (raises EReadError when there is none).
 void ReadComponentRes(TComponent* root);
+
+// Names for the values of a named integer type (clBtnFace of TColor, crHourGlass of
+// TCursor) that descriptions may write instead of numbers. The unit that defines the type
+// registers its lookup once (e.g. from a static initialiser); the last registration for a
+// type name wins.
+using TIdentToInt = bool (*)(const String& ident, int32_t& value);
+bool RegisterIntegerIdents(PTypeInfo type, TIdentToInt lookup);
+TIdentToInt FindIntegerIdents(PTypeInfo type);  // none when the type has no names
 
 // ---- Unit start-up -------------------------------------------------------------------
 
@@ -366,3 +384,25 @@ bool RegisterUnit(const char* name, std::initializer_list<const char*> uses,
                   std::function<void()> start, std::function<void()> end);
 void StartUnits();   // each unit once, dependencies first; raises on a cycle or a missing unit
 void FinishUnits();  // the started units, in reverse order
+
+// The list behind the three routines above; a test may run a list of its own.
+class TUnitList {
+ public:
+  TUnitList();
+  ~TUnitList();
+  TUnitList(const TUnitList&) = delete;
+  TUnitList& operator=(const TUnitList&) = delete;
+  void Register(const char* name, std::initializer_list<const char*> uses,
+                std::function<void()> start, std::function<void()> end);
+  // Starts the units not yet started, in name order, each after the units it uses. Raises
+  // Exception on a cycle or a missing unit; what started before the error stays started.
+  void Start();
+  // Ends the started units, last started first; all of them end even when one raises.
+  void Finish();
+
+ private:
+  struct Entry;
+  void StartOne(Entry& unit);
+  std::vector<std::unique_ptr<Entry>> Units_;
+  std::vector<Entry*> Started_;
+};
