@@ -1,13 +1,17 @@
 // Controls: cursors and modal results with their names, and (below) the control classes.
 //
-// Sections: Cursors
+// Sections: Cursors | Controls (see its own index below)
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "platform/Classes.h"
+#include "platform/Events.h"
 #include "platform/Graphics.h"
 #include "platform/SysUtils.h"
 #include "platform/TypInfo.h"
+#include "platform/Types.h"
 
 // ---- Cursors -------------------------------------------------------------------------
 
@@ -63,3 +67,486 @@ enum TModalResult : int32_t {
   mrYesToAll,
 };
 DECLARE_TYPEINFO(TModalResult)
+
+// ==== Controls ========================================================================
+//
+// Sections: keys and shift state | shared enumerations | event types | exception boundary |
+// TControl | TWinControl | TGraphicControl, TCustomControl.
+//
+// Writing a new control (the recipe):
+//   class TMyEdit : public TWinControl {
+//     DECLARE_CLASS(TMyEdit, TWinControl)
+//    public:
+//     explicit TMyEdit(TComponent* owner) : TWinControl(owner) {
+//       auto* edit = new QLineEdit;             // in the .cpp: Qt stays out of headers
+//       SetWidget(edit);                        // replaces the default container widget
+//       QObject::connect(edit, &QLineEdit::textEdited, [this] {
+//         Guard(this, [&] { Change(); });       // every signal crosses the boundary
+//       });
+//     }
+//   };
+// SetWidget takes ownership, applies bounds, visibility, colour, font, cursor and hint,
+// and installs the event filter that routes mouse, key, focus and context-menu events to
+// MouseDown/MouseMove/MouseUp/Click/DblClick/KeyDown/KeyPress/KeyUp and OnEnter/OnExit.
+// Inner widgets that receive input themselves (a scroll area's viewport, a combo box's
+// line edit) are routed too with HookWidget(inner). A control that paints itself derives
+// from TCustomControl (windowed) or TGraphicControl (no focus) and overrides Paint().
+// Override ColorChanged/FontChanged/TextChanged where the widget shows these differently
+// (a line edit's colour is its base colour). Signals that code can cause (setText,
+// addItem, setCurrentIndex) must not fire events: check Updating()/a guard flag.
+
+class QWidget;
+class TFont;
+class TCanvas;
+class TPopupMenu;
+class TWinControl;
+class TCustomForm;
+
+// ---- Keys and shift state -------------------------------------------------------------
+
+enum TShiftStateFlag : uint8_t { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+using TShiftState = TSet<TShiftStateFlag>;
+DECLARE_TYPEINFO(TShiftStateFlag)
+DECLARE_TYPEINFO(TShiftState)
+
+// Key codes of OnKeyDown/OnKeyUp: letters and digits are their upper-case ASCII codes.
+constexpr uint16_t VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17,
+                   VK_MENU = 18, VK_PAUSE = 19, VK_CAPITAL = 20, VK_ESCAPE = 27, VK_SPACE = 32,
+                   VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35, VK_HOME = 36, VK_LEFT = 37,
+                   VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40, VK_INSERT = 45, VK_DELETE = 46,
+                   VK_F1 = 112, VK_F2 = 113, VK_F3 = 114, VK_F4 = 115, VK_F5 = 116,
+                   VK_F6 = 117, VK_F7 = 118, VK_F8 = 119, VK_F9 = 120, VK_F10 = 121,
+                   VK_F11 = 122, VK_F12 = 123;
+
+enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
+DECLARE_TYPEINFO(TMouseButton)
+
+// ---- Shared enumerations --------------------------------------------------------------
+
+enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
+DECLARE_TYPEINFO(TAlign)
+
+enum TAnchorKind : uint8_t { akLeft, akTop, akRight, akBottom };
+using TAnchors = TSet<TAnchorKind>;
+DECLARE_TYPEINFO(TAnchorKind)
+DECLARE_TYPEINFO(TAnchors)
+
+enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
+DECLARE_TYPEINFO(TAlignment)
+
+enum TDragMode : uint8_t { dmManual, dmAutomatic };
+DECLARE_TYPEINFO(TDragMode)
+enum TDragState : uint8_t { dsDragEnter, dsDragLeave, dsDragMove };
+DECLARE_TYPEINFO(TDragState)
+
+// Window borders. TBorderStyle (edit boxes, panels, grids) is the subrange bsNone..bsSingle
+// of the form's TFormBorderStyle: publish it as c.Property<TBorderStyle>(...) with
+// accessors of type TFormBorderStyle; its setters should refuse values above bsSingle.
+enum TFormBorderStyle : uint8_t {
+  bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin
+};
+DECLARE_TYPEINFO(TFormBorderStyle)
+DECLARE_TAG_TYPEINFO(TBorderStyle, TFormBorderStyle)
+
+enum TCloseAction : uint8_t { caNone, caHide, caFree, caMinimize };
+DECLARE_TYPEINFO(TCloseAction)
+
+// Named integer types: publish as c.Property<TTabOrder>(...) with int16_t accessors, and so on.
+DECLARE_TAG_TYPEINFO(TTabOrder, int16_t)
+DECLARE_TAG_TYPEINFO(THelpContext, int32_t)
+
+// What a control is and does; descendants adjust it in their constructors.
+enum TControlStyleFlag : uint8_t {
+  csAcceptsControls,  // a designer may drop controls into it
+  csCaptureMouse,
+  csClickEvents,      // a left press and release inside fires Click (else the widget decides)
+  csSetCaption,
+  csOpaque,           // paints its whole area
+  csDoubleClicks,     // a double click fires DblClick
+  csNoStdEvents,      // mouse events are not reported to MouseDown/Move/Up
+};
+using TControlStyle = TSet<TControlStyleFlag>;
+
+// ---- Event types ----------------------------------------------------------------------
+
+class TDragObject : public TObject {
+  DECLARE_CLASS(TDragObject, TObject)
+};
+
+struct TMouseEvent
+    : TEvent<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)> {
+  using TEvent::TEvent;
+};
+struct TMouseMoveEvent : TEvent<void(TObject* Sender, TShiftState Shift, int X, int Y)> {
+  using TEvent::TEvent;
+};
+struct TKeyEvent : TEvent<void(TObject* Sender, uint16_t& Key, TShiftState Shift)> {
+  using TEvent::TEvent;
+};
+// Setting Key to 0 discards the character before the control sees it.
+struct TKeyPressEvent : TEvent<void(TObject* Sender, char& Key)> {
+  using TEvent::TEvent;
+};
+struct TCloseEvent : TEvent<void(TObject* Sender, TCloseAction& Action)> {
+  using TEvent::TEvent;
+};
+struct TCloseQueryEvent : TEvent<void(TObject* Sender, bool& CanClose)> {
+  using TEvent::TEvent;
+};
+struct THelpEvent : TEvent<bool(uint16_t Command, int32_t Data, bool& CallHelp)> {
+  using TEvent::TEvent;
+};
+struct TDragDropEvent : TEvent<void(TObject* Sender, TObject* Source, int X, int Y)> {
+  using TEvent::TEvent;
+};
+struct TDragOverEvent : TEvent<void(TObject* Sender, TObject* Source, int X, int Y,
+                                    TDragState State, bool& Accept)> {
+  using TEvent::TEvent;
+};
+struct TEndDragEvent : TEvent<void(TObject* Sender, TObject* Target, int X, int Y)> {
+  using TEvent::TEvent;
+};
+struct TStartDragEvent : TEvent<void(TObject* Sender, TDragObject*& DragObject)> {
+  using TEvent::TEvent;
+};
+DECLARE_TYPEINFO(TMouseEvent)
+DECLARE_TYPEINFO(TMouseMoveEvent)
+DECLARE_TYPEINFO(TKeyEvent)
+DECLARE_TYPEINFO(TKeyPressEvent)
+DECLARE_TYPEINFO(TCloseEvent)
+DECLARE_TYPEINFO(TCloseQueryEvent)
+DECLARE_TYPEINFO(THelpEvent)
+DECLARE_TYPEINFO(TDragDropEvent)
+DECLARE_TYPEINFO(TDragOverEvent)
+DECLARE_TYPEINFO(TEndDragEvent)
+DECLARE_TYPEINFO(TStartDragEvent)
+
+// ---- The exception boundary -----------------------------------------------------------
+
+// Reports the exception being handled (call it inside a catch block) through
+// Application->HandleException. Deferred reports wait until the current event is over
+// (errors while painting or losing the focus).
+void HandleCurrentException(TObject* sender, bool deferred = false) noexcept;
+
+// Runs f; whatever it throws is reported and goes no further. Wrap every call from Qt
+// into the platform with it: events, signals, timers.
+template <class F>
+void Guard(TObject* sender, F&& f) noexcept {
+  try {
+    f();
+  } catch (...) {
+    HandleCurrentException(sender);
+  }
+}
+template <class F>
+void GuardDeferred(TObject* sender, F&& f) noexcept {
+  try {
+    f();
+  } catch (...) {
+    HandleCurrentException(sender, true);
+  }
+}
+
+// ---- TControl -------------------------------------------------------------------------
+
+// A visual component with a parent, a position and a size. A plain TControl has no
+// widget and paints nothing; TWinControl and TGraphicControl give it one.
+class TControl : public TComponent {
+  DECLARE_CLASS(TControl, TComponent)
+ public:
+  explicit TControl(TComponent* owner);
+  ~TControl() override;
+
+  TWinControl* Parent() const { return Parent_; }
+  // Moves the control into parent's list of controls (and its widget into parent's).
+  virtual void SetParent(TWinControl* parent);
+  // A control nested in another one in a form description takes it as its parent.
+  void SetParentComponent(TComponent* parent) override;
+
+  // Position in the parent's client area and outer size.
+  int Left() const { return Left_; }
+  int Top() const { return Top_; }
+  int Width() const { return Width_; }
+  int Height() const { return Height_; }
+  void SetLeft(int value) { SetBounds(value, Top_, Width_, Height_); }
+  void SetTop(int value) { SetBounds(Left_, value, Width_, Height_); }
+  void SetWidth(int value) { SetBounds(Left_, Top_, value, Height_); }
+  void SetHeight(int value) { SetBounds(Left_, Top_, Width_, value); }
+  // Negative sizes become 0. An aligned control is placed again by its parent at once.
+  virtual void SetBounds(int left, int top, int width, int height);
+  TRect BoundsRect() const { return Bounds(Left_, Top_, Width_, Height_); }
+  void SetBoundsRect(const TRect& r) { SetBounds(r.Left, r.Top, r.Width(), r.Height()); }
+  // The area inside the control's own border (forms: less frame, caption and menu bar).
+  virtual int ClientWidth() const { return Width_; }
+  virtual int ClientHeight() const { return Height_; }
+  void SetClientWidth(int value) { SetClientSize(value, ClientHeight()); }
+  void SetClientHeight(int value) { SetClientSize(ClientWidth(), value); }
+  virtual void SetClientSize(int width, int height);
+  TRect ClientRect() const { return Rect(0, 0, ClientWidth(), ClientHeight()); }
+  // Screen position of the client area's top-left corner.
+  virtual TPoint ClientOrigin() const;
+  TPoint ClientToScreen(const TPoint& p) const;
+  TPoint ScreenToClient(const TPoint& p) const;
+
+  // The control's own flag: a visible control on a hidden form is Visible.
+  bool Visible() const { return Visible_; }
+  virtual void SetVisible(bool value);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  // Visible, and so are all its parents up to a shown window.
+  bool Showing() const;
+  bool Enabled() const { return Enabled_; }
+  virtual void SetEnabled(bool value);
+
+  TAlign Align() const { return Align_; }
+  void SetAlign(TAlign value);
+  TAnchors Anchors() const { return Anchors_; }
+  void SetAnchors(TAnchors value) { Anchors_ = value; }
+
+  // Background colour; clDefault leaves the widget's own.
+  TColor Color() const { return Color_; }
+  void SetColor(TColor value);
+  bool ParentColor() const { return ParentColor_; }
+  void SetParentColor(bool value);
+  // The control's own font, copied from the parent while ParentFont is on; changing it
+  // switches ParentFont off. Never none.
+  TFont* Font() const { return Font_; }
+  void SetFont(TFont* value);
+  bool ParentFont() const { return ParentFont_; }
+  void SetParentFont(bool value);
+  TCursor Cursor() const { return Cursor_; }
+  void SetCursor(TCursor value);
+  // The hint shows as a tool tip only while ShowHint is on (inherited with ParentShowHint).
+  const String& Hint() const { return Hint_; }
+  void SetHint(const String& value);
+  bool ShowHint() const { return ShowHint_; }
+  void SetShowHint(bool value);
+  bool ParentShowHint() const { return ParentShowHint_; }
+  void SetParentShowHint(bool value);
+  // Shown at a right click; cleared when the menu is destroyed.
+  TPopupMenu* PopupMenu() const { return PopupMenu_; }
+  void SetPopupMenu(TPopupMenu* value);
+  // Drag settings are kept for the inspector; the platform does no drag and drop.
+  TDragMode DragMode() const { return DragMode_; }
+  void SetDragMode(TDragMode value) { DragMode_ = value; }
+  TCursor DragCursor() const { return DragCursor_; }
+  void SetDragCursor(TCursor value) { DragCursor_ = value; }
+  TControlStyle ControlStyle() const { return ControlStyle_; }
+  void SetControlStyle(TControlStyle value) { ControlStyle_ = value; }
+
+  // Z-order among the parent's controls.
+  void BringToFront();
+  void SendToBack();
+  void Invalidate();  // repaint later
+  void Repaint();     // repaint now
+  void Update();      // paint what is pending now
+  void Refresh() { Repaint(); }
+
+  // The widget behind the control, none for a plain TControl (platform code only).
+  QWidget* Widget() const { return Widget_; }
+  // The control that a widget (or one of its hooked inner widgets) stands for, or none.
+  static TControl* FromWidget(const QWidget* widget);
+  // True while the control or its owner is being read from a description or destroyed:
+  // no events fire then.
+  bool Quiet() const;
+
+  TNotifyEvent OnClick;
+  TNotifyEvent OnDblClick;
+  TMouseEvent OnMouseDown;
+  TMouseMoveEvent OnMouseMove;
+  TMouseEvent OnMouseUp;
+  TNotifyEvent OnResize;
+  TDragDropEvent OnDragDrop;
+  TDragOverEvent OnDragOver;
+  TEndDragEvent OnEndDrag;
+  TStartDragEvent OnStartDrag;
+
+ protected:
+  // Text and caption are one value; descendants that have one publish it (with a public
+  // using-declaration). A control whose widget holds the text overrides Text/SetText.
+  String Caption() const { return Text(); }
+  void SetCaption(const String& value) { SetText(value); }
+  virtual String Text() const { return Text_; }
+  virtual void SetText(const String& value);
+
+  // Dispatchers of what the user does; override to hook, call the inherited one to fire
+  // the event. Coordinates are in the client area.
+  virtual void Click();
+  virtual void DblClick();
+  virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  virtual void MouseMove(TShiftState shift, int x, int y);
+  virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  // After the size changed (not while loading); fires OnResize.
+  virtual void Resize();
+
+  // Apply a changed property to the widget.
+  virtual void TextChanged();
+  virtual void ColorChanged();
+  virtual void FontChanged();
+  virtual void EnabledChanged();
+  virtual void VisibleChanged();
+  // The widget takes its new geometry (a form overrides this to size its window).
+  virtual void BoundsChanged();
+  // Tells the parent that a property of this child that its layout uses has changed.
+  void RequestAlign();
+
+  // Gives the control its widget (owned; the previous one is deleted) and routes its
+  // events to the control.
+  void SetWidget(QWidget* widget);
+  // Routes the events of an inner widget of Widget() to this control as well.
+  void HookWidget(QWidget* inner);
+  // The parent whose ParentFont/ParentColor/ParentShowHint this control follows.
+  void ParentFontChanged();
+  void ParentColorChanged();
+  void ParentShowHintChanged();
+  void Loaded() override;
+  void Notification(TComponent* component, TOperation operation) override;
+
+  TControlStyle ControlStyle_{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
+
+ private:
+  friend class TWinControl;
+  friend class TControlRouter;
+  void FontObjectChanged();
+  void ApplyHint();
+  void ApplyCursor();
+  void DestroyWidget();
+
+  TWinControl* Parent_ = nullptr;
+  QWidget* Widget_ = nullptr;
+  TFont* Font_ = nullptr;
+  TPopupMenu* PopupMenu_ = nullptr;
+  int Left_ = 0, Top_ = 0, Width_ = 0, Height_ = 0;
+  String Text_;
+  String Hint_;
+  TColor Color_ = clDefault;
+  TCursor Cursor_ = crDefault;
+  TCursor DragCursor_ = crDrag;
+  TAlign Align_ = alNone;
+  TAnchors Anchors_{akLeft, akTop};
+  TDragMode DragMode_ = dmManual;
+  bool Visible_ = true;
+  bool Enabled_ = true;
+  bool ParentColor_ = false;
+  bool ParentFont_ = true;
+  bool ShowHint_ = false;
+  bool ParentShowHint_ = true;
+  bool FontFromParent_ = false;  // set while the parent's font is being copied in
+  bool Pressed_ = false;         // a left press began inside (for Click)
+  bool Resized_ = false;         // size changed while quiet: Resize once quiet again
+};
+
+// ---- TWinControl ----------------------------------------------------------------------
+
+// A control with a real widget that can hold controls and take the focus.
+class TWinControl : public TControl {
+  DECLARE_CLASS(TWinControl, TControl)
+ public:
+  // Starts with a plain container widget; descendants replace it with SetWidget.
+  explicit TWinControl(TComponent* owner);
+  ~TWinControl() override;
+
+  // The controls whose parent this is, in z-order (last is in front).
+  int ControlCount() const { return static_cast<int>(Controls_.size()); }
+  TControl* Controls(int index) const;  // raises for a bad index
+  bool ContainsControl(const TControl* control) const;  // this or a child at any depth
+
+  // Visible and enabled up to the form, and the widget takes the focus.
+  virtual bool CanFocus() const;
+  bool Focused() const;
+  // Makes this the active control of its form (OnExit/OnEnter fire) and gives it the
+  // focus; raises EInvalidOperation "Cannot focus a disabled or invisible window".
+  virtual void SetFocus();
+  int16_t TabOrder() const;  // position among the parent's tab stops, -1 without parent
+  void SetTabOrder(int16_t value);
+  bool TabStop() const { return TabStop_; }
+  void SetTabStop(bool value);
+  int32_t HelpContext() const { return HelpContext_; }
+  void SetHelpContext(int32_t value) { HelpContext_ = value; }
+
+  // Places the aligned controls: top ones in order of their tops, bottom ones with the
+  // lowest bottom edge nearest the bottom, then left, right, and client over the rest.
+  // changed, when given, wins ties with the controls it is compared to.
+  void AlignControls(TControl* changed = nullptr);
+  // Aligns this control and every windowed control inside it.
+  void RealignAll();
+  // The widget that children's widgets sit in (a form's client area).
+  virtual QWidget* ClientWidget() const;
+
+  TKeyEvent OnKeyDown;
+  TKeyPressEvent OnKeyPress;
+  TKeyEvent OnKeyUp;
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+
+ protected:
+  // Key dispatchers; the key (or character) may be changed or set to 0 to discard it.
+  virtual void KeyDown(uint16_t& key, TShiftState shift);
+  virtual void KeyPress(char& key);
+  virtual void KeyUp(uint16_t& key, TShiftState shift);
+  // Focus moved into / out of this control within its form.
+  virtual void DoEnter();
+  virtual void DoExit();
+  // The area that aligned controls share (a panel's border, a group box's caption).
+  virtual void AdjustClientRect(TRect& rect) const;
+  // A child joined or left.
+  virtual void ControlsChanged() {}
+  void Loaded() override;
+  void EnabledChanged() override;
+  void FontChanged() override;
+  void ColorChanged() override;
+
+ private:
+  friend class TControl;
+  friend class TControlRouter;
+  friend class TCustomForm;
+  void InsertControl(TControl* control);
+  void RemoveControl(TControl* control);
+  void ApplyFocusPolicy();
+  void ApplyTabOrder();
+  std::vector<TControl*> Controls_;
+  std::vector<TWinControl*> TabList_;
+  int32_t HelpContext_ = 0;
+  bool TabStop_ = false;
+  bool Aligning_ = false;
+  int BaseFocusPolicy_ = 0;  // the widget's own focus policy, kept for TabStop
+};
+
+// ---- TGraphicControl and TCustomControl ------------------------------------------------
+
+// A control that paints itself and never takes the focus (labels, images, bevels).
+class TGraphicControl : public TControl {
+  DECLARE_CLASS(TGraphicControl, TControl)
+ public:
+  explicit TGraphicControl(TComponent* owner);
+  ~TGraphicControl() override;
+  // Valid while Paint runs.
+  TCanvas* Canvas() const { return Canvas_; }
+
+ protected:
+  // Paints the control with Canvas; the default paints nothing.
+  virtual void Paint() {}
+
+ private:
+  friend class TControlRouter;
+  TCanvas* Canvas_ = nullptr;
+};
+
+// A windowed control that paints itself (the grid, the header).
+class TCustomControl : public TWinControl {
+  DECLARE_CLASS(TCustomControl, TWinControl)
+ public:
+  explicit TCustomControl(TComponent* owner);
+  ~TCustomControl() override;
+  TCanvas* Canvas() const { return Canvas_; }
+
+ protected:
+  virtual void Paint() {}
+
+ private:
+  friend class TControlRouter;
+  TCanvas* Canvas_ = nullptr;
+};
+
+// The form that holds the control, or none.
+TCustomForm* GetParentForm(const TControl* control);

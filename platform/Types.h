@@ -1,5 +1,4 @@
-// Points, sizes and rectangles in pixels. A rectangle excludes its right and bottom
-// edges: Rect(0, 0, 10, 10) covers x = 0..9 and y = 0..9.
+// Points, rectangles and sizes in pixels, as controls and canvases use them.
 #pragma once
 
 struct TPoint {
@@ -8,12 +7,7 @@ struct TPoint {
   bool operator==(const TPoint&) const = default;
 };
 
-struct TSize {
-  int cx = 0;
-  int cy = 0;
-  bool operator==(const TSize&) const = default;
-};
-
+// Right and Bottom are exclusive: a rectangle from 0 to 10 is 10 pixels wide.
 struct TRect {
   int Left = 0;
   int Top = 0;
@@ -23,7 +17,14 @@ struct TRect {
   int Height() const { return Bottom - Top; }
   TPoint TopLeft() const { return {Left, Top}; }
   TPoint BottomRight() const { return {Right, Bottom}; }
+  bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
   bool operator==(const TRect&) const = default;
+};
+
+struct TSize {
+  int cx = 0;
+  int cy = 0;
+  bool operator==(const TSize&) const = default;
 };
 
 inline TPoint Point(int x, int y) { return {x, y}; }
@@ -31,7 +32,13 @@ inline TRect Rect(int left, int top, int right, int bottom) { return {left, top,
 inline TRect Bounds(int left, int top, int width, int height) {
   return {left, top, left + width, top + height};
 }
-// Right and bottom edges are outside, as everywhere.
-inline bool PtInRect(const TRect& r, TPoint p) {
+// Left and top edges belong to the rectangle, right and bottom edges do not.
+inline bool PtInRect(const TRect& r, const TPoint& p) {
   return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
+}
+inline TRect OffsetRect(const TRect& r, int dx, int dy) {
+  return {r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy};
+}
+inline TRect InflateRect(const TRect& r, int dx, int dy) {
+  return {r.Left - dx, r.Top - dy, r.Right + dx, r.Bottom + dy};
 }

@@ -1,0 +1,341 @@
+// Forms and the application: top-level windows with their border, menu bar and client
+// area, modal loops, the main form, the message loop, the standard error box and the
+// program's entry.
+//
+// Sections: form enumerations | TControlScrollBar | TCustomForm, TForm | TApplication |
+// the program's entry.
+//
+// A form is constructed first and read from its description afterwards, through one of
+// the factories, never from inside its constructor:
+//   Application->CreateForm(Form1);               // owned by Application; may become MainForm
+//   auto* w = TCustomForm::Create<TFrmProperties>(nullptr);  // any owner; never MainForm
+// Both construct the form, read the compiled-in description of its class (if it has one),
+// align its controls and run OnCreate. `new TForm(owner)` alone gives an empty form without
+// description and OnCreate (call LoadAndCreate() to finish it).
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/Controls.h"
+
+class TMainMenu;
+class TIcon;
+class TApplication;
+
+// ---- Form enumerations ----------------------------------------------------------------
+
+enum TFormStyle : uint8_t { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+DECLARE_TYPEINFO(TFormStyle)
+enum TPosition : uint8_t {
+  poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter
+};
+DECLARE_TYPEINFO(TPosition)
+enum TWindowState : uint8_t { wsNormal, wsMinimized, wsMaximized };
+DECLARE_TYPEINFO(TWindowState)
+enum TBorderIcon : uint8_t { biSystemMenu, biMinimize, biMaximize, biHelp };
+using TBorderIcons = TSet<TBorderIcon>;
+DECLARE_TYPEINFO(TBorderIcon)
+DECLARE_TYPEINFO(TBorderIcons)
+enum TScrollBarKind : uint8_t { sbHorizontal, sbVertical };
+DECLARE_TYPEINFO(TScrollBarKind)
+// The scroll-bar step, 1..32767.
+DECLARE_TAG_TYPEINFO(TScrollBarInc, int16_t)
+
+// Fixed window metrics, never read back from the window system.
+struct TFrameMetrics {
+  int Frame;    // each side
+  int Caption;  // title bar height
+};
+TFrameMetrics FrameMetrics(TFormBorderStyle style);
+constexpr int MenuBarHeight = 19;
+
+// ---- TControlScrollBar ----------------------------------------------------------------
+
+// A form's scroll-bar settings; kept for the inspector (forms do not scroll).
+class TControlScrollBar : public TPersistent {
+  DECLARE_CLASS(TControlScrollBar, TPersistent)
+ public:
+  explicit TControlScrollBar(TScrollBarKind kind = sbHorizontal) : Kind_(kind) {}
+  TScrollBarKind Kind() const { return Kind_; }
+  int16_t Increment() const { return Increment_; }
+  void SetIncrement(int16_t value);  // raises for values below 1
+  uint16_t Margin() const { return Margin_; }
+  void SetMargin(uint16_t value) { Margin_ = value; }
+  int32_t Position() const { return Position_; }
+  void SetPosition(int32_t value);  // kept within 0..Range
+  int32_t Range() const { return Range_; }
+  void SetRange(int32_t value);     // raises for negative values
+  bool Tracking() const { return Tracking_; }
+  void SetTracking(bool value) { Tracking_ = value; }
+  bool Visible() const { return Visible_; }
+  void SetVisible(bool value) { Visible_ = value; }
+  void Assign(TPersistent* source) override;
+
+ private:
+  TScrollBarKind Kind_;
+  int16_t Increment_ = 8;
+  uint16_t Margin_ = 0;
+  int32_t Position_ = 0;
+  int32_t Range_ = 0;
+  bool Tracking_ = false;
+  bool Visible_ = true;
+};
+
+// ---- TCustomForm, TForm ---------------------------------------------------------------
+
+class TCustomForm : public TWinControl {
+  DECLARE_CLASS(TCustomForm, TWinControl)
+ public:
+  explicit TCustomForm(TComponent* owner);
+  // Runs OnDestroy (if OnCreate ran), destroys the owned components, then the window.
+  ~TCustomForm() override;
+  // OnDestroy and the destruction of the owned components, once. A form class whose
+  // OnDestroy handler uses members with destructors calls it first in its destructor.
+  void BeforeDestruction();
+
+  // Constructs a T with the owner, reads its description, aligns it and runs OnCreate.
+  // On a failure the half-built form is destroyed and the error passes on.
+  template <class T>
+  static T* Create(TComponent* owner);
+  // Reads the description of this form's class (when there is one), aligns, runs
+  // OnCreate and shows the form if the description made it visible. Once only.
+  void LoadAndCreate();
+
+  using TControl::Caption;
+  using TControl::SetCaption;
+
+  // Outer size and position; the client area is the outer size less the frame, the
+  // caption and the menu bar.
+  int ClientWidth() const override;
+  int ClientHeight() const override;
+  void SetClientSize(int width, int height) override;
+  TPoint ClientOrigin() const override;
+
+  TFormBorderStyle BorderStyle() const { return BorderStyle_; }
+  void SetBorderStyle(TFormBorderStyle value);
+  TBorderIcons BorderIcons() const { return BorderIcons_; }
+  void SetBorderIcons(TBorderIcons value);
+  TPosition Position() const { return Position_; }
+  void SetPosition(TPosition value) { Position_ = value; }
+  TFormStyle FormStyle() const { return FormStyle_; }
+  // fsStayOnTop keeps the window above the others; a shown window stays shown in place.
+  void SetFormStyle(TFormStyle value);
+  TWindowState WindowState() const { return WindowState_; }
+  void SetWindowState(TWindowState value);
+  // The focused control within the form; setting it focuses it (OnExit/OnEnter fire).
+  TWinControl* ActiveControl() const { return ActiveControl_; }
+  void SetActiveControl(TWinControl* control);
+  bool KeyPreview() const { return KeyPreview_; }
+  void SetKeyPreview(bool value) { KeyPreview_ = value; }
+  // The menu bar, above the client area; follows the menu's items as they change.
+  TMainMenu* Menu() const { return Menu_; }
+  void SetMenu(TMainMenu* value);
+  TIcon* Icon() const { return Icon_; }
+  void SetIcon(TIcon* value);
+  TControlScrollBar* HorzScrollBar() const { return HorzScrollBar_; }
+  void SetHorzScrollBar(TControlScrollBar* value) { HorzScrollBar_->Assign(value); }
+  TControlScrollBar* VertScrollBar() const { return VertScrollBar_; }
+  void SetVertScrollBar(TControlScrollBar* value) { VertScrollBar_->Assign(value); }
+  bool Scaled() const { return Scaled_; }
+  void SetScaled(bool value) { Scaled_ = value; }
+  int32_t PixelsPerInch() const { return PixelsPerInch_; }
+  void SetPixelsPerInch(int32_t value) { PixelsPerInch_ = value; }
+  bool Ctl3D() const { return Ctl3D_; }
+  void SetCtl3D(bool value) { Ctl3D_ = value; }
+
+  // Shows the window and brings it to the front.
+  void Show();
+  void SetVisible(bool value) override;
+  // Asks OnCloseQuery, then OnClose decides: caHide (default) hides, caFree releases,
+  // caMinimize minimizes, caNone keeps it. A modal form ends its loop with mrCancel.
+  // Closing the main form ends the application.
+  void Close();
+  // Destroys the form once the current event is over.
+  void Release();
+  // Runs a loop until ModalResult is set or the form closes; the windows that were
+  // visible and enabled are disabled meanwhile. Raises EInvalidOperation
+  // "Cannot make a visible window modal" for a shown or disabled form.
+  TModalResult ShowModal();
+  TModalResult ModalResult() const { return ModalResult_; }
+  void SetModalResult(TModalResult value) { ModalResult_ = value; }
+  bool Modal() const { return Modal_; }
+  bool Active() const;  // the window is the active one
+  void SetFocus() override;
+  bool CanFocus() const override;
+  // Asks OnCloseQuery; true when the form may close.
+  virtual bool CloseQuery();
+  // Forms do not need a parent: their widget is a window.
+  QWidget* ClientWidget() const override;
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnDestroy;
+  TNotifyEvent OnShow;
+  TNotifyEvent OnHide;
+  TNotifyEvent OnActivate;
+  TNotifyEvent OnDeactivate;
+  TNotifyEvent OnPaint;
+  TCloseEvent OnClose;
+  TCloseQueryEvent OnCloseQuery;
+  THelpEvent OnHelp;
+
+ protected:
+  virtual void DoCreate();
+  virtual void DoShow();
+  virtual void DoHide();
+  virtual void Activate();
+  virtual void Deactivate();
+  virtual void Paint();
+  void BoundsChanged() override;
+  void TextChanged() override;
+  void VisibleChanged() override;
+  void ColorChanged() override;
+  void Notification(TComponent* component, TOperation operation) override;
+  void Loaded() override;
+
+ private:
+  friend class TApplication;
+  friend class TFormWindow;
+  friend class TControlRouter;
+  friend class TFocusTracker;
+  friend class TWinControl;
+  void ApplyWindowFlags();
+  void PlaceWindow();
+  void ApplyClientGeometry();
+  void UserResized(int clientWidth, int clientHeight);
+  void CloseByUser();
+  void FocusChanged(TWinControl* control);  // the focus moved to control (none: left it)
+  void ControlRemoved(TControl* control);
+  void MenuChanged();
+  void MenuItemsChanged();
+  void FireExitEnter(TWinControl* from, TWinControl* to);
+
+  QWidget* Client_ = nullptr;   // the client area, child of the window
+  QWidget* MenuBar_ = nullptr;  // a QMenuBar while Menu is set
+  TMainMenu* Menu_ = nullptr;
+  TIcon* Icon_ = nullptr;
+  TWinControl* ActiveControl_ = nullptr;
+  TControlScrollBar* HorzScrollBar_ = nullptr;
+  TControlScrollBar* VertScrollBar_ = nullptr;
+  TFormBorderStyle BorderStyle_ = bsSizeable;
+  TBorderIcons BorderIcons_{biSystemMenu, biMinimize, biMaximize};
+  TPosition Position_ = poDesigned;
+  TFormStyle FormStyle_ = fsNormal;
+  TWindowState WindowState_ = wsNormal;
+  TModalResult ModalResult_ = mrNone;
+  int32_t PixelsPerInch_ = 96;
+  bool KeyPreview_ = false;
+  bool Scaled_ = true;
+  bool Ctl3D_ = true;
+  bool Modal_ = false;
+  bool Created_ = false;      // LoadAndCreate ran
+  bool ShownOnce_ = false;    // placed and resized for the first show
+  bool DestroyRun_ = false;   // BeforeDestruction ran
+  bool Released_ = false;
+  bool ChangingFlags_ = false;
+  std::shared_ptr<bool> Alive_;  // modal loops check it after every event
+};
+
+// The form class that descriptions name; publishes what a form offers the inspector.
+class TForm : public TCustomForm {
+  DECLARE_CLASS(TForm, TCustomForm)
+ public:
+  using TCustomForm::TCustomForm;
+};
+
+// ---- TApplication ---------------------------------------------------------------------
+
+struct TExceptionEvent : TEvent<void(TObject* Sender, const Exception& E)> {
+  using TEvent::TEvent;
+};
+
+class TApplication : public TComponent {
+  DECLARE_CLASS(TApplication, TComponent)
+ public:
+  explicit TApplication(TComponent* owner);
+  ~TApplication() override;
+
+  void Initialize() {}
+  // Constructs a T owned by the application, stores it in ref, reads its description
+  // and runs OnCreate; the first form so created becomes MainForm.
+  template <class T>
+  void CreateForm(T*& ref);
+  // Shows the main form and runs the message loop until the main form closes or
+  // Terminate is called.
+  void Run();
+  void Terminate();
+  bool Terminated() const { return Terminated_; }
+  // Handles the events that are waiting, then returns.
+  void ProcessMessages();
+  const String& Title() const { return Title_; }
+  void SetTitle(const String& value) { Title_ = value; }
+  TCustomForm* MainForm() const { return MainForm_; }
+  // Every form that exists, oldest first.
+  int FormCount() const { return static_cast<int>(Forms_.size()); }
+  TCustomForm* Forms(int index) const { return Forms_.at(static_cast<size_t>(index)); }
+  // The modal form whose loop runs innermost, or none.
+  TCustomForm* ModalForm() const { return ModalForms_.empty() ? nullptr : ModalForms_.back(); }
+
+  // Reports an error: to OnException when assigned, else in the standard error box.
+  void HandleException(TObject* sender, const Exception& e);
+  // The standard error box: the message, an error icon and an OK button, modal.
+  void ShowException(const Exception& e);
+  TExceptionEvent OnException;
+
+  // Test and automation support: every modal form, once shown and its loop running,
+  // is handed to the first queued script (if any), else to OnModalStart (if set).
+  void ScriptModal(std::function<void(TCustomForm*)> script);
+  void ClearModalScripts() { ModalScripts_.clear(); }
+  std::function<void(TCustomForm*)> OnModalStart;
+
+ private:
+  friend class TCustomForm;
+  void AddForm(TCustomForm* form);
+  void RemoveForm(TCustomForm* form);
+  void ModalStarted(TCustomForm* form);
+  std::vector<TCustomForm*> Forms_;
+  std::vector<TCustomForm*> ModalForms_;
+  std::vector<std::function<void(TCustomForm*)>> ModalScripts_;
+  TCustomForm* MainForm_ = nullptr;
+  String Title_;
+  bool Terminated_ = false;
+  bool Running_ = false;
+  bool ShowingError_ = false;
+};
+
+// The one application object; exists between the start and the end of unit "Forms".
+extern TApplication* Application;
+
+template <class T>
+T* TCustomForm::Create(TComponent* owner) {
+  T* form = new T(owner);
+  try {
+    form->LoadAndCreate();
+  } catch (...) {
+    delete form;
+    throw;
+  }
+  return form;
+}
+
+template <class T>
+void TApplication::CreateForm(T*& ref) {
+  T* form = new T(this);
+  ref = form;
+  try {
+    form->LoadAndCreate();
+  } catch (...) {
+    ref = nullptr;
+    delete form;
+    throw;
+  }
+  if (!MainForm_) MainForm_ = form;
+}
+
+// ---- The program's entry --------------------------------------------------------------
+
+// Creates the Qt application object, starts the units (Application exists from the start
+// of unit "Forms"), runs mainBlock, then destroys every form and ends the units before
+// the Qt application object goes. Errors that leave mainBlock are reported. Returns the
+// process exit code.
+int RunProgram(int argc, char** argv, void (*mainBlock)());
