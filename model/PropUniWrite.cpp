@@ -104,8 +104,11 @@ void DefaultWriteProp(TObject* obj, const String& propName, const String& value,
         result = (GetOrdProp(obj, prop) & 0xFF) != 0 ? "True" : "False";
       } else {
         const int v = GetEnumValue(type, value);
-        // -1 is also "no such name"; only a type that names -1 may store it.
-        if (v == -1 && !SameText(GetEnumName(type, -1), value)) NotValid(value, prop);
+        const TTypeData* data = GetTypeData(type);
+        // -1 also means "no such name": only a type that names -1 by this text may store it.
+        if (v < data->MinValue || v > data->MaxValue ||
+            (v == -1 && !SameText(GetEnumName(type, -1), value)))
+          NotValid(value, prop);
         SetOrdProp(obj, prop, v);
         result = EnumText(type, GetOrdProp(obj, prop));
       }
