@@ -1,0 +1,101 @@
+// Qt side of the graphics unit, for platform sources only: colours, fonts, canvases bound
+// to a painter, and the images behind bitmaps, icons and pictures.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QStringList>
+#include <vector>
+
+#include "platform/Graphics.h"
+
+// ---- Colours and fonts ---------------------------------------------------------------
+
+// The colour to paint with: system colours resolved through ColorToRGB.
+QColor ToQColor(TColor color);
+TColor FromQColor(const QColor& color);
+
+// The font to paint with: the installed family for the face (FontFamilyFor) at a pixel
+// size of |Height| (11 when Height is 0), with the font's style.
+QFont ToQFont(const TFont& font);
+// Takes face, height and style from a Qt font (colour, charset and pitch stay). A family
+// that the font's face already maps to keeps the face name, so "MS Sans Serif" survives
+// a font dialog that shows it as the family it paints with.
+void AssignQFont(TFont& font, const QFont& qfont);
+// The installed family that paints a face: the face itself when installed (case ignored),
+// except "MS Sans Serif", which always maps to the installed sans family; fixed-pitch
+// and serif classics (Courier New, Times New Roman, ...) map to the installed
+// monospace and serif families; anything else to the sans family.
+QString FontFamilyFor(const String& face, TFontPitch pitch = fpDefault);
+// The families installed on the machine, sorted.
+QStringList InstalledFontFamilies();
+// True for an installed family (case ignored) and for "MS Sans Serif", which every
+// machine paints through its mapping.
+bool FontFaceExists(const String& face);
+
+// ---- Canvases ------------------------------------------------------------------------
+
+struct TCanvasAccess {
+  static QPainter* Painter(const TCanvas& canvas);
+  static void SetPainter(TCanvas& canvas, QPainter* painter);
+};
+
+// Binds a canvas to a painter for the life of this object (a paint event); the canvas's
+// previous binding comes back afterwards, so bindings nest.
+class TCanvasBinding {
+ public:
+  TCanvasBinding(TCanvas& canvas, QPainter& painter)
+      : Canvas_(canvas), Previous_(TCanvasAccess::Painter(canvas)) {
+    TCanvasAccess::SetPainter(canvas, &painter);
+  }
+  ~TCanvasBinding() { TCanvasAccess::SetPainter(Canvas_, Previous_); }
+  TCanvasBinding(const TCanvasBinding&) = delete;
+  TCanvasBinding& operator=(const TCanvasBinding&) = delete;
+
+ private:
+  TCanvas& Canvas_;
+  QPainter* Previous_;
+};
+
+// ---- Images --------------------------------------------------------------------------
+
+// What a graphic holds: its images (an icon may have several sizes; others have one),
+// in 32-bit formats that a painter can draw on, and the bytes it was read from while
+// it is unchanged, so that saving an icon keeps all of its sizes.
+struct TImageData {
+  std::vector<QImage> Frames;
+  QSize Pending;  // the size asked of a bitmap while one side is still 0
+  QByteArray Original;
+  QByteArray OriginalFormat;
+  // The main image: 32 x 32 if there is one, else the largest; null when empty.
+  QImage Main() const;
+  // The image that suits drawing at that size best: the smallest at least as large,
+  // else the largest.
+  QImage Best(QSize size) const;
+};
+
+struct TGraphicAccess {
+  static const TImageData& Data(const TGraphic& graphic);
+  static TImageData& MutableData(TGraphic& graphic);
+  // After the pixels were changed in place: forgets the bytes read and tells OnChange.
+  static void Modified(TGraphic& graphic);
+  // Replaces the image (one frame) and tells the graphic's OnChange.
+  static void SetImage(TGraphic& graphic, const QImage& image);
+};
+
+// The graphic's main image, null for none or an empty graphic.
+inline QImage GraphicImage(const TGraphic* graphic) {
+  return graphic ? TGraphicAccess::Data(*graphic).Main() : QImage();
+}
+// The image of the graphic that suits drawing at that size.
+inline QImage GraphicImage(const TGraphic* graphic, QSize size) {
+  return graphic ? TGraphicAccess::Data(*graphic).Best(size) : QImage();
+}
+// Every size of the graphic, for a window icon.
+QIcon ToQIcon(const TGraphic* graphic);
+inline void SetGraphicImage(TGraphic& graphic, const QImage& image) {
+  TGraphicAccess::SetImage(graphic, image);
+}
