@@ -93,6 +93,8 @@ template <class S>
 S FromFloat(long double v);
 
 String WideToUtf8(const std::u16string& s);
+// The first max characters of UTF-8 text, never cutting a character in two.
+String TruncateChars(const String& s, int max);
 std::u16string Utf8ToWide(const String& s);
 void CheckFloatRange(long double v, TFloatType type);  // raises EConvertError when it overflows
 long double CompFromFloat(long double v);                // rounds, range-checked
@@ -149,7 +151,7 @@ class Accessor final : public TPropAccess {
   void SetStr(TObject* obj, const String& value) const override {
     if constexpr (std::is_same_v<S, String>) {
       const int max = Info->PropType->Kind == tkString ? Info->PropType->Data.MaxLength : 0;
-      Write(obj, max > 0 && static_cast<int>(value.size()) > max ? value.substr(0, max) : value);
+      Write(obj, max > 0 ? TruncateChars(value, max) : value);
     } else if constexpr (std::is_same_v<S, std::u16string>) {
       Write(obj, Utf8ToWide(value));
     } else {

@@ -43,6 +43,15 @@ void NotOfClass(PPropInfo prop, const TObject* instance) {
                               {prop->Name, instance ? instance->ClassName() : String("nil")}));
 }
 String WideToUtf8(const std::u16string& s) { return QString::fromStdU16String(s).toStdString(); }
+String TruncateChars(const String& s, int max) {
+  size_t i = 0;
+  for (int n = 0; i < s.size(); ++n) {
+    if (n == max) return s.substr(0, i);
+    ++i;
+    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+  }
+  return s;
+}
 std::u16string Utf8ToWide(const String& s) {
   return QString::fromStdString(s).toStdU16String();
 }
@@ -309,8 +318,9 @@ PTypeInfo MakeMethodInfo(const char* name, TMethodKind kind, std::initializer_li
 }
 
 PTypeInfo ShortStringInfo(int maxLength) {
-  static std::map<int, PTypeInfo> infos;
-  PTypeInfo& info = infos[maxLength];
+  // Never destroyed, like every type record: a destroyed map would strand its records.
+  static auto* const infos = new std::map<int, PTypeInfo>;
+  PTypeInfo& info = (*infos)[maxLength];
   if (!info) {
     TTypeInfo t;
     t.Kind = tkString;
