@@ -33,9 +33,8 @@ endfunction()
 # Classes register themselves from static initialisers, so every object file of the
 # libraries must reach the executable.
 function(quarnel_link_all target)
-  target_link_libraries(${target} PRIVATE
-    "$<LINK_LIBRARY:WHOLE_ARCHIVE,quarnel>"
-    "$<LINK_LIBRARY:WHOLE_ARCHIVE,platform>")
+  # platform comes along through quarnel, with the same feature.
+  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,quarnel>")
 endfunction()
 
 # One test executable per layer folder under tests/, run by CTest under Qt's offscreen platform.
