@@ -1,0 +1,493 @@
+// The component model: ownership and lifetime, names, free notification, handles, string
+// lists, collections and the unit start-up order.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/Published.h"
+
+// ---- Fixture classes -----------------------------------------------------------------
+
+// Writes its name to a log when destroyed, and keeps a reference that it drops when told
+// that the other component is going.
+class TCoProbe : public TComponent {
+  DECLARE_CLASS(TCoProbe, TComponent)
+ public:
+  TCoProbe(TComponent* owner, const String& name, std::vector<String>* log = nullptr)
+      : TComponent(owner), Log(log) {
+    SetName(name);
+  }
+  explicit TCoProbe(TComponent* owner) : TComponent(owner) {}
+  ~TCoProbe() override {
+    BeginDestroy();  // owned components go first, while this one is still whole
+    if (Log) Log->push_back(Name());
+  }
+  TComponent* Buddy = nullptr;
+  std::vector<String>* Log = nullptr;
+  std::vector<String> Removed;  // names of the components it was told of
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override {
+    TComponent::Notification(component, operation);
+    if (operation != opRemove) return;
+    Removed.push_back(component->Name());
+    if (component == Buddy) Buddy = nullptr;
+  }
+};
+PUBLISH(TCoProbe) {}
+
+class TCoItem : public TCollectionItem {
+  DECLARE_CLASS(TCoItem, TCollectionItem)
+ public:
+  explicit TCoItem(TCollection* collection) : TCollectionItem(collection) {}
+  String Text;
+  int32_t Width = 0;
+  void SetText(const String& s) {
+    Text = s;
+    Changed();
+  }
+  void Assign(TPersistent* source) override {
+    if (auto* other = dynamic_cast<TCoItem*>(source)) {
+      Text = other->Text;
+      Width = other->Width;
+      return;
+    }
+    TCollectionItem::Assign(source);
+  }
+};
+PUBLISH(TCoItem) {
+  c.Property("Text", &TCoItem::Text);
+  c.Property("Width", &TCoItem::Width);
+}
+
+namespace {
+
+template <class F>
+String ErrorOf(F f) {
+  try {
+    f();
+  } catch (const Exception& e) {
+    return e.Message;
+  }
+  return "(no error)";
+}
+
+std::vector<String> Texts(const TStrings& list) {
+  std::vector<String> out;
+  for (int i = 0; i < list.Count(); ++i) out.push_back(list[i]);
+  return out;
+}
+
+// ---- Ownership -----------------------------------------------------------------------
+
+TEST(Ownership, OwnerDestroysWhatItOwnsLastFirst) {
+  std::vector<String> log;
+  auto* owner = new TCoProbe(nullptr, "Owner", &log);
+  new TCoProbe(owner, "A", &log);
+  auto* b = new TCoProbe(owner, "B", &log);
+  new TCoProbe(b, "B1", &log);
+  new TCoProbe(owner, "C", &log);
+  delete owner;
+  EXPECT_EQ(log, (std::vector<String>{"C", "B1", "B", "A", "Owner"}));
+}
+
+TEST(Ownership, ADestroyedComponentLeavesItsOwner) {
+  TComponent owner(nullptr);
+  auto* a = new TCoProbe(&owner, "A");
+  auto* b = new TCoProbe(&owner, "B");
+  auto* c = new TCoProbe(&owner, "C");
+  EXPECT_EQ(b->ComponentIndex(), 1);
+  EXPECT_EQ(b->Owner(), &owner);
+  delete b;
+  ASSERT_EQ(owner.ComponentCount(), 2);
+  EXPECT_EQ(owner.Components(0), a);
+  EXPECT_EQ(owner.Components(1), c);
+  EXPECT_EQ(c->ComponentIndex(), 1);
+  EXPECT_EQ(owner.FindComponent("B"), nullptr);
+  EXPECT_EQ(ErrorOf([&] { owner.Components(2); }), "List index out of bounds (2)");
+  EXPECT_EQ(ErrorOf([&] { owner.Components(-1); }), "List index out of bounds (-1)");
+  EXPECT_EQ(TComponent(nullptr).ComponentIndex(), -1);
+}
+
+TEST(Ownership, InsertingMovesAComponentBetweenOwners) {
+  TComponent first(nullptr), second(nullptr);
+  auto* x = new TCoProbe(&first, "X");
+  new TCoProbe(&second, "Y");
+  second.InsertComponent(x);
+  EXPECT_EQ(first.ComponentCount(), 0);
+  EXPECT_EQ(x->Owner(), &second);
+  EXPECT_EQ(second.FindComponent("x"), x);
+  second.InsertComponent(x);  // already there: nothing changes
+  EXPECT_EQ(second.ComponentCount(), 2);
+
+  auto* clash = new TCoProbe(&first, "Y");
+  EXPECT_EQ(ErrorOf([&] { second.InsertComponent(clash); }), "A component named Y already exists");
+  EXPECT_EQ(clash->Owner(), &first);
+  second.RemoveComponent(x);
+  EXPECT_EQ(x->Owner(), nullptr);
+  delete x;
+}
+
+TEST(Ownership, FindComponentIgnoresCase) {
+  TComponent owner(nullptr);
+  auto* button = new TCoProbe(&owner, "Button1");
+  new TCoProbe(&owner, "Button10");
+  EXPECT_EQ(owner.FindComponent("BUTTON1"), button);
+  EXPECT_EQ(owner.FindComponent("button1"), button);
+  EXPECT_EQ(owner.FindComponent("Button"), nullptr);
+  EXPECT_EQ(owner.FindComponent(""), nullptr);
+  new TCoProbe(&owner);  // unnamed components are never found
+  EXPECT_EQ(owner.FindComponent(""), nullptr);
+}
+
+// ---- Names ---------------------------------------------------------------------------
+
+TEST(Names, InvalidNamesAreRefused) {
+  TComponent owner(nullptr);
+  auto* c = new TCoProbe(&owner, "Start");
+  for (const char* bad : {"1abc", "a b", "a-b", "ä", " x", "x.y"}) {
+    EXPECT_EQ(ErrorOf([&] { c->SetName(bad); }), Format("'%s' is not a valid component name", {bad}));
+    EXPECT_EQ(c->Name(), "Start");
+  }
+  for (const char* good : {"_x", "x1", "Label_2", ""}) {
+    c->SetName(good);
+    EXPECT_EQ(c->Name(), good);
+  }
+}
+
+TEST(Names, NamesAreUniqueAmongAnOwnersComponentsIgnoringCase) {
+  TComponent owner(nullptr);
+  new TCoProbe(&owner, "Button1");
+  auto* other = new TCoProbe(&owner, "Other");
+  EXPECT_EQ(ErrorOf([&] { other->SetName("BUTTON1"); }), "A component named BUTTON1 already exists");
+  EXPECT_EQ(other->Name(), "Other");
+  other->SetName("OTHER");  // its own name in another case
+  EXPECT_EQ(other->Name(), "OTHER");
+  TCoProbe loose1(nullptr, "Same"), loose2(nullptr, "Same");  // no owner: no clash
+  EXPECT_EQ(loose2.Name(), "Same");
+  EXPECT_EQ(ErrorOf([&] { new TCoProbe(&owner, "button1"); }), "A component named button1 already exists");
+  EXPECT_EQ(owner.ComponentCount(), 2) << "the refused component was destroyed again";
+}
+
+// ---- Free notification ---------------------------------------------------------------
+
+TEST(FreeNotification, AReferenceIsClearedWhenTheOtherGoes) {
+  auto* holder = new TCoProbe(nullptr, "Holder");
+  auto* target = new TCoProbe(nullptr, "Target");
+  holder->Buddy = target;
+  holder->FreeNotification(target);
+  holder->FreeNotification(target);  // asking twice tells once
+  delete target;
+  EXPECT_EQ(holder->Buddy, nullptr);
+  EXPECT_EQ(holder->Removed, (std::vector<String>{"Target"}));
+  delete holder;
+}
+
+TEST(FreeNotification, WorksBothWaysAndCanBeWithdrawn) {
+  auto* a = new TCoProbe(nullptr, "A");
+  auto* b = new TCoProbe(nullptr, "B");
+  a->FreeNotification(b);
+  delete a;  // b hears of a although only a asked
+  EXPECT_EQ(b->Removed, (std::vector<String>{"A"}));
+
+  auto* c = new TCoProbe(nullptr, "C");
+  b->FreeNotification(c);
+  b->RemoveFreeNotification(c);
+  delete c;
+  EXPECT_EQ(b->Removed, (std::vector<String>{"A"}));
+  delete b;
+}
+
+TEST(FreeNotification, ComponentsOfOneOwnerHearOfEachOthersEnd) {
+  TComponent form(nullptr);
+  auto* menu = new TCoProbe(&form, "Menu");
+  auto* user = new TCoProbe(&form, "User");
+  user->Buddy = menu;
+  delete menu;
+  EXPECT_EQ(user->Buddy, nullptr);
+}
+
+TEST(FreeNotification, OwnedComponentsSeeTheirOwnerBeingDestroyed) {
+  struct Reporter : TComponent {
+    using TComponent::TComponent;
+    bool* Seen = nullptr;
+    ~Reporter() override { *Seen = Owner()->ComponentState().Contains(csDestroying); }
+  };
+  bool seen = false;
+  auto* form = new TComponent(nullptr);
+  (new Reporter(form))->Seen = &seen;
+  delete form;
+  EXPECT_TRUE(seen);
+}
+
+// ---- Handles -------------------------------------------------------------------------
+
+TEST(Handles, EveryComponentHasItsOwnAndADestroyedOneIsNotFound) {
+  auto* a = new TComponent(nullptr);
+  auto* b = new TComponent(nullptr);
+  const int32_t ha = a->ComponentHandle(), hb = b->ComponentHandle();
+  EXPECT_NE(ha, 0);
+  EXPECT_NE(ha, hb);
+  EXPECT_EQ(TComponent::FindByHandle(ha), a);
+  delete a;
+  EXPECT_EQ(TComponent::FindByHandle(ha), nullptr);
+  EXPECT_EQ(TComponent::FindByHandle(0), nullptr);
+  auto* c = new TComponent(nullptr);  // created where a was: a new handle all the same
+  EXPECT_NE(c->ComponentHandle(), ha);
+  EXPECT_NE(c->ComponentHandle(), hb);
+  EXPECT_EQ(TComponent::FindByHandle(ha), nullptr);
+  delete b;
+  delete c;
+}
+
+TEST(ComponentState, LoadingAndDesigningFlags) {
+  TComponent c(nullptr);
+  EXPECT_TRUE(c.ComponentState().Empty());
+  c.BeginLoading();
+  EXPECT_TRUE(c.ComponentState().Contains(csLoading));
+  EXPECT_TRUE(c.ComponentState().Contains(csReading));
+  c.EndReading();
+  EXPECT_FALSE(c.ComponentState().Contains(csReading));
+  EXPECT_TRUE(c.ComponentState().Contains(csLoading));
+  c.Loaded();
+  EXPECT_FALSE(c.ComponentState().Contains(csLoading));
+  c.SetDesigning(true);
+  EXPECT_TRUE(c.ComponentState().Contains(csDesigning));
+  c.SetDesigning(false);
+  EXPECT_TRUE(c.ComponentState().Empty());
+}
+
+// ---- TStringList ---------------------------------------------------------------------
+
+TEST(StringList, SortedListsKeepTextOrderIgnoringCase) {
+  TStringList list;
+  for (const char* s : {"beta", "Alpha", "gamma", "alpha2", "ALPHA1"}) list.Add(s);
+  list.SetSorted(true);
+  EXPECT_EQ(Texts(list), (std::vector<String>{"Alpha", "ALPHA1", "alpha2", "beta", "gamma"}));
+  EXPECT_EQ(list.Add("Beta0"), 4);
+  EXPECT_EQ(list.IndexOf("GAMMA"), 5);
+  EXPECT_EQ(list.IndexOf("delta"), -1);
+  int at = -1;
+  EXPECT_FALSE(list.Find("b", at));
+  EXPECT_EQ(at, 3);
+  EXPECT_EQ(ErrorOf([&] { list.Insert(0, "x"); }), "Operation not allowed on sorted list");
+  EXPECT_EQ(ErrorOf([&] { list.Put(0, "x"); }), "Operation not allowed on sorted list");
+  list.SetSorted(false);
+  list.Insert(0, "zzz");
+  EXPECT_EQ(list[0], "zzz");
+}
+
+TEST(StringList, DuplicatesInSortedLists) {
+  TStringList list;
+  list.SetSorted(true);
+  list.Add("one");
+  EXPECT_EQ(list.Add("ONE"), 0);  // ignored: the index of the one present
+  EXPECT_EQ(list.Count(), 1);
+  list.SetDuplicates(dupError);
+  EXPECT_EQ(ErrorOf([&] { list.Add("One"); }), "String list does not allow duplicates");
+  list.SetDuplicates(dupAccept);
+  list.Add("two");
+  EXPECT_EQ(list.Add("One"), 1);
+  EXPECT_EQ(Texts(list), (std::vector<String>{"one", "One", "two"}));
+}
+
+TEST(StringList, UnsortedListsKeepOrderAndFindTheFirstMatch) {
+  TStringList list;
+  for (const char* s : {"b", "A", "a", "c"}) list.Add(s);
+  EXPECT_EQ(Texts(list), (std::vector<String>{"b", "A", "a", "c"}));
+  EXPECT_EQ(list.IndexOf("a"), 1);
+  EXPECT_EQ(list.IndexOf(""), -1);
+  EXPECT_EQ(ErrorOf([&] { list.Get(4); }), "List index out of bounds (4)");
+  EXPECT_EQ(ErrorOf([&] { list.Insert(5, "x"); }), "List index out of bounds (5)");
+}
+
+TEST(StringList, ObjectsTravelWithTheirStrings) {
+  TComponent x(nullptr), y(nullptr), z(nullptr);
+  TStringList list;
+  list.AddObject("z", &z);
+  list.AddObject("x", &x);
+  list.AddObject("y", &y);
+  list.SetSorted(true);
+  EXPECT_EQ(list.GetObject(0), &x);
+  EXPECT_EQ(list.GetObject(2), &z);
+  list.Delete(0);
+  EXPECT_EQ(list.GetObject(0), &y);
+  EXPECT_EQ(list.IndexOfObject(&z), 1);
+  EXPECT_EQ(list.IndexOfObject(&x), -1);
+  list.PutObject(0, &x);
+  EXPECT_EQ(list.GetObject(0), &x);
+}
+
+TEST(StringList, AssignCopiesStringsAndObjects) {
+  TComponent x(nullptr);
+  TStringList from, to;
+  from.AddObject("first", &x);
+  from.Add("second");
+  to.Add("old");
+  to.Assign(&from);
+  EXPECT_EQ(Texts(to), (std::vector<String>{"first", "second"}));
+  EXPECT_EQ(to.GetObject(0), &x);
+  EXPECT_TRUE(to.Equals(from));
+  to.Assign(&to);
+  EXPECT_EQ(to.Count(), 2);
+  TComponent c(nullptr);
+  EXPECT_EQ(ErrorOf([&] { to.Assign(&c); }), "Cannot assign a TComponent to a TStringList");
+  EXPECT_EQ(ErrorOf([&] { to.Assign(nullptr); }), "Cannot assign a nil to a TStringList");
+  EXPECT_EQ(to.Count(), 2) << "a refused assignment leaves the list";
+}
+
+TEST(StringList, TextSplitsAtLineBreaks) {
+  TStringList list;
+  list.SetText("one\r\ntwo\n\nfour");
+  EXPECT_EQ(Texts(list), (std::vector<String>{"one", "two", "", "four"}));
+  EXPECT_EQ(list.Text(), "one\ntwo\n\nfour\n");
+  list.SetText("");
+  EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(StringList, ChangesAreAnnounced) {
+  TStringList list;
+  int changes = 0;
+  list.OnChange = TEvent<void(TObject*)>([&](TObject* sender) {
+    EXPECT_EQ(sender, &list);
+    ++changes;
+  });
+  list.Add("a");
+  list.Put(0, "b");
+  list.Delete(0);
+  list.Clear();  // already empty: nothing to announce
+  EXPECT_EQ(changes, 3);
+}
+
+// ---- TCollection ---------------------------------------------------------------------
+
+TEST(Collection, ItemsKnowTheirCollectionAndIndex) {
+  TCollection coll(TCoItem::StaticClass());
+  int updates = 0;
+  coll.OnUpdate = [&](TCollectionItem*) { ++updates; };
+  auto* a = static_cast<TCoItem*>(coll.Add());
+  auto* b = static_cast<TCoItem*>(coll.Add());
+  auto* c = static_cast<TCoItem*>(coll.Add());
+  EXPECT_EQ(updates, 3);
+  EXPECT_EQ(b->Collection(), &coll);
+  EXPECT_EQ(c->Index(), 2);
+  coll.Delete(1);
+  EXPECT_EQ(coll.Count(), 2);
+  EXPECT_EQ(c->Index(), 1);
+  delete a;  // an item destroyed directly leaves its collection
+  EXPECT_EQ(coll.Count(), 1);
+  EXPECT_EQ(coll.Items(0), c);
+  TCollectionItem* changed = nullptr;
+  coll.OnUpdate = [&](TCollectionItem* item) { changed = item; };
+  c->SetText("x");
+  EXPECT_EQ(changed, c);
+  EXPECT_EQ(ErrorOf([&] { coll.Items(1); }), "List index out of bounds (1)");
+}
+
+TEST(Collection, AssignCopiesEveryItem) {
+  TCollection from(TCoItem::StaticClass()), to(TCoItem::StaticClass());
+  for (int i = 0; i < 3; ++i) {
+    auto* item = static_cast<TCoItem*>(from.Add());
+    item->Text = "item" + IntToStr(i);
+    item->Width = i * 10;
+  }
+  to.Add();
+  to.Assign(&from);
+  ASSERT_EQ(to.Count(), 3);
+  EXPECT_EQ(static_cast<TCoItem*>(to.Items(2))->Text, "item2");
+  EXPECT_EQ(static_cast<TCoItem*>(to.Items(2))->Width, 20);
+  EXPECT_NE(to.Items(0), from.Items(0));
+  to.Clear();
+  EXPECT_EQ(to.Count(), 0);
+}
+
+TEST(Collection, AClassThatIsNoItemIsRefused) {
+  TCollection coll(TStringList::StaticClass());
+  EXPECT_EQ(ErrorOf([&] { coll.Add(); }), "TStringList is not a collection item class");
+  EXPECT_EQ(coll.Count(), 0);
+}
+
+// ---- Unit start-up -------------------------------------------------------------------
+
+struct UnitLog {
+  std::vector<String> Calls;
+  std::function<void()> Start(const String& name) {
+    return [this, name] { Calls.push_back("start " + name); };
+  }
+  std::function<void()> End(const String& name) {
+    return [this, name] { Calls.push_back("end " + name); };
+  }
+};
+
+TEST(Units, StartDependenciesFirstAndEndInReverse) {
+  UnitLog log;
+  TUnitList units;
+  units.Register("Zeta", {"alpha"}, log.Start("Zeta"), log.End("Zeta"));
+  units.Register("Mid", {"Zeta", "Alpha"}, log.Start("Mid"), log.End("Mid"));
+  units.Register("Alpha", {}, log.Start("Alpha"), log.End("Alpha"));
+  units.Register("Beta", {}, log.Start("Beta"), nullptr);
+  units.Start();
+  EXPECT_EQ(log.Calls, (std::vector<String>{"start Alpha", "start Beta", "start Zeta", "start Mid"}));
+  log.Calls.clear();
+  units.Finish();
+  EXPECT_EQ(log.Calls, (std::vector<String>{"end Mid", "end Zeta", "end Alpha"}));
+}
+
+TEST(Units, EachUnitStartsOnceAndLateUnitsJoin) {
+  UnitLog log;
+  TUnitList units;
+  units.Register("B", {}, log.Start("B"), log.End("B"));
+  units.Start();
+  units.Register("A", {"B"}, log.Start("A"), log.End("A"));
+  units.Start();
+  EXPECT_EQ(log.Calls, (std::vector<String>{"start B", "start A"}));
+  log.Calls.clear();
+  units.Finish();
+  EXPECT_EQ(log.Calls, (std::vector<String>{"end A", "end B"}));
+}
+
+TEST(Units, ACycleOrAMissingUnitIsRefusedEveryTime) {
+  UnitLog log;
+  TUnitList units;
+  units.Register("A", {"B"}, log.Start("A"), nullptr);
+  units.Register("B", {"A"}, log.Start("B"), nullptr);
+  EXPECT_EQ(ErrorOf([&] { units.Start(); }), "Circular unit reference to A");
+  EXPECT_EQ(ErrorOf([&] { units.Start(); }), "Circular unit reference to A");
+  EXPECT_TRUE(log.Calls.empty());
+
+  TUnitList missing;
+  missing.Register("A", {"Nowhere"}, log.Start("A"), nullptr);
+  EXPECT_EQ(ErrorOf([&] { missing.Start(); }), "Unit A needs unit Nowhere, which is not linked in");
+  EXPECT_TRUE(log.Calls.empty());
+}
+
+TEST(Units, EveryUnitEndsEvenWhenOneFails) {
+  UnitLog log;
+  TUnitList units;
+  units.Register("A", {}, nullptr, log.End("A"));
+  units.Register("B", {"A"}, nullptr, [] { throw Exception("B cannot end"); });
+  units.Register("C", {"B"}, nullptr, log.End("C"));
+  units.Start();
+  EXPECT_EQ(ErrorOf([&] { units.Finish(); }), "B cannot end");
+  EXPECT_EQ(log.Calls, (std::vector<String>{"end C", "end A"}));
+}
+
+TEST(Units, AFailedStartLeavesTheUnitToBeStartedAgain) {
+  UnitLog log;
+  TUnitList units;
+  bool fail = true;
+  units.Register("Flaky", {}, [&] {
+    if (fail) throw Exception("not yet");
+    log.Calls.push_back("start Flaky");
+  }, log.End("Flaky"));
+  EXPECT_EQ(ErrorOf([&] { units.Start(); }), "not yet");
+  units.Finish();
+  EXPECT_TRUE(log.Calls.empty()) << "a unit that did not start does not end";
+  fail = false;
+  units.Start();
+  units.Finish();
+  EXPECT_EQ(log.Calls, (std::vector<String>{"start Flaky", "end Flaky"}));
+}
+
+}  // namespace
