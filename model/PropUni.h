@@ -67,8 +67,8 @@ class TEProperty : public TObject {
   uint16_t MaxLength = 0;  // longest text the editor accepts; 0 is no limit
   int32_t MinValue = 0;    // ordinal range (sets: of the element type)
   int32_t MaxValue = 0;
-  TObject* ObjectValue = nullptr;  // class-typed properties: the object held when read
-  String ValueText;                // value text, or the event's signature
+  TObject* ObjectValue = nullptr;        // class-typed properties: the object held when read
+  String ValueText;                      // value text, or the event's signature
   TPropertyEdit* ClassEditor = nullptr;  // for the property's type name
   TFilteredProp* ValueNames = nullptr;   // for the property's name
   PPropInfo EventInfo = nullptr;
@@ -94,8 +94,8 @@ class TComponentProperties : public TObject {
   // Writes value into the property and gives the value text that the object then holds.
   // The built-in writer runs unless OnQueryWrite says yes and OnCustomWrite is assigned;
   // then OnCustomWrite alone writes and sets result.
-  void SetPropValue(TObject* obj, const String& propName, const String& value,
-                    PPropInfo propInfo, String& result);
+  void SetPropValue(TObject* obj, const String& propName, const String& value, PPropInfo propInfo,
+                    String& result);
 
   TQueryWriteProc OnQueryWrite = nullptr;
   TCustomWriteProc OnCustomWrite = nullptr;
@@ -115,8 +115,8 @@ class TComponentProperties : public TObject {
 // does not convert raises EConvertError and stores nothing. Class-typed properties run
 // their class editor when one is registered; otherwise value is a component handle
 // (TComponent::ComponentHandle) of a live component of the property's class, "0" for none.
-void DefaultWriteProp(TObject* obj, const String& propName, const String& value,
-                      PPropInfo propInfo, String& result);
+void DefaultWriteProp(TObject* obj, const String& propName, const String& value, PPropInfo propInfo,
+                      String& result);
 // Stores the set that a set text names: "[" and "]" dropped, items split at ",", not
 // trimmed; names the element type lacks are skipped.
 void ParseSetText(TObject* obj, PPropInfo propInfo, const String& source);

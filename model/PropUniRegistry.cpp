@@ -89,8 +89,9 @@ TFilteredProps& FilteredProps() {
 
 }  // namespace
 
-const String ModalResultNames[11] = {"mrNone", "mrOk",  "mrCancel", "mrAbort",   "mrRetry",   "mrIgnore",
-                                     "mrYes",  "mrNo",  "mrAll",    "mrNoToAll", "mrYesToAll"};
+const String ModalResultNames[11] = {"mrNone",  "mrOk",      "mrCancel",  "mrAbort",
+                                     "mrRetry", "mrIgnore",  "mrYes",     "mrNo",
+                                     "mrAll",   "mrNoToAll", "mrYesToAll"};
 static_assert(mrNone == 0 && mrYesToAll == 10, "element i names the modal result i");
 
 // ---- Registration and lookup ---------------------------------------------------------
@@ -115,7 +116,9 @@ TFilteredProp* RegisterFilteredProp(const String& propName, const String* names,
   return FilteredProps().Append(std::move(rec));
 }
 
-TFilteredProp* FindFilteredProp(std::string_view propName) { return FilteredProps().Find(propName); }
+TFilteredProp* FindFilteredProp(std::string_view propName) {
+  return FilteredProps().Find(propName);
+}
 
 // An index outside the entry's range has no name; reading Names there would run off the array.
 void DefaultValueName(int32_t index, TFilteredProp* entry, String& name) {

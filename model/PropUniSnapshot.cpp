@@ -11,21 +11,29 @@ using namespace propuni;
 
 uint16_t IntegerWidth(TOrdType ot) {
   switch (ot) {
-    case otSByte: return 4;
-    case otUByte: return 3;
-    case otSWord: return 6;
-    case otUWord: return 5;
+    case otSByte:
+      return 4;
+    case otUByte:
+      return 3;
+    case otSWord:
+      return 6;
+    case otUWord:
+      return 5;
     case otSLong:
-    case otULong: return 11;  // values are read as signed 32-bit
+    case otULong:
+      return 11;  // values are read as signed 32-bit
   }
   return 11;
 }
 
 int FloatPrecision(TFloatType ft) {
   switch (ft) {
-    case ftSingle: return 8;
-    case ftDouble: return 16;
-    default: return 20;  // capped at 18 by the formatter
+    case ftSingle:
+      return 8;
+    case ftDouble:
+      return 16;
+    default:
+      return 20;  // capped at 18 by the formatter
   }
 }
 
@@ -100,11 +108,16 @@ void FillPropertyRow(TEProperty& row, TObject* obj, PPropInfo prop) {
 
 const char* MethodKindText(TMethodKind kind) {
   switch (kind) {
-    case mkProcedure: return ") Procedure ( ";
-    case mkFunction: return ") Function ( ";
-    case mkSafeProcedure: return ") Safe Procedure ( ";
-    case mkSafeFunction: return ") Safe Function ( ";
-    default: return nullptr;
+    case mkProcedure:
+      return ") Procedure ( ";
+    case mkFunction:
+      return ") Function ( ";
+    case mkSafeProcedure:
+      return ") Safe Procedure ( ";
+    case mkSafeFunction:
+      return ") Safe Function ( ";
+    default:
+      return nullptr;
   }
 }
 

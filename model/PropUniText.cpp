@@ -22,7 +22,8 @@ bool NameHas(std::string_view name, std::string_view upperWord) {
 
 String IntegerText(PPropInfo prop, int32_t v) {
   if (IsColorName(prop->Name)) return ColorToString(static_cast<TColor>(v));
-  if (IsCursorName(prop->Name)) return CursorToString(static_cast<TCursor>(static_cast<int16_t>(v)));
+  if (IsCursorName(prop->Name))
+    return CursorToString(static_cast<TCursor>(static_cast<int16_t>(v)));
   return IntToStr(v);
 }
 

@@ -14,11 +14,13 @@ namespace propuni {
 bool NameHas(std::string_view name, std::string_view upperWord);
 // Integer properties named like a colour or a cursor show identifiers.
 inline bool IsColorName(std::string_view name) { return NameHas(name, "COLOR"); }
-inline bool IsCursorName(std::string_view name) { return !IsColorName(name) && NameHas(name, "CURSOR"); }
+inline bool IsCursorName(std::string_view name) {
+  return !IsColorName(name) && NameHas(name, "CURSOR");
+}
 
-String IntegerText(PPropInfo prop, int32_t v);  // colour, cursor or decimal
-String CharText(int32_t code);                  // the character, or "#" and its code
-String EnumText(PTypeInfo type, int32_t v);     // the value's name; decimal outside the range
+String IntegerText(PPropInfo prop, int32_t v);    // colour, cursor or decimal
+String CharText(int32_t code);                    // the character, or "#" and its code
+String EnumText(PTypeInfo type, int32_t v);       // the value's name; decimal outside the range
 String SetText(PTypeInfo setType, int32_t bits);  // "[a,b]", element order, no blanks
 String ClassText(PPropInfo prop);                 // "(" + type name + ")"
 

@@ -86,9 +86,12 @@ void DefaultWriteProp(TObject* obj, const String& propName, const String& value,
   switch (type->Kind) {
     case tkInteger: {
       int32_t v;
-      if (IsColorName(prop->Name)) v = StringToColor(value);
-      else if (IsCursorName(prop->Name)) v = StringToCursor(value);
-      else v = StrToInt(value);
+      if (IsColorName(prop->Name))
+        v = StringToColor(value);
+      else if (IsCursorName(prop->Name))
+        v = StringToCursor(value);
+      else
+        v = StrToInt(value);
       SetOrdProp(obj, prop, v);
       result = IntegerText(prop, GetOrdProp(obj, prop));
       break;

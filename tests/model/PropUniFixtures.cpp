@@ -33,27 +33,6 @@ DEFINE_METHOD_TYPEINFO(TFxEveryFlagEvent, mkProcedure,
                                     FlagBit(pfArray) | FlagBit(pfConst) | FlagBit(pfVar)),
                         "All", "Integer"})
 
-namespace {
-
-PTypeInfo ShortInfo(const char* name, uint8_t maxLength) {
-  TTypeInfo t;
-  t.Kind = tkString;
-  t.Name = name;
-  t.Data.MaxLength = maxLength;
-  return new TTypeInfo(std::move(t));  // lives for the run, like every type record
-}
-
-}  // namespace
-
-PTypeInfo TypeOf<TFxShort20>::Info() {
-  static const PTypeInfo info = ShortInfo("TFxShort20", 20);
-  return info;
-}
-PTypeInfo TypeOf<TFxShort12>::Info() {
-  static const PTypeInfo info = ShortInfo("TFxShort12", 12);
-  return info;
-}
-
 PUBLISH(TFxFont) { c.Property("Size", &TFxFont::Size); }
 PUBLISH(TFxPopup) {}
 PUBLISH(TFxPopupChild) {}
@@ -97,7 +76,7 @@ PUBLISH(TFxAll) {
   c.Property("Ext", &TFxAll::Ext);
   c.Property("CompValue", &TFxAll::CompValue);
   c.Property("Money", &TFxAll::Money);
-  c.Property<TFxShort20>("Short", &TFxAll::Short);
+  c.Property<ShortString<20>>("Short", &TFxAll::Short);
   c.Property("Caption", &TFxAll::Caption);
   c.Property("WideText", &TFxAll::WideText);
   c.Property("Font", &TFxAll::GetFont, &TFxAll::SetFont);
@@ -121,8 +100,8 @@ PUBLISH(TFxEmpty) {}
 PUBLISH(TFxEventsOnly) { c.Event("OnNotify", &TFxEventsOnly::OnNotify); }
 
 PUBLISH(TFxShortName) {
-  c.Property<TFxShort20>("Name", &TFxShortName::Name);
-  c.Property<TFxShort12>("name2", &TFxShortName::LowerName);
+  c.Property<ShortString<20>>("Name", &TFxShortName::Name);
+  c.Property<ShortString<12>>("name2", &TFxShortName::LowerName);
 }
 
 TClass TFxOddKinds::StaticClass() {
@@ -130,7 +109,9 @@ TClass TFxOddKinds::StaticClass() {
     const struct {
       TTypeKind Kind;
       const char* Name;
-    } kinds[] = {{tkVariant, "Variant"}, {tkArray, "TFxArray"}, {tkRecord, "TFxRecord"},
+    } kinds[] = {{tkVariant, "Variant"},
+                 {tkArray, "TFxArray"},
+                 {tkRecord, "TFxRecord"},
                  {tkInterface, "IFxThing"}};
     static PTypeInfo types[std::size(kinds)];  // type records live for the run
     for (size_t i = 0; i < std::size(kinds); ++i) {

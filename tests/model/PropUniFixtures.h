@@ -26,10 +26,6 @@ DECLARE_TYPEINFO(TFxWide)
 using TFxWides = TSet<TFxWide>;
 DECLARE_TYPEINFO(TFxWides)
 
-// Short strings of a declared maximum length.
-DECLARE_TAG_TYPEINFO(TFxShort20, String)
-DECLARE_TAG_TYPEINFO(TFxShort12, String)
-
 struct TFxNotifyEvent : TEvent<void(TObject*)> {
   using TEvent::TEvent;
 };
@@ -104,11 +100,11 @@ class TFxAll : public TComponent {
   int32_t S32 = 0;
   uint32_t U32 = 0;
   TColor Color = clBlack;
-  TColor Paint = clBlack;         // colour type, but the name says nothing
-  int32_t ColorCursor = 0;        // both words: a colour
+  TColor Paint = clBlack;   // colour type, but the name says nothing
+  int32_t ColorCursor = 0;  // both words: a colour
   TCursor Cursor = crDefault;
   TCursor DragCursor = crDefault;
-  int32_t WideCursor = 0;         // 32-bit, shown as a 16-bit cursor
+  int32_t WideCursor = 0;  // 32-bit, shown as a 16-bit cursor
   TModalResult ModalResult = mrNone;
   char Letter = 'A';
   char16_t Wide = u'A';

@@ -42,9 +42,12 @@ TEST(Registries, AfterStartUpModalResultIsTheFirstValueNameEntry) {
 
 TEST(Registries, ModalResultNamesMatchTheModalResults) {
   const std::vector<std::pair<TModalResult, String>> expected = {
-      {mrNone, "mrNone"},   {mrOk, "mrOk"},   {mrCancel, "mrCancel"},   {mrAbort, "mrAbort"},
-      {mrRetry, "mrRetry"}, {mrIgnore, "mrIgnore"}, {mrYes, "mrYes"}, {mrNo, "mrNo"},
-      {mrAll, "mrAll"},     {mrNoToAll, "mrNoToAll"}, {mrYesToAll, "mrYesToAll"}};
+      {mrNone, "mrNone"},        {mrOk, "mrOk"},
+      {mrCancel, "mrCancel"},    {mrAbort, "mrAbort"},
+      {mrRetry, "mrRetry"},      {mrIgnore, "mrIgnore"},
+      {mrYes, "mrYes"},          {mrNo, "mrNo"},
+      {mrAll, "mrAll"},          {mrNoToAll, "mrNoToAll"},
+      {mrYesToAll, "mrYesToAll"}};
   TFilteredProp* entry = FindFilteredProp("ModalResult");
   for (const auto& [value, name] : expected) {
     EXPECT_EQ(ModalResultNames[value], name);
@@ -70,7 +73,7 @@ TEST(Registries, LookupsFoldAsciiLettersOnly) {
   const struct {
     const char* Asked;
     TPropertyEdit* Found;
-  } editors[] = {{"TBitmap", bitmap},  {"TSTRINGS", strings}, {"tstrings", strings},
+  } editors[] = {{"TBitmap", bitmap}, {"TSTRINGS", strings}, {"tstrings", strings},
                  {"TÄRGER", umlaut},  {"TäRGER", nullptr},   {"TBitmap ", nullptr},
                  {"TBitma", nullptr}, {"", nullptr}};
   for (const auto& c : editors) EXPECT_EQ(FindClassEditor(c.Asked), c.Found) << c.Asked;

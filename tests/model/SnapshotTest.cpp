@@ -83,7 +83,7 @@ TEST(Snapshot, CharRows) {
   const struct {
     int Code;
     String Text;
-  } cases[] = {{65, "A"},     {32, " "},      {9, "#9"},     {0, "#0"},     {31, "#31"},
+  } cases[] = {{65, "A"},     {32, " "},     {9, "#9"},     {0, "#0"}, {31, "#31"},
                {127, "\x7f"}, {128, "#128"}, {255, "#255"}, {126, "~"}};
   for (const auto& c : cases) {
     TFxAll obj;
@@ -128,7 +128,7 @@ TEST(Snapshot, FloatRowsUsePrecisionByType) {
   CheckRows(&obj, {{"Single", "0.33333334", 22, 0, 0},
                    {"Dbl", "0.3333333333333333", 22, 0, 0},
                    {"Ext", "0.333333333333333315", 22, 0, 0}});
-  obj.Dbl = 0.000001;  // below 0.00001: scientific
+  obj.Dbl = 0.000001;         // below 0.00001: scientific
   obj.Single = 123456789.0f;  // more integer digits than the precision: scientific
   obj.Ext = 1.5e20L;
   CheckRows(&obj, {{"Dbl", "1E-6", 22, 0, 0},
@@ -147,7 +147,10 @@ TEST(Snapshot, StringRows) {
   CheckRows(&obj, {{"Name", "Fixture1", 63, 0, 0},
                    {"Short", "short", 20, 0, 0},
                    {"Caption", "h\xc3\xa9llo", 0, 0, 0},
-                   {"WideText", "w\xc3\xa9" "de", 0, 0, 0}});
+                   {"WideText",
+                    "w\xc3\xa9"
+                    "de",
+                    0, 0, 0}});
   TFxShortName shortName;
   shortName.Name = "abc";
   CheckRows(&shortName, {{"Name", "abc", 63, 0, 0}, {"name2", "", 12, 0, 0}});
@@ -241,8 +244,7 @@ TEST(Snapshot, EventSignatures) {
   } cases[] = {
       {"OnNotify", "(TFxNotifyEvent) Procedure ( Address Sender: TObject )"},
       {"OnKeyPress", "(TFxKeyPressEvent) Procedure ( Address Sender: TObject; Var Key: Char )"},
-      {"OnHelp",
-       "(TFxHelpEvent) Function ( Command: Word; Data: Integer; Var CallHelp: Boolean )"},
+      {"OnHelp", "(TFxHelpEvent) Function ( Command: Word; Data: Integer; Var CallHelp: Boolean )"},
       {"OnConstRef",
        "(TFxConstRefEvent) Procedure ( Address Sender: TObject; Const Reference Text: String )"},
       {"OnBare", "(TFxBareEvent) Procedure (  )"},

@@ -21,11 +21,14 @@ using Held = std::variant<int32_t, String, long double>;
 Held Read(TObject* obj, const String& prop) {
   PPropInfo p = GetPropInfo(obj, prop);
   switch (p->PropType->Kind) {
-    case tkFloat: return GetFloatProp(obj, p);
+    case tkFloat:
+      return GetFloatProp(obj, p);
     case tkString:
     case tkLString:
-    case tkWString: return GetStrProp(obj, p);
-    default: return GetOrdProp(obj, p);
+    case tkWString:
+      return GetStrProp(obj, p);
+    default:
+      return GetOrdProp(obj, p);
   }
 }
 
@@ -96,7 +99,7 @@ TEST(WriteBack, Characters) {
                {"Letter", "#127", "\x7f", 127},
                {"Letter", "\xc3\xa9", "#233", 233},  // é is one code point
                {"Wide", "A", "A", 65},
-               {"Wide", "\xc4\x80", "#256", 256},        // Ā
+               {"Wide", "\xc4\x80", "#256", 256},         // Ā
                {"Wide", "\xe2\x82\xac!", "#8364", 8364},  // € and the rest ignored
                {"Wide", "#65535", "#65535", 65535},
                {"Wide", "", "#0", 0}});
@@ -124,13 +127,19 @@ TEST(WriteBack, Floats) {
 }
 
 TEST(WriteBack, Strings) {
-  CheckWrites({{"Caption", "h\xc3\xa9llo", "h\xc3\xa9llo", String("h\xc3\xa9llo")},
-               {"Caption", "", "", String()},
-               {"Short", "abc", "abc", String("abc")},
-               {"Short", "0123456789abcdefghijKLM", "0123456789abcdefghij",
-                String("0123456789abcdefghij")},
-               {"WideText", "w\xc3\xa9" "de", "w\xc3\xa9" "de", String("w\xc3\xa9" "de")},
-               {"Name", "Button1", "Button1", String("Button1")}});
+  CheckWrites(
+      {{"Caption", "h\xc3\xa9llo", "h\xc3\xa9llo", String("h\xc3\xa9llo")},
+       {"Caption", "", "", String()},
+       {"Short", "abc", "abc", String("abc")},
+       {"Short", "0123456789abcdefghijKLM", "0123456789abcdefghij", String("0123456789abcdefghij")},
+       {"WideText",
+        "w\xc3\xa9"
+        "de",
+        "w\xc3\xa9"
+        "de",
+        String("w\xc3\xa9"
+               "de")},
+       {"Name", "Button1", "Button1", String("Button1")}});
 }
 
 TEST(WriteBack, Sets) {
@@ -268,7 +277,8 @@ TEST(WriteBack, ClassEditorRunsAndTheValueIsIgnored) {
   RegisterClassEditor("TFxPopup", PickOtherPopup);
   TFxAll obj;
   gEditorCalls = 0;
-  for (const String value : {"whatever", "", "12"}) EXPECT_EQ(Write(&obj, "Font", value), "(TFxFont)");
+  for (const String value : {"whatever", "", "12"})
+    EXPECT_EQ(Write(&obj, "Font", value), "(TFxFont)");
   EXPECT_EQ(gEditorCalls, 3);
   EXPECT_EQ(gEditedObject, &obj);
   EXPECT_EQ(gEditedProp, GetPropInfo(&obj, "Font"));
@@ -316,7 +326,8 @@ TEST(WriteBack, ClassWithoutEditorRefusesAnythingButALiveComponentOfItsClass) {
       {IntToStr(static_cast<int64_t>(address)),
        "'" + IntToStr(static_cast<int64_t>(address)) + "' is not a valid integer value"},
       {IntToStr(static_cast<int32_t>(address & 0x7FFFFFFF)),
-       "'" + IntToStr(static_cast<int32_t>(address & 0x7FFFFFFF)) + "' is not a valid TFxPopup value"},
+       "'" + IntToStr(static_cast<int32_t>(address & 0x7FFFFFFF)) +
+           "' is not a valid TFxPopup value"},
       {goneHandle, "'" + goneHandle + "' is not a valid TFxPopup value"},
       {IntToStr(other->ComponentHandle()),
        "'" + IntToStr(other->ComponentHandle()) + "' is not a valid TFxPopup value"},
@@ -423,7 +434,7 @@ TEST(WriteBack, StripChar) {
     String Source;
     char Ch;
     String Result;
-  } cases[] = {{"a b  c ", ' ', "abc"}, {"", ' ', ""},      {"   ", ' ', ""},
+  } cases[] = {{"a b  c ", ' ', "abc"}, {"", ' ', ""},       {"   ", ' ', ""},
                {"[[x]]", '[', "x]]"},   {"abc", 'z', "abc"}, {"aaa", 'a', ""}};
   for (const auto& c : cases) EXPECT_EQ(StripChar(c.Source, c.Ch), c.Result) << c.Source;
 }
