@@ -539,8 +539,9 @@ void TUnitList::Start() {
   // themselves never move: Started_ points at them.
   std::vector<Entry*> order;
   for (const auto& u : Units_) order.push_back(u.get());
-  std::stable_sort(order.begin(), order.end(),
-                   [](const Entry* a, const Entry* b) { return CompareText(a->Name, b->Name) < 0; });
+  std::stable_sort(order.begin(), order.end(), [](const Entry* a, const Entry* b) {
+    return CompareText(a->Name, b->Name) < 0;
+  });
   for (Entry* unit : order) StartOne(*unit);
 }
 

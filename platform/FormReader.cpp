@@ -214,7 +214,8 @@ void Lexer::Str(Token& t) {
         pendingHigh = static_cast<uint32_t>(cp);
       } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
         if (pendingHigh) {
-          AppendUtf8(t.Text, 0x10000 + ((pendingHigh - 0xD800) << 10) + (static_cast<uint32_t>(cp) - 0xDC00));
+          AppendUtf8(t.Text, 0x10000 + ((pendingHigh - 0xD800) << 10) +
+                                 (static_cast<uint32_t>(cp) - 0xDC00));
           pendingHigh = 0;
         } else {
           AppendUtf8(t.Text, 0xFFFD);
@@ -567,7 +568,7 @@ class Builder {
     TObject* Target;
     PPropInfo Prop;
     const Value* Val;
-    int32_t AnchorHandle;                     // the component that Target belongs to
+    int32_t AnchorHandle;                    // the component that Target belongs to
     std::vector<const TCollection*> Scopes;  // collections whose items Target lies in
   };
 
@@ -642,10 +643,12 @@ class Builder {
     for (size_t i = 0; i + 1 < path.size(); ++i) {
       PPropInfo prop = Lookup(target, path[i], p.Line);
       if (prop->PropType->Kind != tkClass)
-        Fail(p.Line, Format("Property %s of %s is not an object", {prop->Name, target->ClassName()}));
+        Fail(p.Line,
+             Format("Property %s of %s is not an object", {prop->Name, target->ClassName()}));
       TObject* sub = GetObjectProp(target, prop);
       if (!sub)
-        Fail(p.Line, Format("Property %s of %s holds no object", {prop->Name, target->ClassName()}));
+        Fail(p.Line,
+             Format("Property %s of %s holds no object", {prop->Name, target->ClassName()}));
       target = sub;
     }
     const String& last = path.back();
@@ -693,8 +696,10 @@ class Builder {
       case tkChar:
       case tkWChar: {
         int64_t code = 0;
-        if (v.Type == Value::vInteger) code = v.Int;
-        else if (v.Type != Value::vString || !SingleChar(v.Text, code)) Invalid(v, prop->Name);
+        if (v.Type == Value::vInteger)
+          code = v.Int;
+        else if (v.Type != Value::vString || !SingleChar(v.Text, code))
+          Invalid(v, prop->Name);
         CheckRange(v, prop, code);
         SetOrdProp(obj, prop, static_cast<int32_t>(code));
         return;
@@ -729,8 +734,10 @@ class Builder {
         return;
       case tkClass:
         if (v.Type == Value::vIdent) {
-          if (SameText(v.Text, "nil")) SetObjectProp(obj, prop, nullptr);
-          else References_.push_back({obj, prop, &v, Anchor_->ComponentHandle(), Scopes_});
+          if (SameText(v.Text, "nil"))
+            SetObjectProp(obj, prop, nullptr);
+          else
+            References_.push_back({obj, prop, &v, Anchor_->ComponentHandle(), Scopes_});
         } else if (v.Type == Value::vCollection) {
           ReadCollection(obj, prop, v);
         } else {
@@ -744,20 +751,23 @@ class Builder {
           return;
         }
         const TMethodEntry* method = Root_->ClassType()->FindMethod(v.Text);
-        if (!method) Fail(v.Line, Format("Method %s not found in %s", {v.Text, Root_->ClassName()}));
+        if (!method)
+          Fail(v.Line, Format("Method %s not found in %s", {v.Text, Root_->ClassName()}));
         SetMethodProp(obj, prop, Root_, method);
         return;
       }
       default:
-        Fail(v.Line, Format("Property %s of type %s cannot be read", {prop->Name, prop->PropType->Name}));
+        Fail(v.Line,
+             Format("Property %s of type %s cannot be read", {prop->Name, prop->PropType->Name}));
     }
   }
 
   static void CheckRange(const Value& v, PPropInfo prop, int64_t n) {
     const TTypeData& data = prop->PropType->Data;
     if (n < data.MinValue || n > data.MaxValue)
-      Fail(v.Line, Format("Value %s is out of range for %s (%d..%d)",
-                          {v.Source, prop->Name, IntToStr(data.MinValue), IntToStr(data.MaxValue)}));
+      Fail(v.Line,
+           Format("Value %s is out of range for %s (%d..%d)",
+                  {v.Source, prop->Name, IntToStr(data.MinValue), IntToStr(data.MaxValue)}));
   }
 
   void ReadStrings(TStrings* strings, const Value& v, const String& what) {
@@ -810,7 +820,8 @@ class Builder {
       if (!anchor) continue;  // its owner went away while reading
       AtLine(r.Val->Line, [&] {
         TComponent* c = FindReference(r.Val->Text);
-        if (!c) Fail(r.Val->Line, Format("Component %s not found for %s", {r.Val->Text, r.Prop->Name}));
+        if (!c)
+          Fail(r.Val->Line, Format("Component %s not found for %s", {r.Val->Text, r.Prop->Name}));
         SetObjectProp(r.Target, r.Prop, c);
       });
     }
@@ -822,7 +833,7 @@ class Builder {
   std::vector<Created> Created_;
   std::vector<const TFieldEntry*> Fields_;
   std::vector<Reference> References_;
-  TComponent* Anchor_ = nullptr;                // the component whose properties are being set
+  TComponent* Anchor_ = nullptr;            // the component whose properties are being set
   std::vector<const TCollection*> Scopes_;  // collections being filled, outermost first
 };
 

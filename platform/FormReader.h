@@ -64,12 +64,12 @@ struct Value {
   int Line = 0;
   int64_t Int = 0;
   long double Float = 0;
-  String Text;                   // string contents, or the (possibly dotted) identifier
-  std::vector<String> Names;   // set members
-  std::vector<Value> Elements;   // list elements
-  std::vector<Item> Items;       // collection items
-  std::vector<uint8_t> Bytes;    // binary data
-  String Source;               // as written, shortened, for messages
+  String Text;                  // string contents, or the (possibly dotted) identifier
+  std::vector<String> Names;    // set members
+  std::vector<Value> Elements;  // list elements
+  std::vector<Item> Items;      // collection items
+  std::vector<uint8_t> Bytes;   // binary data
+  String Source;                // as written, shortened, for messages
 };
 
 struct Property {

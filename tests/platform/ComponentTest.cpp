@@ -147,7 +147,8 @@ TEST(Names, InvalidNamesAreRefused) {
   TComponent owner(nullptr);
   auto* c = new TCoProbe(&owner, "Start");
   for (const char* bad : {"1abc", "a b", "a-b", "ä", " x", "x.y"}) {
-    EXPECT_EQ(ErrorOf([&] { c->SetName(bad); }), Format("'%s' is not a valid component name", {bad}));
+    EXPECT_EQ(ErrorOf([&] { c->SetName(bad); }),
+              Format("'%s' is not a valid component name", {bad}));
     EXPECT_EQ(c->Name(), "Start");
   }
   for (const char* good : {"_x", "x1", "Label_2", ""}) {
@@ -160,13 +161,15 @@ TEST(Names, NamesAreUniqueAmongAnOwnersComponentsIgnoringCase) {
   TComponent owner(nullptr);
   new TCoProbe(&owner, "Button1");
   auto* other = new TCoProbe(&owner, "Other");
-  EXPECT_EQ(ErrorOf([&] { other->SetName("BUTTON1"); }), "A component named BUTTON1 already exists");
+  EXPECT_EQ(ErrorOf([&] { other->SetName("BUTTON1"); }),
+            "A component named BUTTON1 already exists");
   EXPECT_EQ(other->Name(), "Other");
   other->SetName("OTHER");  // its own name in another case
   EXPECT_EQ(other->Name(), "OTHER");
   TCoProbe loose1(nullptr, "Same"), loose2(nullptr, "Same");  // no owner: no clash
   EXPECT_EQ(loose2.Name(), "Same");
-  EXPECT_EQ(ErrorOf([&] { new TCoProbe(&owner, "button1"); }), "A component named button1 already exists");
+  EXPECT_EQ(ErrorOf([&] { new TCoProbe(&owner, "button1"); }),
+            "A component named button1 already exists");
   EXPECT_EQ(owner.ComponentCount(), 2) << "the refused component was destroyed again";
 }
 
@@ -428,7 +431,8 @@ TEST(Units, StartDependenciesFirstAndEndInReverse) {
   units.Register("Alpha", {}, log.Start("Alpha"), log.End("Alpha"));
   units.Register("Beta", {}, log.Start("Beta"), nullptr);
   units.Start();
-  EXPECT_EQ(log.Calls, (std::vector<String>{"start Alpha", "start Beta", "start Zeta", "start Mid"}));
+  EXPECT_EQ(log.Calls,
+            (std::vector<String>{"start Alpha", "start Beta", "start Zeta", "start Mid"}));
   log.Calls.clear();
   units.Finish();
   EXPECT_EQ(log.Calls, (std::vector<String>{"end Mid", "end Zeta", "end Alpha"}));
@@ -477,10 +481,13 @@ TEST(Units, AFailedStartLeavesTheUnitToBeStartedAgain) {
   UnitLog log;
   TUnitList units;
   bool fail = true;
-  units.Register("Flaky", {}, [&] {
-    if (fail) throw Exception("not yet");
-    log.Calls.push_back("start Flaky");
-  }, log.End("Flaky"));
+  units.Register(
+      "Flaky", {},
+      [&] {
+        if (fail) throw Exception("not yet");
+        log.Calls.push_back("start Flaky");
+      },
+      log.End("Flaky"));
   EXPECT_EQ(ErrorOf([&] { units.Start(); }), "not yet");
   units.Finish();
   EXPECT_TRUE(log.Calls.empty()) << "a unit that did not start does not end";

@@ -200,7 +200,8 @@ TEST(PropList, CountAndFillAgreeForEachKindSet) {
     for (PPropInfo p : list) EXPECT_TRUE(kinds & KindBit(p->PropType->Kind)) << p->Name;
     EXPECT_EQ(list, GetPropList(info, kinds));
   }
-  EXPECT_EQ(Names(GetPropList(info, tkMethods)), (std::vector<String>{"OnKey", "OnPing", "OnQuery"}));
+  EXPECT_EQ(Names(GetPropList(info, tkMethods)),
+            (std::vector<String>{"OnKey", "OnPing", "OnQuery"}));
   EXPECT_EQ(Names(GetPropList(info, KindBit(tkFloat))),
             (std::vector<String>{"Double", "Extended", "Money", "Single", "Whole"}));
   // Name and Tag come from TComponent: 25 own properties and 2 inherited.
@@ -209,7 +210,9 @@ TEST(PropList, CountAndFillAgreeForEachKindSet) {
 
 TEST(PropList, RedeclaredPropertyKeepsTheDescendantsRecord) {
   const auto props = GetPropList(TTiNamesChild::StaticClass()->ClassInfo());
-  EXPECT_EQ(std::count_if(props.begin(), props.end(), [](PPropInfo p) { return SameText(p->Name, "TagX"); }), 1);
+  EXPECT_EQ(std::count_if(props.begin(), props.end(),
+                          [](PPropInfo p) { return SameText(p->Name, "TagX"); }),
+            1);
   PPropInfo p = GetPropInfo(TTiNamesChild::StaticClass()->ClassInfo(), "TAGX");
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->PropType->Kind, tkLString);
@@ -271,9 +274,11 @@ TEST_F(TypInfoTest, OrdinalTypeData) {
 }
 
 TEST_F(TypInfoTest, FloatStringAndClassTypeData) {
-  const std::pair<const char*, TFloatType> floats[] = {
-      {"Single", ftSingle}, {"Double", ftDouble}, {"Extended", ftExtended},
-      {"Money", ftCurr},    {"Whole", ftComp}};
+  const std::pair<const char*, TFloatType> floats[] = {{"Single", ftSingle},
+                                                       {"Double", ftDouble},
+                                                       {"Extended", ftExtended},
+                                                       {"Money", ftCurr},
+                                                       {"Whole", ftComp}};
   for (const auto& [name, ft] : floats) {
     SCOPED_TRACE(name);
     EXPECT_EQ(Prop(name)->PropType->Kind, tkFloat);
@@ -301,7 +306,9 @@ TEST_F(TypInfoTest, MethodTypeDataCarriesEveryParameter) {
   EXPECT_EQ(d->MethodKind, mkProcedure);
   ASSERT_EQ(d->ParamCount(), 3);
   const std::tuple<TParamFlags, const char*, const char*> want[] = {
-      {FlagBit(pfAddress), "Sender", "TObject"}, {FlagBit(pfVar), "Key", "Word"}, {0, "Fruits", "TTiFruits"}};
+      {FlagBit(pfAddress), "Sender", "TObject"},
+      {FlagBit(pfVar), "Key", "Word"},
+      {0, "Fruits", "TTiFruits"}};
   for (int i = 0; i < 3; ++i) {
     const TParamData& p = d->Params[static_cast<size_t>(i)];
     EXPECT_EQ(p.Flags, std::get<0>(want[i])) << i;
@@ -323,12 +330,14 @@ TEST_F(TypInfoTest, OrdinalsAreStoredInTheirOwnWidthAndReadSignExtended) {
     int32_t Written, Read;
   };
   const Case cases[] = {
-      {"Short", 200, -56},          {"Short", -129, 127},       {"Byte", 300, 44},
-      {"Byte", -1, 255},            {"Small", 40000, -25536},   {"Word", 70000, 4464},
-      {"Word", -1, 65535},          {"Int", INT32_MIN, INT32_MIN}, {"Card", -1, -1},
-      {"Level", 40000, -25536},     {"Letter", 321, 65},        {"Letter", -1, 255},
-      {"WideLetter", 65601, 65},    {"Fruit", 258, 2},          {"Flag", 256, 0},
-      {"Flag", 7, 1},
+      {"Short", 200, -56},       {"Short", -129, 127},
+      {"Byte", 300, 44},         {"Byte", -1, 255},
+      {"Small", 40000, -25536},  {"Word", 70000, 4464},
+      {"Word", -1, 65535},       {"Int", INT32_MIN, INT32_MIN},
+      {"Card", -1, -1},          {"Level", 40000, -25536},
+      {"Letter", 321, 65},       {"Letter", -1, 255},
+      {"WideLetter", 65601, 65}, {"Fruit", 258, 2},
+      {"Flag", 256, 0},          {"Flag", 7, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.Prop << " := " << c.Written);
@@ -352,9 +361,9 @@ TEST_F(TypInfoTest, SetsAreMemberBits) {
 
 TEST(EnumNames, ValueByNameIgnoresCaseAndNeedsTheWholeName) {
   PTypeInfo fruit = TypeInfo<TTiFruit>();
-  const std::pair<const char*, int> cases[] = {
-      {"tfApple", 0}, {"TFBANANA", 1}, {"tfcherry", 2}, {"tfApp", -1}, {"tfApplex", -1},
-      {"", -1},       {" tfApple", -1}};
+  const std::pair<const char*, int> cases[] = {{"tfApple", 0},  {"TFBANANA", 1},  {"tfcherry", 2},
+                                               {"tfApp", -1},   {"tfApplex", -1}, {"", -1},
+                                               {" tfApple", -1}};
   for (const auto& [name, value] : cases) EXPECT_EQ(GetEnumValue(fruit, name), value) << name;
   EXPECT_EQ(GetEnumValue(TypeInfo<bool>(), "true"), 1);
   EXPECT_EQ(GetEnumValue(TypeInfo<int32_t>(), "tfApple"), -1) << "not an enumeration";
@@ -399,19 +408,24 @@ TEST_F(TypInfoTest, FloatOverflowIsRefusedAndLeavesTheValue) {
   const std::pair<const char*, long double> cases[] = {
       {"Single", 1e39L}, {"Double", -1e309L}, {"Money", 1e18L}, {"Whole", 1e19L}};
   for (const auto& [prop, value] : cases)
-    EXPECT_EQ(ErrorOf([&, p = prop, v = value] { SetFloatProp(&S, Prop(p), v); }), "Floating point overflow")
+    EXPECT_EQ(ErrorOf([&, p = prop, v = value] { SetFloatProp(&S, Prop(p), v); }),
+              "Floating point overflow")
         << prop;
   EXPECT_EQ(S.FSingle, 1.5f);
   EXPECT_EQ(S.FDouble, 2.5);
   EXPECT_EQ(S.FCurrency.ToFloat(), 3);
   EXPECT_EQ(S.FComp.Value, 4);
   SetFloatProp(&S, Prop("Extended"), 1e4000L);
-  EXPECT_EQ(GetFloatProp(&S, Prop("Extended")), 1e4000L) << "Extended holds what a long double holds";
+  EXPECT_EQ(GetFloatProp(&S, Prop("Extended")), 1e4000L)
+      << "Extended holds what a long double holds";
 }
 
 TEST_F(TypInfoTest, ShortStringsAreCutToTheirLengthInCharacters) {
-  const std::pair<String, String> cases[] = {
-      {"abc", "abc"}, {"abcde", "abcde"}, {"abcdefgh", "abcde"}, {"ééééééé", "ééééé"}, {"ab€de€f", "ab€de"}};
+  const std::pair<String, String> cases[] = {{"abc", "abc"},
+                                             {"abcde", "abcde"},
+                                             {"abcdefgh", "abcde"},
+                                             {"ééééééé", "ééééé"},
+                                             {"ab€de€f", "ab€de"}};
   for (const auto& [written, read] : cases) {
     SetStrProp(&S, Prop("Code"), written);
     EXPECT_EQ(GetStrProp(&S, Prop("Code")), read) << written;
@@ -445,14 +459,20 @@ TEST_F(TypInfoTest, ClassPropertiesTakeOnlyObjectsOfTheirClass) {
 }
 
 TEST_F(TypInfoTest, AccessOfTheWrongFamilyFailsClearly) {
-  EXPECT_EQ(ErrorOf([&] { GetOrdProp(&S, Prop("Partner")); }), "Property Partner is not an ordinal property");
-  EXPECT_EQ(ErrorOf([&] { SetStrProp(&S, Prop("Int"), "1"); }), "Property Int is not a string property");
-  EXPECT_EQ(ErrorOf([&] { GetFloatProp(&S, Prop("Long")); }), "Property Long is not a float property");
-  EXPECT_EQ(ErrorOf([&] { GetObjectProp(&S, Prop("Int")); }), "Property Int is not an object property");
-  EXPECT_EQ(ErrorOf([&] { GetMethodProp(&S, Prop("Int")); }), "Property Int is not an event property");
+  EXPECT_EQ(ErrorOf([&] { GetOrdProp(&S, Prop("Partner")); }),
+            "Property Partner is not an ordinal property");
+  EXPECT_EQ(ErrorOf([&] { SetStrProp(&S, Prop("Int"), "1"); }),
+            "Property Int is not a string property");
+  EXPECT_EQ(ErrorOf([&] { GetFloatProp(&S, Prop("Long")); }),
+            "Property Long is not a float property");
+  EXPECT_EQ(ErrorOf([&] { GetObjectProp(&S, Prop("Int")); }),
+            "Property Int is not an object property");
+  EXPECT_EQ(ErrorOf([&] { GetMethodProp(&S, Prop("Int")); }),
+            "Property Int is not an event property");
   EXPECT_EQ(ErrorOf([&] { GetOrdProp(&S, nullptr); }), "Property not found");
   TComponent other(nullptr);
-  EXPECT_EQ(ErrorOf([&] { GetOrdProp(&other, Prop("Short")); }), "Property Short does not belong to a TComponent");
+  EXPECT_EQ(ErrorOf([&] { GetOrdProp(&other, Prop("Short")); }),
+            "Property Short does not belong to a TComponent");
 }
 
 TEST_F(TypInfoTest, WriteMethodsMayRefuseOrChangeAValue) {
@@ -466,7 +486,8 @@ TEST_F(TypInfoTest, WriteMethodsMayRefuseOrChangeAValue) {
   EXPECT_FALSE(Prop("Fixed")->Access->Writable());
   EXPECT_TRUE(Prop("Percent")->Access->Writable());
   EXPECT_EQ(GetOrdProp(&S, Prop("Fixed")), 42);
-  EXPECT_EQ(ErrorOf([&] { SetOrdProp(&S, Prop("Fixed"), 1); }), "Property Fixed is not a writable property");
+  EXPECT_EQ(ErrorOf([&] { SetOrdProp(&S, Prop("Fixed"), 1); }),
+            "Property Fixed is not a writable property");
 }
 
 TEST_F(TypInfoTest, PublishedMethodsBindToEvents) {
@@ -512,7 +533,8 @@ TEST(ClassRegistry, FindsClassesByNameAndCreatesThem) {
   EXPECT_EQ(FindClass("TTiSampleX"), nullptr);
   EXPECT_EQ(GetClass("TComponent"), TComponent::StaticClass());
   EXPECT_EQ(ErrorOf([] { GetClass("TNoSuchClass"); }), "Class TNoSuchClass not found");
-  EXPECT_EQ(ErrorOf([] { TStrings::StaticClass()->Create(nullptr); }), "Cannot create an instance of TStrings");
+  EXPECT_EQ(ErrorOf([] { TStrings::StaticClass()->Create(nullptr); }),
+            "Cannot create an instance of TStrings");
 
   TComponent owner(nullptr);
   TObject* made = FindClass("TTiNamesChild")->Create(&owner);
