@@ -361,9 +361,11 @@ const String* FindFormResource(std::string_view className);
 // root's published field of the same name; properties are set in the order written.
 // References to components are resolved once the whole text is read; handlers bind to
 // root's published methods. Then Loaded runs on every created component in creation
-// order, and on root last. Errors raise EReadError "Line N: ..."; the components created
-// by the failed read are destroyed again and root's fields that held them are cleared.
-// Re-entrant: a component created or loaded here may read another description.
+// order, and on root last. Errors raise EReadError "Line N: ..." (an error of a setter
+// gets its line put in front); the components created by the failed read are destroyed
+// again, and root's fields and references that held them are cleared; root keeps the
+// other values that were set. Re-entrant: a component created or loaded here may read
+// another description; an error of that inner read passes out as it is.
 void ReadComponentText(TComponent* root, const String& text);
 // Reads the compiled-in description of root's class (raises EReadError when there is none).
 void ReadComponentRes(TComponent* root);

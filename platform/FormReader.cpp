@@ -544,9 +544,17 @@ class Builder {
     AtLine(Tree_.Line, [&] { Root_->Loaded(); });
   }
 
-  // Leaves root as it was before the read, apart from the properties that were set.
+  // Leaves root as it was before the read, apart from the properties that were set: its
+  // fields and references no longer name the components that are destroyed again.
   void Undo() noexcept {
     for (const TFieldEntry* f : Fields_) f->Set(Root_, nullptr);
+    for (const Reference& r : RootReferences_) {
+      try {
+        if (GetObjectProp(r.Target, r.Prop) == r.Set) SetObjectProp(r.Target, r.Prop, nullptr);
+      } catch (...) {
+        // a setter that refuses nil keeps its value; the component goes all the same
+      }
+    }
     for (auto it = Created_.rbegin(); it != Created_.rend(); ++it)
       if (Alive(*it)) delete it->Component;
     if (RootNamed_) {
@@ -570,6 +578,7 @@ class Builder {
     const Value* Val;
     int32_t AnchorHandle;                    // the component that Target belongs to
     std::vector<const TCollection*> Scopes;  // collections whose items Target lies in
+    TComponent* Set = nullptr;               // what it was set to
   };
 
   static bool Alive(const Created& c) { return TComponent::FindByHandle(c.Handle) == c.Component; }
@@ -823,6 +832,10 @@ class Builder {
         if (!c)
           Fail(r.Val->Line, Format("Component %s not found for %s", {r.Val->Text, r.Prop->Name}));
         SetObjectProp(r.Target, r.Prop, c);
+        if (r.AnchorHandle == Root_->ComponentHandle()) {
+          RootReferences_.push_back(r);
+          RootReferences_.back().Set = c;
+        }
       });
     }
   }
@@ -833,6 +846,7 @@ class Builder {
   std::vector<Created> Created_;
   std::vector<const TFieldEntry*> Fields_;
   std::vector<Reference> References_;
+  std::vector<Reference> RootReferences_;  // set on root or its own objects
   TComponent* Anchor_ = nullptr;            // the component whose properties are being set
   std::vector<const TCollection*> Scopes_;  // collections being filled, outermost first
 };

@@ -706,6 +706,19 @@ TEST_F(FormReaderTest, SyntaxErrorsNameTheLineAndWhatWasExpected) {
   }
 }
 
+TEST_F(FormReaderTest, AFailedReadClearsTheRootsReferencesToWhatItDestroys) {
+  TFrForm form(nullptr);
+  EXPECT_EQ(ReadError(&form, R"(object Form1: TFrForm
+  Partner = Widget2
+  object Widget2: TFrWidget
+    Caption = 'fail in Loaded'
+  end
+end)"),
+            "Line 3: Loaded failed");
+  EXPECT_EQ(form.Partner, nullptr);
+  ExpectNothingLeft(form);
+}
+
 TEST_F(FormReaderTest, AFailedReadKeepsTheRootsOwnName) {
   TFrForm form(nullptr);
   form.SetName("Mine");
