@@ -846,7 +846,7 @@ class Builder {
   std::vector<Created> Created_;
   std::vector<const TFieldEntry*> Fields_;
   std::vector<Reference> References_;
-  std::vector<Reference> RootReferences_;  // set on root or its own objects
+  std::vector<Reference> RootReferences_;   // set on root or its own objects
   TComponent* Anchor_ = nullptr;            // the component whose properties are being set
   std::vector<const TCollection*> Scopes_;  // collections being filled, outermost first
 };
