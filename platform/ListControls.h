@@ -1,0 +1,275 @@
+// Combo boxes and list boxes: item lists that pair strings with objects, sorted entries,
+// selection, and owner-drawn items painted through DrawItem on a canvas.
+//
+// Sections: enumerations and event types | sort order | TCustomComboBox, TComboBox |
+// TCustomListBox, TListBox.
+//
+// Code never fires events here: adding items, setting ItemIndex, Text or Selected[i]
+// is silent; OnChange and OnClick answer what the user does.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/Controls.h"
+#include "platform/Graphics.h"
+
+class QPainter;
+class QRect;
+
+// ---- Enumerations and event types -----------------------------------------------------
+
+enum TComboBoxStyle : uint8_t {
+  csDropDown,          // an edit field with a list that drops down
+  csSimple,            // an edit field with its list (shown as csDropDown here)
+  csDropDownList,      // pick only, no typing
+  csOwnerDrawFixed,    // pick only; items of ItemHeight painted by DrawItem
+  csOwnerDrawVariable  // pick only; item heights from MeasureItem
+};
+DECLARE_TYPEINFO(TComboBoxStyle)
+
+enum TListBoxStyle : uint8_t { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
+DECLARE_TYPEINFO(TListBoxStyle)
+
+// Input-method settings; stored for the inspector, the desktop decides the input method.
+enum TImeMode : uint8_t {
+  imDisable, imClose, imOpen, imDontCare, imSAlpha, imAlpha, imHira, imSKata, imKata,
+  imChinese, imSHanguel, imHanguel
+};
+DECLARE_TYPEINFO(TImeMode)
+DECLARE_TAG_TYPEINFO(TImeName, String)
+
+// How an item is to be painted. odComboBoxEdit marks the closed field of a combo box.
+enum TOwnerDrawStateFlag : uint8_t {
+  odSelected, odGrayed, odDisabled, odChecked, odFocused, odDefault, odComboBoxEdit
+};
+using TOwnerDrawState = TSet<TOwnerDrawStateFlag>;
+DECLARE_TYPEINFO(TOwnerDrawStateFlag)
+DECLARE_TYPEINFO(TOwnerDrawState)
+
+// procedure(Control: TWinControl; Index: Integer; Rect: TRect; State: TOwnerDrawState)
+struct TDrawItemEvent
+    : TEvent<void(TWinControl* Control, int Index, TRect Rect, TOwnerDrawState State)> {
+  using TEvent::TEvent;
+};
+// procedure(Control: TWinControl; Index: Integer; var Height: Integer)
+struct TMeasureItemEvent : TEvent<void(TWinControl* Control, int Index, int& Height)> {
+  using TEvent::TEvent;
+};
+DECLARE_TYPEINFO(TDrawItemEvent)
+DECLARE_TYPEINFO(TMeasureItemEvent)
+
+// ---- Sort order -----------------------------------------------------------------------
+
+// The order of sorted combo and list boxes: letter case is ignored and, character by
+// character, blanks and punctuation come before digits, digits before letters; a prefix
+// comes first. So "Button1: TButton" < "Button10: TButton" and "a" < "B". <0, 0 or >0.
+int CompareListText(const String& a, const String& b);
+
+class TListControlItems;
+class TListControlAccess;
+
+// ---- TCustomComboBox, TComboBox -------------------------------------------------------
+
+class TCustomComboBox : public TWinControl {
+  DECLARE_CLASS(TCustomComboBox, TWinControl)
+ public:
+  explicit TCustomComboBox(TComponent* owner);
+  ~TCustomComboBox() override;
+
+  // The entries with their objects. Assigning copies.
+  TStrings* Items() const;
+  void SetItems(TStrings* value);
+  // The selected entry, -1 for none. Setting -1 or an index outside the list leaves no
+  // entry selected; it fires no event. Adding entries selects none.
+  int ItemIndex() const;
+  void SetItemIndex(int value);
+  // The edit text (drop-down styles) or the selected entry's text (list styles). Setting it
+  // in a list style selects the entry of that text, if there is one.
+  String Text() const override;
+  void SetText(const String& value) override;
+  // Pick-only styles (csDropDownList and the owner-drawn ones) allow no typing.
+  TComboBoxStyle Style() const { return Style_; }
+  virtual void SetStyle(TComboBoxStyle value);
+  // While on, every added entry goes to its place in CompareListText order; switching it
+  // on re-sorts the entries (the selected entry stays selected).
+  bool Sorted() const;
+  void SetSorted(bool value);
+  // Height of each entry of the list (and of the closed field's item), in pixels.
+  int ItemHeight() const { return ItemHeight_; }
+  virtual void SetItemHeight(int value);  // values below 1 are refused
+  // Entries shown at once in the dropped-down list.
+  int DropDownCount() const { return DropDownCount_; }
+  void SetDropDownCount(int value);
+  // Characters that can be typed into the edit field; 0 for no limit.
+  int MaxLength() const { return MaxLength_; }
+  void SetMaxLength(int value);
+  bool DroppedDown() const;
+  void SetDroppedDown(bool value);
+  void Clear();
+
+  bool Ctl3D() const { return Ctl3D_; }
+  void SetCtl3D(bool value) { Ctl3D_ = value; }
+  bool ParentCtl3D() const { return ParentCtl3D_; }
+  void SetParentCtl3D(bool value) { ParentCtl3D_ = value; }
+  TImeMode ImeMode() const { return ImeMode_; }
+  void SetImeMode(TImeMode value) { ImeMode_ = value; }
+  const String& ImeName() const { return ImeName_; }
+  void SetImeName(const String& value) { ImeName_ = value; }
+
+  // The canvas that DrawItem paints with; bound to the item being painted during the call.
+  TCanvas* Canvas() const { return Canvas_.get(); }
+  // Rebuilds the window (as a style change does) and calls CreateWnd.
+  void RecreateWnd();
+
+  TNotifyEvent OnChange;    // the user picked an entry or edited the text
+  TNotifyEvent OnDropDown;  // the user is opening the list, before it shows
+  TDrawItemEvent OnDrawItem;
+  TMeasureItemEvent OnMeasureItem;
+
+ protected:
+  // Paints entry Index into Rect (the control's coordinates while painting). Before the
+  // call the canvas has the control's font and colour as brush, or clHighlight and
+  // clHighlightText for a selected entry; afterwards the platform draws the focus
+  // rectangle for odFocused. The default calls OnDrawItem (owner-drawn styles) or fills
+  // Rect and writes the text 2 pixels in.
+  virtual void DrawItem(int Index, TRect Rect, TOwnerDrawState State);
+  // Height of entry Index for csOwnerDrawVariable; the default asks OnMeasureItem.
+  virtual void MeasureItem(int Index, int& Height);
+  // Runs when the window is made (the first time the control shows) and again at each
+  // RecreateWnd; the entries are already back in place.
+  virtual void CreateWnd() {}
+  virtual void Change();    // fires OnChange
+  virtual void DropDown();  // fires OnDropDown
+  void ColorChanged() override;
+  void FontChanged() override;
+
+ private:
+  friend class TListControlAccess;
+  struct Impl;
+  void ApplyStyle();
+  void PaintItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state);
+  int HeightOfItem(int index);
+  void UserPicked();
+  void UserEdited();
+
+  std::unique_ptr<Impl> D_;
+  std::unique_ptr<TListControlItems> Items_;
+  std::unique_ptr<TCanvas> Canvas_;
+  String ImeName_;
+  TComboBoxStyle Style_ = csDropDown;
+  TImeMode ImeMode_ = imDontCare;
+  int ItemHeight_ = 16;
+  int DropDownCount_ = 8;
+  int MaxLength_ = 0;
+  bool Ctl3D_ = true;
+  bool ParentCtl3D_ = true;
+};
+
+// The combo box of form descriptions: publishes what a combo box offers.
+class TComboBox : public TCustomComboBox {
+  DECLARE_CLASS(TComboBox, TCustomComboBox)
+ public:
+  using TCustomComboBox::TCustomComboBox;
+};
+
+// ---- TCustomListBox, TListBox ---------------------------------------------------------
+
+class TCustomListBox : public TWinControl {
+  DECLARE_CLASS(TCustomListBox, TWinControl)
+ public:
+  explicit TCustomListBox(TComponent* owner);
+  ~TCustomListBox() override;
+
+  TStrings* Items() const;
+  void SetItems(TStrings* value);  // copies
+  // Single selection: the selected entry (-1 for none; setting selects it alone). Multiple
+  // selection: the entry with the focus rectangle; setting moves it, selecting nothing.
+  // Out of range means none. Never fires an event.
+  int ItemIndex() const;
+  void SetItemIndex(int value);
+  // Whether entry i is selected; raises "List index out of bounds (%d)" outside the list.
+  bool Selected(int index) const;
+  void SetSelected(int index, bool value);
+  // Selected entries with MultiSelect on; -1 without it.
+  int SelCount() const;
+  // MultiSelect with ExtendedSelect: a click selects one entry, Ctrl+click adds or
+  // removes one, Shift+click selects a range. MultiSelect alone: a click toggles.
+  bool MultiSelect() const { return MultiSelect_; }
+  void SetMultiSelect(bool value);
+  bool ExtendedSelect() const { return ExtendedSelect_; }
+  void SetExtendedSelect(bool value);
+  bool Sorted() const;
+  void SetSorted(bool value);
+  TListBoxStyle Style() const { return Style_; }
+  void SetStyle(TListBoxStyle value);
+  // Every entry is exactly this high (csOwnerDrawVariable asks MeasureItem); the border is
+  // 2 pixels on each side, so n entries show whole in n * ItemHeight + 4 pixels.
+  int ItemHeight() const { return ItemHeight_; }
+  void SetItemHeight(int value);  // values below 1 are refused
+  // bsSingle: the sunken 2-pixel border; bsNone: none.
+  TFormBorderStyle BorderStyle() const { return BorderStyle_; }
+  void SetBorderStyle(TFormBorderStyle value);
+  // The first entry shown; setting scrolls.
+  int TopIndex() const;
+  void SetTopIndex(int value);
+  // An entry's rectangle in client coordinates (also for entries scrolled out of view).
+  TRect ItemRect(int index) const;
+  // The entry at a client point; -1 when there is none there. With existing off, a point
+  // below the last entry gives Items.Count.
+  int ItemAtPos(TPoint pos, bool existing) const;
+  void Clear();
+
+  // Kept for the inspector: columns, whole-row heights and tab stops are not laid out.
+  int Columns() const { return Columns_; }
+  void SetColumns(int value) { Columns_ = value < 0 ? 0 : value; }
+  bool IntegralHeight() const { return IntegralHeight_; }
+  void SetIntegralHeight(bool value) { IntegralHeight_ = value; }
+  int TabWidth() const { return TabWidth_; }
+  void SetTabWidth(int value) { TabWidth_ = value < 0 ? 0 : value; }
+  bool Ctl3D() const { return Ctl3D_; }
+  void SetCtl3D(bool value) { Ctl3D_ = value; }
+  bool ParentCtl3D() const { return ParentCtl3D_; }
+  void SetParentCtl3D(bool value) { ParentCtl3D_ = value; }
+
+  TCanvas* Canvas() const { return Canvas_.get(); }
+
+  TDrawItemEvent OnDrawItem;
+  TMeasureItemEvent OnMeasureItem;
+
+ protected:
+  // As in TCustomComboBox; OnDrawItem is called for the owner-drawn styles only.
+  virtual void DrawItem(int Index, TRect Rect, TOwnerDrawState State);
+  virtual void MeasureItem(int Index, int& Height);
+  void ColorChanged() override;
+  void FontChanged() override;
+
+ private:
+  friend class TListControlAccess;
+  struct Impl;
+  void ApplySelectionMode();
+  void ApplyBorder();
+  void PaintItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state);
+  int HeightOfItem(int index);
+  void UserSelected();
+
+  std::unique_ptr<Impl> D_;
+  std::unique_ptr<TListControlItems> Items_;
+  std::unique_ptr<TCanvas> Canvas_;
+  TListBoxStyle Style_ = lbStandard;
+  TFormBorderStyle BorderStyle_ = bsSingle;
+  int ItemHeight_ = 16;
+  int Columns_ = 0;
+  int TabWidth_ = 0;
+  bool MultiSelect_ = false;
+  bool ExtendedSelect_ = true;
+  bool IntegralHeight_ = false;
+  bool Ctl3D_ = true;
+  bool ParentCtl3D_ = true;
+};
+
+class TListBox : public TCustomListBox {
+  DECLARE_CLASS(TListBox, TCustomListBox)
+ public:
+  using TCustomListBox::TCustomListBox;
+};
