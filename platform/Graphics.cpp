@@ -658,10 +658,11 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     const QRect r = Normalized(x1, y1, x2, y2);
     if (r.isEmpty()) return;
     QPen pen = ToQPen(*Pen_);
-    pen.setCapStyle(Qt::SquareCap);
     p.setPen(pen);
     p.setBrush(ToQBrush(*Brush_));
-    p.drawEllipse(r.adjusted(0, 0, -1, -1));
+    // The outline's centre runs half a pen inside, so that the pen stays in the rectangle.
+    const qreal inset = pen.style() == Qt::NoPen ? 0 : pen.widthF() / 2;
+    p.drawEllipse(QRectF(r).adjusted(inset, inset, -inset, -inset));
   });
 }
 
