@@ -48,6 +48,13 @@ function(quarnel_add_test_layer layer)
   if(dfms)
     quarnel_forms(forms tests/${layer})
   endif()
+  # The demo's tests drive its form, so they link its units (not its main block).
+  if(layer STREQUAL "demo")
+    quarnel_sources(demo_units demo)
+    list(FILTER demo_units EXCLUDE REGEX "/Project1\\.cpp$")
+    quarnel_forms(demo_forms demo)
+    list(APPEND srcs ${demo_units} ${demo_forms})
+  endif()
   set(name test_${layer})
   add_executable(${name} ${srcs} ${forms} ${CMAKE_SOURCE_DIR}/tests/support/main.cpp
                  ${CMAKE_SOURCE_DIR}/tests/support/TestSupport.cpp)
