@@ -179,22 +179,14 @@ struct TCharsetName {
   const char* Name;
 };
 constexpr TCharsetName kCharsetNames[] = {
-    {ANSI_CHARSET, "ANSI_CHARSET"},
-    {DEFAULT_CHARSET, "DEFAULT_CHARSET"},
-    {SYMBOL_CHARSET, "SYMBOL_CHARSET"},
-    {MAC_CHARSET, "MAC_CHARSET"},
-    {SHIFTJIS_CHARSET, "SHIFTJIS_CHARSET"},
-    {HANGEUL_CHARSET, "HANGEUL_CHARSET"},
-    {GB2312_CHARSET, "GB2312_CHARSET"},
-    {CHINESEBIG5_CHARSET, "CHINESEBIG5_CHARSET"},
-    {GREEK_CHARSET, "GREEK_CHARSET"},
-    {TURKISH_CHARSET, "TURKISH_CHARSET"},
-    {HEBREW_CHARSET, "HEBREW_CHARSET"},
-    {ARABIC_CHARSET, "ARABIC_CHARSET"},
-    {BALTIC_CHARSET, "BALTIC_CHARSET"},
-    {RUSSIAN_CHARSET, "RUSSIAN_CHARSET"},
-    {THAI_CHARSET, "THAI_CHARSET"},
-    {EASTEUROPE_CHARSET, "EASTEUROPE_CHARSET"},
+    {ANSI_CHARSET, "ANSI_CHARSET"},         {DEFAULT_CHARSET, "DEFAULT_CHARSET"},
+    {SYMBOL_CHARSET, "SYMBOL_CHARSET"},     {MAC_CHARSET, "MAC_CHARSET"},
+    {SHIFTJIS_CHARSET, "SHIFTJIS_CHARSET"}, {HANGEUL_CHARSET, "HANGEUL_CHARSET"},
+    {GB2312_CHARSET, "GB2312_CHARSET"},     {CHINESEBIG5_CHARSET, "CHINESEBIG5_CHARSET"},
+    {GREEK_CHARSET, "GREEK_CHARSET"},       {TURKISH_CHARSET, "TURKISH_CHARSET"},
+    {HEBREW_CHARSET, "HEBREW_CHARSET"},     {ARABIC_CHARSET, "ARABIC_CHARSET"},
+    {BALTIC_CHARSET, "BALTIC_CHARSET"},     {RUSSIAN_CHARSET, "RUSSIAN_CHARSET"},
+    {THAI_CHARSET, "THAI_CHARSET"},         {EASTEUROPE_CHARSET, "EASTEUROPE_CHARSET"},
     {OEM_CHARSET, "OEM_CHARSET"},
 };
 
@@ -348,8 +340,7 @@ const TFamilies& Families() {
 }
 
 bool OneOf(const String& face, std::initializer_list<const char*> names) {
-  return std::any_of(names.begin(), names.end(),
-                     [&](const char* n) { return SameText(face, n); });
+  return std::any_of(names.begin(), names.end(), [&](const char* n) { return SameText(face, n); });
 }
 
 constexpr const char* kDefaultFace = "MS Sans Serif";
@@ -364,12 +355,11 @@ QString FontFamilyFor(const String& face, TFontPitch pitch) {
   if (!SameText(face, kDefaultFace)) {
     auto it = t.ByKey.find(QString::fromStdString(face).toCaseFolded());
     if (it != t.ByKey.end()) return *it;
-    if (pitch == fpFixed ||
-        OneOf(face, {"Courier New", "Courier", "Fixedsys", "Terminal", "Lucida Console",
-                     "Consolas", "Monaco"}))
+    if (pitch == fpFixed || OneOf(face, {"Courier New", "Courier", "Fixedsys", "Terminal",
+                                         "Lucida Console", "Consolas", "Monaco"}))
       return t.Mono;
-    if (OneOf(face, {"Times New Roman", "Times", "MS Serif", "Georgia", "Book Antiqua",
-                     "Garamond", "Century Schoolbook"}))
+    if (OneOf(face, {"Times New Roman", "Times", "MS Serif", "Georgia", "Book Antiqua", "Garamond",
+                     "Century Schoolbook"}))
       return t.Serif;
   }
   return t.Sans;
@@ -386,8 +376,9 @@ QFont ToQFont(const TFont& font) {
   QFont f;
   f.setFamilies({FontFamilyFor(font.Name(), font.Pitch())});
   const int64_t height = font.Height();
-  f.setPixelSize(height == 0 ? 11 : static_cast<int>(std::min<int64_t>(
-                                        height < 0 ? -height : height, kMaxPixelSize)));
+  f.setPixelSize(height == 0 ? 11
+                             : static_cast<int>(std::min<int64_t>(height < 0 ? -height : height,
+                                                                  kMaxPixelSize)));
   const TFontStyles style = font.Style();
   f.setWeight(style.Contains(fsBold) ? QFont::Bold : QFont::Normal);
   f.setItalic(style.Contains(fsItalic));
@@ -428,8 +419,8 @@ TColor FromQColor(const QColor& color) {
 
 DEFINE_ENUM_TYPEINFO(TPenStyle, psInsideFrame, "psSolid", "psDash", "psDot", "psDashDot",
                      "psDashDotDot", "psClear", "psInsideFrame")
-DEFINE_ENUM_TYPEINFO(TBrushStyle, bsDiagCross, "bsSolid", "bsClear", "bsHorizontal",
-                     "bsVertical", "bsFDiagonal", "bsBDiagonal", "bsCross", "bsDiagCross")
+DEFINE_ENUM_TYPEINFO(TBrushStyle, bsDiagCross, "bsSolid", "bsClear", "bsHorizontal", "bsVertical",
+                     "bsFDiagonal", "bsBDiagonal", "bsCross", "bsDiagCross")
 
 PUBLISH(TPen) {
   c.Property("Color", &TPen::Color, &TPen::SetColor);
@@ -497,11 +488,21 @@ QPen ToQPen(const TPen& pen) {
   QPen p(ToQColor(pen.Color()));
   p.setWidth(std::max(1, pen.Width()));
   switch (pen.Style()) {
-    case psDash: p.setStyle(Qt::DashLine); break;
-    case psDot: p.setStyle(Qt::DotLine); break;
-    case psDashDot: p.setStyle(Qt::DashDotLine); break;
-    case psDashDotDot: p.setStyle(Qt::DashDotDotLine); break;
-    default: p.setStyle(Qt::SolidLine); break;
+    case psDash:
+      p.setStyle(Qt::DashLine);
+      break;
+    case psDot:
+      p.setStyle(Qt::DotLine);
+      break;
+    case psDashDot:
+      p.setStyle(Qt::DashDotLine);
+      break;
+    case psDashDotDot:
+      p.setStyle(Qt::DashDotDotLine);
+      break;
+    default:
+      p.setStyle(Qt::SolidLine);
+      break;
   }
   // Lines leave out their end point, so that joined lines meet without overlap.
   p.setCapStyle(Qt::FlatCap);
@@ -578,9 +579,7 @@ struct TCanvas::Impl {
 };
 
 QPainter* TCanvasAccess::Painter(const TCanvas& canvas) { return canvas.D_->Bound; }
-void TCanvasAccess::SetPainter(TCanvas& canvas, QPainter* painter) {
-  canvas.D_->Bound = painter;
-}
+void TCanvasAccess::SetPainter(TCanvas& canvas, QPainter* painter) { canvas.D_->Bound = painter; }
 
 TCanvas::TCanvas()
     : Font_(std::make_unique<TFont>()),
@@ -851,8 +850,9 @@ void TGraphic::Resize(int width, int height) {
   const QImage old = Data_->Main();
   TImageData resized;
   if (width > 0 && height > 0) {
-    QImage image(width, height,
-                 old.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    QImage image(
+        width, height,
+        old.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     image.fill(Qt::white);
     if (!old.isNull()) {
       QPainter p(&image);
@@ -893,8 +893,8 @@ void TGraphic::LoadFromFile(const String& fileName) {
   if (!file.exists())
     throw EInvalidGraphic(Format("Cannot open file \"%s\": there is no such file", {fileName}));
   if (!file.open(QIODevice::ReadOnly))
-    throw EInvalidGraphic(Format("Cannot open file \"%s\": %s",
-                                 {fileName, file.errorString().toStdString()}));
+    throw EInvalidGraphic(
+        Format("Cannot open file \"%s\": %s", {fileName, file.errorString().toStdString()}));
   // Read through the file rather than from a copy in memory: a large file costs only its
   // image, and the bytes are kept only when small.
   TImageData data;
@@ -920,9 +920,9 @@ std::vector<uint8_t> TGraphic::SaveToBytes() const {
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, format);
   if (!writer.write(Data_->Main()))
-    throw EInvalidGraphic(Format("Cannot write the %s image: %s",
-                                 {format.toUpper().toStdString(),
-                                  writer.errorString().toStdString()}));
+    throw EInvalidGraphic(
+        Format("Cannot write the %s image: %s",
+               {format.toUpper().toStdString(), writer.errorString().toStdString()}));
   return FromQBytes(out);
 }
 
@@ -932,8 +932,8 @@ void TGraphic::SaveToFile(const String& fileName) const {
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
       file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) !=
           static_cast<qint64>(bytes.size()))
-    throw EInvalidGraphic(Format("Cannot create file \"%s\": %s",
-                                 {fileName, file.errorString().toStdString()}));
+    throw EInvalidGraphic(
+        Format("Cannot create file \"%s\": %s", {fileName, file.errorString().toStdString()}));
 }
 
 void TGraphic::ReadData(const std::vector<uint8_t>& data) {
@@ -1066,8 +1066,8 @@ std::vector<const TFileFormat*> FormatsOf(TClass graphicClass) {
 
 void TPicture::RegisterFileFormat(const String& extension, const String& description,
                                   TClass graphicClass) {
-  const String ext = LowerCase(!extension.empty() && extension[0] == '.' ? extension.substr(1)
-                                                                          : extension);
+  const String ext =
+      LowerCase(!extension.empty() && extension[0] == '.' ? extension.substr(1) : extension);
   if (ext.empty()) throw EInvalidOperation("A picture file format needs an extension");
   if (!graphicClass || !graphicClass->InheritsFrom(TGraphic::StaticClass()) ||
       !graphicClass->Creatable())
@@ -1172,8 +1172,8 @@ void TPicture::ReadData(const std::vector<uint8_t>& data) {
     TClass cls = IsValidIdent(name) ? FindClass(name) : nullptr;
     if (cls && cls->InheritsFrom(TGraphic::StaticClass()) && cls->Creatable()) {
       std::unique_ptr<TGraphic> graphic = NewGraphic(cls);
-      graphic->ReadData(std::vector<uint8_t>(data.begin() + 1 + static_cast<std::ptrdiff_t>(length),
-                                             data.end()));
+      graphic->ReadData(
+          std::vector<uint8_t>(data.begin() + 1 + static_cast<std::ptrdiff_t>(length), data.end()));
       Hold(std::move(graphic));
       return;
     }
@@ -1184,9 +1184,12 @@ void TPicture::ReadData(const std::vector<uint8_t>& data) {
   buffer.open(QIODevice::ReadOnly);
   const QByteArray format = QImageReader::imageFormat(&buffer);
   std::unique_ptr<TGraphic> graphic;
-  if (format == "ico" || format == "cur") graphic = std::make_unique<TIcon>();
-  else if (format == "bmp") graphic = std::make_unique<TBitmap>();
-  else graphic = std::make_unique<TPortableImage>();
+  if (format == "ico" || format == "cur")
+    graphic = std::make_unique<TIcon>();
+  else if (format == "bmp")
+    graphic = std::make_unique<TBitmap>();
+  else
+    graphic = std::make_unique<TPortableImage>();
   graphic->ReadData(data);
   Hold(std::move(graphic));
 }

@@ -161,9 +161,24 @@ class TFont : public TPersistent {
 
 // ---- Pens and brushes ----------------------------------------------------------------
 
-enum TPenStyle : uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
+enum TPenStyle : uint8_t {
+  psSolid,
+  psDash,
+  psDot,
+  psDashDot,
+  psDashDotDot,
+  psClear,
+  psInsideFrame
+};
 enum TBrushStyle : uint8_t {
-  bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross
+  bsSolid,
+  bsClear,
+  bsHorizontal,
+  bsVertical,
+  bsFDiagonal,
+  bsBDiagonal,
+  bsCross,
+  bsDiagCross
 };
 DECLARE_TYPEINFO(TPenStyle)
 DECLARE_TYPEINFO(TBrushStyle)
@@ -427,7 +442,7 @@ class TPicture : public TPersistent {
   void SetBitmap(TBitmap* bitmap) { Bitmap()->Assign(bitmap); }
   TIcon* Icon();
   void SetIcon(TIcon* icon) { Icon()->Assign(icon); }
-  int Width() const;   // 0 when empty
+  int Width() const;  // 0 when empty
   int Height() const;
 
   // Chooses the graphic class by the file's extension among the registered formats

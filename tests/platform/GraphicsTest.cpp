@@ -262,8 +262,7 @@ TEST(Font, AssignCopiesEveryAttributeWithOneNotification) {
   EXPECT_EQ(changes.Count, 1);
 
   TPen pen;
-  EXPECT_EQ(ErrorOf<EConvertError>([&] { dest.Assign(&pen); }),
-            "Cannot assign a TPen to a TFont");
+  EXPECT_EQ(ErrorOf<EConvertError>([&] { dest.Assign(&pen); }), "Cannot assign a TPen to a TFont");
 }
 
 TEST(Font, ClassicFacesMapToInstalledFamilies) {
@@ -520,8 +519,10 @@ TEST_F(CanvasTest, ShapesStayInsideTheirRectangle) {
     C.Pen()->SetWidth(s.Width);
     C.Pen()->SetColor(clBlack);
     C.Brush()->SetColor(clRed);
-    if (s.Ellipse) C.Ellipse(5, 5, 25, 15);
-    else C.Rectangle(25, 15, 5, 5);  // corners in either order
+    if (s.Ellipse)
+      C.Ellipse(5, 5, 25, 15);
+    else
+      C.Rectangle(25, 15, 5, 5);  // corners in either order
     SCOPED_TRACE(testing::Message() << "pen " << int{s.Pen} << " width " << s.Width);
     ExpectInkFills(C, Rect(5, 5, 25, 15), s.Pen != psClear);
     EXPECT_EQ(C.Pixels(15, 10), clRed);
@@ -1035,7 +1036,9 @@ TEST(GraphicData, GraphicsReadAnyImageWithOrWithoutALength) {
   TIcon icon;
   icon.ReadData(Bytes(Encode(Solid(16, 16, Qt::blue, QImage::Format_ARGB32), "ico")));
   EXPECT_EQ(icon.Width(), 16);
-  EXPECT_EQ(ErrorOf<EInvalidGraphic>([&] { icon.ReadData({1, 2, 3, 4, 5}); }),
+  EXPECT_EQ(ErrorOf<EInvalidGraphic>([&] {
+              icon.ReadData({1, 2, 3, 4, 5});
+            }),
             "Icon image is not valid");
   EXPECT_EQ(icon.Width(), 16);
   icon.ReadData({});
@@ -1053,10 +1056,14 @@ TEST(GraphicData, PictureReadsAClassNameOrABareImage) {
   picture.ReadData(Bytes(Encode(Solid(7, 7, Qt::red), "png")));
   EXPECT_EQ(picture.Graphic()->ClassName(), "TPortableImage");
   EXPECT_EQ(picture.Width(), 7);
-  EXPECT_EQ(ErrorOf<EInvalidGraphic>([&] { picture.ReadData({1, 2, 3, 4, 5}); }),
+  EXPECT_EQ(ErrorOf<EInvalidGraphic>([&] {
+              picture.ReadData({1, 2, 3, 4, 5});
+            }),
             "Image is not valid");
   // Bytes that start as a bitmap file are judged as one.
-  EXPECT_EQ(ErrorOf<EInvalidGraphic>([&] { picture.ReadData({0x42, 0x4D, 0, 0}); }),
+  EXPECT_EQ(ErrorOf<EInvalidGraphic>([&] {
+              picture.ReadData({0x42, 0x4D, 0, 0});
+            }),
             "Bitmap image is not valid");
   EXPECT_EQ(picture.Width(), 7);
   picture.ReadData({});
@@ -1068,12 +1075,18 @@ TEST(GraphicData, FormDescriptionsCarryPictures) {
   const QByteArray ico = Encode(Solid(32, 32, Qt::blue, QImage::Format_ARGB32), "ico");
   const QByteArray png = Encode(Solid(6, 4, Qt::red), "png");
   TGraphicsHolder holder(nullptr);
-  ReadComponentText(&holder, "object Holder: TGraphicsHolder\n"
-                             "  Glyph.Data = {" + Hex(WithLength(bmp)) + "}\n"
-                             "  Icon.Data = {" + Hex(ico) + "}\n"
-                             "  Picture.Data = {" + Hex(WithClassName("TPortableImage", png)) +
-                                 "}\n"
-                             "end\n");
+  ReadComponentText(&holder,
+                    "object Holder: TGraphicsHolder\n"
+                    "  Glyph.Data = {" +
+                        Hex(WithLength(bmp)) +
+                        "}\n"
+                        "  Icon.Data = {" +
+                        Hex(ico) +
+                        "}\n"
+                        "  Picture.Data = {" +
+                        Hex(WithClassName("TPortableImage", png)) +
+                        "}\n"
+                        "end\n");
   EXPECT_EQ(holder.Glyph()->Width(), 3);
   EXPECT_EQ(holder.Icon()->Width(), 32);
   ASSERT_NE(holder.Picture()->Graphic(), nullptr);
