@@ -19,12 +19,17 @@ function(quarnel_forms out)
     foreach(dfm ${found})
       get_filename_component(base ${dfm} NAME_WE)
       set(gen ${CMAKE_BINARY_DIR}/forms/${dir}_${base}_dfm.cpp)
+      get_property(done GLOBAL PROPERTY QUARNEL_FORM_${dir}_${base})
+      list(APPEND files ${gen})
+      if(done)
+        continue()
+      endif()
+      set_property(GLOBAL PROPERTY QUARNEL_FORM_${dir}_${base} TRUE)
       add_custom_command(OUTPUT ${gen}
         COMMAND ${CMAKE_COMMAND} -DIN=${dfm} -DOUT=${gen} -DNAME=${dir}_${base}
                 -P ${CMAKE_SOURCE_DIR}/cmake/EmbedForm.cmake
         DEPENDS ${dfm} ${CMAKE_SOURCE_DIR}/cmake/EmbedForm.cmake
         VERBATIM)
-      list(APPEND files ${gen})
     endforeach()
   endforeach()
   set(${out} ${files} PARENT_SCOPE)
