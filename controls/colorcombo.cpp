@@ -1,0 +1,96 @@
+// The colour combo box: swatch painting and the designer's colour list.
+#include "controls/colorcombo.h"
+
+#include "platform/Menus.h"
+#include "platform/Published.h"
+
+TColorCombo::TColorCombo(TComponent* owner) : TCustomComboBox(owner) {
+  // Through the virtual setter, as any later request goes.
+  SetStyle(csOwnerDrawFixed);
+}
+
+void TColorCombo::SetStyle(TComboBoxStyle) { TCustomComboBox::SetStyle(csOwnerDrawFixed); }
+
+void TColorCombo::CreateWnd() {
+  TCustomComboBox::CreateWnd();
+  FillColorList();
+}
+
+void TColorCombo::FillColorList() {
+  if (!ComponentState().Contains(csDesigning)) return;
+  TStrings* items = Items();
+  items->Clear();
+  for (TColor color : ComboColors) {
+    String name;
+    if (ColorToIdent(color, name)) items->Add(name);
+  }
+}
+
+void TColorCombo::DrawItem(int Index, TRect Rect, TOwnerDrawState State) {
+  TCanvas* canvas = Canvas();
+  TBrush* brush = canvas->Brush();
+  canvas->FillRect(Rect);
+  const TColor rowColor = brush->Color();
+
+  int32_t named = 0;
+  const bool isColor = IdentToColor(Items()->Get(Index), named);
+  if (isColor) brush->SetColor(static_cast<TColor>(named));
+  const TRect swatch = ::Rect(Rect.Left + 3, Rect.Top + 3, Rect.Left + 17, Rect.Bottom - 3);
+  canvas->FillRect(swatch);
+  if (isColor && named == clNone) {
+    // clNone paints white, like clWhite; a red slash tells "no colour" apart.
+    TPen* pen = canvas->Pen();
+    const TColor penColor = pen->Color();
+    const int penWidth = pen->Width();
+    pen->SetColor(clRed);
+    pen->SetWidth(1);
+    canvas->MoveTo(swatch.Left + 1, swatch.Bottom - 2);
+    canvas->LineTo(swatch.Right - 1, swatch.Top);
+    pen->SetColor(penColor);
+    pen->SetWidth(penWidth);
+  }
+  brush->SetColor(clBlack);
+  canvas->FrameRect(swatch);
+  brush->SetColor(rowColor);
+
+  TCustomComboBox::DrawItem(Index, ::Rect(Rect.Left + 20, Rect.Top, Rect.Right, Rect.Bottom), State);
+}
+
+PUBLISH(TColorCombo) {
+  c.Property("Color", &TControl::Color, &TControl::SetColor);
+  c.Property("Ctl3D", &TColorCombo::Ctl3D, &TColorCombo::SetCtl3D);
+  c.Property("DragMode", &TControl::DragMode, &TControl::SetDragMode);
+  c.Property("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor);
+  c.Property("DropDownCount", &TColorCombo::DropDownCount, &TColorCombo::SetDropDownCount);
+  c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled);
+  c.Property("Font", &TControl::Font, &TControl::SetFont);
+  c.Property("ItemHeight", &TColorCombo::ItemHeight, &TColorCombo::SetItemHeight);
+  c.Property("Items", &TColorCombo::Items, &TColorCombo::SetItems);
+  c.Property("MaxLength", &TColorCombo::MaxLength, &TColorCombo::SetMaxLength);
+  c.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor);
+  c.Property("ParentCtl3D", &TColorCombo::ParentCtl3D, &TColorCombo::SetParentCtl3D);
+  c.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont);
+  c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint);
+  c.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
+  c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
+  c.Property("Sorted", &TColorCombo::Sorted, &TColorCombo::SetSorted);
+  c.Property<TTabOrder>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder);
+  c.Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop);
+  c.Property<TCaption>("Text", &TColorCombo::Text, &TColorCombo::SetText);
+  c.Property("Visible", &TControl::Visible, &TControl::SetVisible);
+  c.Event<TNotifyEvent>("OnChange", &TColorCombo::OnChange);
+  c.Event<TNotifyEvent>("OnClick", &TColorCombo::OnClick);
+  c.Event<TNotifyEvent>("OnDblClick", &TColorCombo::OnDblClick);
+  c.Event<TDragDropEvent>("OnDragDrop", &TColorCombo::OnDragDrop);
+  c.Event<TDragOverEvent>("OnDragOver", &TColorCombo::OnDragOver);
+  c.Event<TDrawItemEvent>("OnDrawItem", &TColorCombo::OnDrawItem);
+  c.Event<TNotifyEvent>("OnDropDown", &TColorCombo::OnDropDown);
+  c.Event<TEndDragEvent>("OnEndDrag", &TColorCombo::OnEndDrag);
+  c.Event<TNotifyEvent>("OnEnter", &TColorCombo::OnEnter);
+  c.Event<TNotifyEvent>("OnExit", &TColorCombo::OnExit);
+  c.Event<TKeyEvent>("OnKeyDown", &TColorCombo::OnKeyDown);
+  c.Event<TKeyPressEvent>("OnKeyPress", &TColorCombo::OnKeyPress);
+  c.Event<TKeyEvent>("OnKeyUp", &TColorCombo::OnKeyUp);
+  c.Event<TMeasureItemEvent>("OnMeasureItem", &TColorCombo::OnMeasureItem);
+  c.Event<TStartDragEvent>("OnStartDrag", &TColorCombo::OnStartDrag);
+}
