@@ -539,7 +539,11 @@ struct TCanvas::Impl {
     if (Bound) {
       struct Saved {
         QPainter* P;
-        explicit Saved(QPainter* p) : P(p) { P->save(); }
+        explicit Saved(QPainter* p) : P(p) {
+          P->save();
+          // Shapes are pixel-exact whatever the widget's painter was set up for.
+          P->setRenderHint(QPainter::Antialiasing, false);
+        }
         ~Saved() { P->restore(); }
       } saved(Bound);
       draw(*Bound);
@@ -601,7 +605,9 @@ TRect TCanvas::ClipRect() const {
     if (p->hasClipping()) {
       r = p->clipBoundingRect().toAlignedRect();
     } else if (QPaintDevice* device = p->device()) {
-      r = p->deviceTransform().inverted().mapRect(QRect(0, 0, device->width(), device->height()));
+      // The world transform only: a widget's painter is also moved onto its window's
+      // surface, which the widget's own coordinates do not see.
+      r = p->transform().inverted().mapRect(QRect(0, 0, device->width(), device->height()));
     }
   } else if (D_->Bitmap) {
     r = QRect(0, 0, D_->Bitmap->Width(), D_->Bitmap->Height());

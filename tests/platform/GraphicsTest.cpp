@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QFontInfo>
 #include <QImageWriter>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
 #include <memory>
 #include <vector>
 
@@ -666,6 +669,56 @@ TEST(Canvas, BindingsNest) {
   EXPECT_EQ(b.pixelColor(1, 1), QColor(Qt::white));
   EXPECT_EQ(a.pixelColor(1, 1), QColor(Qt::blue));
   EXPECT_EQ(a.pixelColor(0, 0), QColor(Qt::white));
+}
+
+// A child widget that paints through a canvas bound to its painter, as controls do.
+class PaintProbe : public QWidget {
+ public:
+  using QWidget::QWidget;
+  TColor Read = clNone;
+  TRect Clip;
+  int Paints = 0;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    TCanvas canvas;
+    TCanvasBinding binding(canvas, painter);
+    canvas.Brush()->SetColor(clRed);
+    canvas.FillRect(Rect(0, 0, 3, 3));
+    canvas.Brush()->SetColor(clBlue);
+    canvas.Pen()->SetStyle(psClear);
+    canvas.Ellipse(10, 10, 30, 30);
+    Read = canvas.Pixels(1, 1);
+    Clip = canvas.ClipRect();
+    ++Paints;
+  }
+};
+
+TEST(Canvas, DrawsInAWidgetsOwnCoordinatesDuringItsPaint) {
+  QWidget window;
+  window.resize(100, 100);
+  auto* child = new PaintProbe(&window);
+  child->setGeometry(20, 30, 40, 40);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  child->repaint();
+  ASSERT_GT(child->Paints, 0);
+  EXPECT_EQ(child->Read, clRed);
+  EXPECT_EQ(child->Clip, Rect(0, 0, 40, 40));
+  const QImage shot = child->grab().toImage();
+  EXPECT_EQ(shot.pixelColor(2, 2), QColor(Qt::red));
+  EXPECT_EQ(shot.pixelColor(20, 20), QColor(Qt::blue));
+  // No antialiasing from the widget's painter: every pixel is red, blue or background.
+  const QColor background = shot.pixelColor(39, 39);
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const QColor c = shot.pixelColor(x, y);
+      EXPECT_TRUE(c == QColor(Qt::red) || c == QColor(Qt::blue) || c == background)
+          << x << "," << y;
+    }
+  }
 }
 
 // ---- Bitmaps -------------------------------------------------------------------------
