@@ -119,9 +119,10 @@ bool CharsetToIdent(int32_t charset, String& ident);
 bool IdentToCharset(const String& ident, int32_t& charset);
 
 // A text font. Height is in pixels: negative is the character height (what the screen
-// shows), positive the cell height; Size is in points at 96 pixels per inch, derived
-// from Height (Size 8 is Height -11). Any face name is kept; painting maps
-// "MS Sans Serif" and faces that are not installed to an installed family.
+// shows); a positive height (a cell height, classically) paints at the same pixel size,
+// and 0 at 11. Size is in points at 96 pixels per inch, derived from Height (Size 8 is
+// Height -11). Any face name is kept; painting maps "MS Sans Serif" and faces that are
+// not installed to an installed family (platform/GraphicsQt.h: FontFamilyFor).
 class TFont : public TPersistent {
   DECLARE_CLASS(TFont, TPersistent)
  public:
