@@ -1,0 +1,588 @@
+// Panels and bevels painted with the classic 3-D edges, a QTimer behind each timer, a
+// picture control, and a splitter that resizes its neighbour by dragging.
+//
+// Sections: type information | edges | TPanel | TBevel | TTimer | TImage | TSplitter |
+// publishing.
+#include "platform/ExtCtrls.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/Menus.h"
+#include "platform/Published.h"
+#include "platform/QtBridge.h"
+
+// ---- Type information -----------------------------------------------------------------
+
+DEFINE_ENUM_TYPEINFO(TBevelCut, bvRaised, "bvNone", "bvLowered", "bvRaised")
+DEFINE_ENUM_TYPEINFO(TBevelShape, bsRightLine, "bsBox", "bsFrame", "bsTopLine", "bsBottomLine",
+                     "bsLeftLine", "bsRightLine")
+DEFINE_ENUM_TYPEINFO(TBevelStyle, bsRaised, "bsLowered", "bsRaised")
+DEFINE_ENUM_TYPEINFO(TResizeStyle, rsPattern, "rsNone", "rsLine", "rsUpdate", "rsPattern")
+DEFINE_METHOD_TYPEINFO(TCanResizeEvent, mkProcedure, {FlagBit(pfAddress), "Sender", "TObject"},
+                       {FlagBit(pfVar), "NewSize", "Integer"}, {FlagBit(pfVar), "Accept", "Boolean"})
+
+// ---- Edges ----------------------------------------------------------------------------
+
+namespace {
+
+// Draws width rings inside r: top and left in one colour, right and bottom in the other;
+// r shrinks by the rings drawn.
+void Frame3D(QPainter& p, QRect& r, const QColor& topLeft, const QColor& bottomRight, int width) {
+  for (int i = 0; i < width && r.width() > 0 && r.height() > 0; ++i) {
+    p.setPen(topLeft);
+    p.drawLine(r.left(), r.bottom(), r.left(), r.top());
+    p.drawLine(r.left(), r.top(), r.right(), r.top());
+    p.setPen(bottomRight);
+    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    p.drawLine(r.right(), r.bottom(), r.left(), r.bottom());
+    r.adjust(1, 1, -1, -1);
+  }
+}
+
+QColor Light() { return ToQColor(clBtnHighlight); }
+QColor Dark() { return ToQColor(clBtnShadow); }
+
+void Bevel(QPainter& p, QRect& r, TBevelCut cut, int width) {
+  if (cut == bvRaised) Frame3D(p, r, Light(), Dark(), width);
+  else if (cut == bvLowered) Frame3D(p, r, Dark(), Light(), width);
+}
+
+QPainter* PainterOf(TCanvas* canvas) { return canvas ? TCanvasAccess::Painter(*canvas) : nullptr; }
+
+}  // namespace
+
+// ---- TPanel ---------------------------------------------------------------------------
+
+TPanel::TPanel(TComponent* owner) : TCustomControl(owner) {
+  SetBounds(0, 0, 185, 41);
+  SetColor(clBtnFace);
+}
+
+TPanel::~TPanel() { BeginDestroy(); }
+
+void TPanel::Changed() {
+  Invalidate();
+  AlignControls();
+}
+
+void TPanel::SetAlignment(TAlignment value) {
+  Alignment_ = value;
+  Invalidate();
+}
+
+void TPanel::SetBevelInner(TBevelCut value) {
+  BevelInner_ = value;
+  Changed();
+}
+
+void TPanel::SetBevelOuter(TBevelCut value) {
+  BevelOuter_ = value;
+  Changed();
+}
+
+void TPanel::SetBevelWidth(int32_t value) {
+  BevelWidth_ = std::max(value, 1);
+  Changed();
+}
+
+void TPanel::SetBorderStyle(TFormBorderStyle value) {
+  if (value > bsSingle) throw EInvalidOperation("Invalid border style for a panel");
+  BorderStyle_ = value;
+  Changed();
+}
+
+void TPanel::SetBorderWidth(int32_t value) {
+  BorderWidth_ = std::max(value, 0);
+  Changed();
+}
+
+void TPanel::SetCtl3D(bool value) {
+  Ctl3D_ = value;
+  ParentCtl3D_ = false;
+  Changed();
+}
+
+void TPanel::TextChanged() { Invalidate(); }
+
+void TPanel::AdjustClientRect(TRect& rect) const {
+  TCustomControl::AdjustClientRect(rect);
+  int inset = BorderWidth_;
+  if (BorderStyle_ == bsSingle) inset += Ctl3D_ ? 2 : 1;
+  if (BevelOuter_ != bvNone) inset += BevelWidth_;
+  if (BevelInner_ != bvNone) inset += BevelWidth_;
+  rect.Left += inset;
+  rect.Top += inset;
+  rect.Right -= inset;
+  rect.Bottom -= inset;
+}
+
+void TPanel::Paint() {
+  QPainter* p = PainterOf(Canvas());
+  if (!p) return;
+  QRect r(0, 0, Width(), Height());
+  p->fillRect(r, ToQColor(Color()));
+  if (BorderStyle_ == bsSingle) {
+    if (Ctl3D_) {
+      Frame3D(*p, r, Dark(), Light(), 1);
+      Frame3D(*p, r, ToQColor(cl3DDkShadow), ToQColor(cl3DLight), 1);
+    } else {
+      Frame3D(*p, r, ToQColor(clWindowFrame), ToQColor(clWindowFrame), 1);
+    }
+  }
+  Bevel(*p, r, BevelOuter_, BevelWidth_);
+  r.adjust(BorderWidth_, BorderWidth_, -BorderWidth_, -BorderWidth_);
+  Bevel(*p, r, BevelInner_, BevelWidth_);
+  const QString caption = ToQString(Caption());
+  if (caption.isEmpty() || r.width() <= 0 || r.height() <= 0) return;
+  p->setFont(ToQFont(*Font()));
+  p->setPen(ToQColor(Font()->Color()));
+  Qt::Alignment align = Qt::AlignVCenter;
+  align |= Alignment_ == taLeftJustify    ? Qt::AlignLeft
+           : Alignment_ == taRightJustify ? Qt::AlignRight
+                                          : Qt::AlignHCenter;
+  p->drawText(r, static_cast<int>(align) | Qt::TextSingleLine | Qt::TextShowMnemonic, caption);
+}
+
+// ---- TBevel ---------------------------------------------------------------------------
+
+TBevel::TBevel(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 50, 50); }
+
+TBevel::~TBevel() { BeginDestroy(); }
+
+void TBevel::SetShape(TBevelShape value) {
+  Shape_ = value;
+  Invalidate();
+}
+
+void TBevel::SetStyle(TBevelStyle value) {
+  Style_ = value;
+  Invalidate();
+}
+
+void TBevel::Paint() {
+  QPainter* p = PainterOf(Canvas());
+  if (!p) return;
+  const QColor first = Style_ == bsLowered ? Dark() : Light();
+  const QColor second = Style_ == bsLowered ? Light() : Dark();
+  const int w = Width(), h = Height();
+  QRect r(0, 0, w, h);
+  switch (Shape_) {
+    case bsBox:
+      Frame3D(*p, r, first, second, 1);
+      break;
+    case bsFrame: {
+      // An etched frame: a ring of the second colour one pixel in from the first.
+      QRect outer(1, 1, w - 1, h - 1);
+      Frame3D(*p, outer, second, second, 1);
+      QRect inner(0, 0, w - 1, h - 1);
+      Frame3D(*p, inner, first, first, 1);
+      break;
+    }
+    case bsTopLine:
+      p->setPen(first), p->drawLine(0, 0, w - 1, 0);
+      p->setPen(second), p->drawLine(0, 1, w - 1, 1);
+      break;
+    case bsBottomLine:
+      p->setPen(first), p->drawLine(0, h - 2, w - 1, h - 2);
+      p->setPen(second), p->drawLine(0, h - 1, w - 1, h - 1);
+      break;
+    case bsLeftLine:
+      p->setPen(first), p->drawLine(0, 0, 0, h - 1);
+      p->setPen(second), p->drawLine(1, 0, 1, h - 1);
+      break;
+    case bsRightLine:
+      p->setPen(first), p->drawLine(w - 2, 0, w - 2, h - 1);
+      p->setPen(second), p->drawLine(w - 1, 0, w - 1, h - 1);
+      break;
+  }
+}
+
+// ---- TTimer ---------------------------------------------------------------------------
+
+struct TTimer::Impl {
+  QTimer Timer;
+};
+
+TTimer::TTimer(TComponent* owner) : TComponent(owner), D_(std::make_unique<Impl>()) {
+  QObject::connect(&D_->Timer, &QTimer::timeout, &D_->Timer, [this] {
+    const auto quiet = [](const TComponent* c) {
+      const TComponentState s = c->ComponentState();
+      return s.Contains(csLoading) || s.Contains(csReading) || s.Contains(csDestroying);
+    };
+    if (quiet(this) || (Owner() && quiet(Owner()))) return;
+    Guard(this, [this] { Timer(); });
+  });
+  Update();
+}
+
+TTimer::~TTimer() {
+  BeginDestroy();
+  D_->Timer.stop();
+}
+
+void TTimer::SetEnabled(bool value) {
+  if (value == Enabled_) return;
+  Enabled_ = value;
+  Update();
+}
+
+void TTimer::SetInterval(uint32_t value) {
+  if (value == Interval_) return;
+  Interval_ = value;
+  Update();
+}
+
+void TTimer::Update() {
+  if (Enabled_ && Interval_ > 0) D_->Timer.start(static_cast<int>(std::min<uint32_t>(Interval_, INT32_MAX)));
+  else D_->Timer.stop();
+}
+
+void TTimer::Timer() {
+  if (OnTimer) OnTimer(this);
+}
+
+// ---- TImage ---------------------------------------------------------------------------
+
+TImage::TImage(TComponent* owner) : TGraphicControl(owner), Picture_(std::make_unique<TPicture>()) {
+  Picture_->OnChange = TNotifyEvent([this](TObject*) { PictureChanged(); });
+  SetBounds(0, 0, 105, 105);
+}
+
+TImage::~TImage() {
+  BeginDestroy();
+  Picture_->OnChange.Clear();
+}
+
+void TImage::SetPicture(TPicture* value) { Picture_->Assign(value); }
+
+void TImage::SetAutoSize(bool value) {
+  AutoSize_ = value;
+  PictureChanged();
+}
+
+void TImage::SetCenter(bool value) {
+  Center_ = value;
+  Invalidate();
+}
+
+void TImage::SetStretch(bool value) {
+  Stretch_ = value;
+  Invalidate();
+}
+
+void TImage::SetTransparent(bool value) {
+  Transparent_ = value;
+  PictureChanged();
+}
+
+void TImage::PictureChanged() {
+  if (ComponentState().Contains(csDestroying)) return;
+  TGraphic* graphic = Picture_->Graphic();
+  // The control's setting wins over the one that came with the graphic.
+  if (graphic && graphic->Transparent() != Transparent_) graphic->SetTransparent(Transparent_);
+  if (AutoSize_ && Picture_->Width() > 0 && Picture_->Height() > 0)
+    SetBounds(Left(), Top(), Picture_->Width(), Picture_->Height());
+  Invalidate();
+}
+
+TRect TImage::DestRect() const {
+  const int w = Picture_->Width(), h = Picture_->Height();
+  if (Stretch_) return ClientRect();
+  if (Center_) return Bounds((ClientWidth() - w) / 2, (ClientHeight() - h) / 2, w, h);
+  return Bounds(0, 0, w, h);
+}
+
+void TImage::Paint() {
+  TGraphic* graphic = Picture_->Graphic();
+  if (!graphic || graphic->Empty() || !Canvas()) return;
+  Canvas()->StretchDraw(DestRect(), graphic);
+}
+
+// ---- TSplitter ------------------------------------------------------------------------
+
+namespace {
+
+// The bar that shows where a splitter will go while it is dragged.
+class TSplitIndicator : public QWidget {
+ public:
+  TSplitIndicator(QWidget* parent, bool pattern) : QWidget(parent), Pattern_(pattern) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), QBrush(Qt::black, Pattern_ ? Qt::Dense4Pattern : Qt::SolidPattern));
+  }
+
+ private:
+  bool Pattern_;
+};
+
+}  // namespace
+
+struct TSplitter::Impl {
+  TControl* Neighbour = nullptr;
+  bool Dragging = false;
+  int Start = 0;      // pointer position along the drag, in the parent's client area
+  int StartSize = 0;  // the neighbour's size when the drag began
+  int MaxSize = 0;
+  int Size = 0;       // the size that the drag asks for now
+  QPointer<QWidget> Indicator;
+};
+
+TSplitter::TSplitter(TComponent* owner) : TGraphicControl(owner), D_(std::make_unique<Impl>()) {
+  TControl::SetAlign(alLeft);
+  SetBounds(0, 0, 3, 100);
+  SetCursor(crHSplit);
+  SetParentColor(true);
+}
+
+TSplitter::~TSplitter() {
+  BeginDestroy();
+  delete D_->Indicator;
+}
+
+bool TSplitter::Vertical() const { return Align() == alLeft || Align() == alRight; }
+
+void TSplitter::SetAlign(TAlign value) {
+  const bool wasVertical = Vertical();
+  TControl::SetAlign(value);
+  if (value == alNone || value == alClient) return;
+  SetCursor(Vertical() ? crHSplit : crVSplit);
+  // A bar turned from upright to lying keeps its thickness.
+  if (wasVertical != Vertical() && !ComponentState().Contains(csLoading))
+    SetBounds(Left(), Top(), Height(), Width());
+}
+
+void TSplitter::SetBeveled(bool value) {
+  Beveled_ = value;
+  Invalidate();
+}
+
+void TSplitter::SetMinSize(int32_t value) { MinSize_ = std::max(value, 1); }
+
+void TSplitter::Notification(TComponent* component, TOperation operation) {
+  TGraphicControl::Notification(component, operation);
+  if (operation == opRemove && component == D_->Neighbour) {
+    D_->Neighbour = nullptr;
+    EndDrag();
+  }
+}
+
+TControl* TSplitter::FindNeighbour() const {
+  TWinControl* parent = Parent();
+  if (!parent) return nullptr;
+  TPoint at;
+  switch (Align()) {
+    case alLeft: at = {Left() - 1, Top() + Height() / 2}; break;
+    case alRight: at = {Left() + Width(), Top() + Height() / 2}; break;
+    case alTop: at = {Left() + Width() / 2, Top() - 1}; break;
+    case alBottom: at = {Left() + Width() / 2, Top() + Height()}; break;
+    default: return nullptr;
+  }
+  for (int i = 0; i < parent->ControlCount(); ++i) {
+    TControl* c = parent->Controls(i);
+    if (c == this || !c->Visible() || c->Align() != Align()) continue;
+    TRect r = c->BoundsRect();
+    // A control squeezed to nothing still borders the splitter.
+    if (r.Width() == 0) (Align() == alLeft ? r.Left : r.Right) += Align() == alLeft ? -1 : 1;
+    if (r.Height() == 0) (Align() == alTop ? r.Top : r.Bottom) += Align() == alTop ? -1 : 1;
+    if (PtInRect(r, at)) return c;
+  }
+  return nullptr;
+}
+
+void TSplitter::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  TGraphicControl::MouseDown(button, shift, x, y);
+  if (button != mbLeft || D_->Dragging) return;
+  TControl* n = FindNeighbour();
+  if (!n) return;
+  TWinControl* parent = Parent();
+  // The neighbour may grow until the free space left over is MinSize.
+  int max = (Vertical() ? parent->ClientWidth() : parent->ClientHeight()) - MinSize_;
+  for (int i = 0; i < parent->ControlCount(); ++i) {
+    TControl* c = parent->Controls(i);
+    if (!c->Visible()) continue;
+    if (Vertical() && (c->Align() == alLeft || c->Align() == alRight)) max -= c->Width();
+    if (!Vertical() && (c->Align() == alTop || c->Align() == alBottom)) max -= c->Height();
+  }
+  D_->Neighbour = n;
+  FreeNotification(n);
+  D_->StartSize = Vertical() ? n->Width() : n->Height();
+  D_->MaxSize = max + D_->StartSize;
+  D_->Start = Vertical() ? Left() + x : Top() + y;
+  D_->Size = D_->StartSize;
+  D_->Dragging = true;
+  if ((ResizeStyle_ == rsLine || ResizeStyle_ == rsPattern) && parent->ClientWidget()) {
+    D_->Indicator = new TSplitIndicator(parent->ClientWidget(), ResizeStyle_ == rsPattern);
+    MoveIndicator(D_->Size);
+    D_->Indicator->show();
+    D_->Indicator->raise();
+  }
+}
+
+int TSplitter::NewSize(int pointerPos) const {
+  const int delta = pointerPos - D_->Start;
+  int size = Align() == alLeft || Align() == alTop ? D_->StartSize + delta : D_->StartSize - delta;
+  if (size < MinSize_) size = MinSize_;
+  else if (size > D_->MaxSize) size = D_->MaxSize;
+  return std::max(size, 0);
+}
+
+void TSplitter::MouseMove(TShiftState shift, int x, int y) {
+  TGraphicControl::MouseMove(shift, x, y);
+  if (!D_->Dragging || !D_->Neighbour) return;
+  const int size = NewSize(Vertical() ? Left() + x : Top() + y);
+  if (size == D_->Size) return;
+  D_->Size = size;
+  if (ResizeStyle_ == rsUpdate) Apply(size);
+  else MoveIndicator(size);
+}
+
+void TSplitter::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  TGraphicControl::MouseUp(button, shift, x, y);
+  if (button != mbLeft || !D_->Dragging) return;
+  const bool moved = D_->Neighbour && D_->Size != (Vertical() ? D_->Neighbour->Width()
+                                                              : D_->Neighbour->Height());
+  if (moved && ResizeStyle_ != rsUpdate) Apply(D_->Size);
+  EndDrag();
+  if (OnMoved) OnMoved(this);
+}
+
+void TSplitter::MoveIndicator(int size) {
+  TControl* n = D_->Neighbour;
+  if (!D_->Indicator || !n) return;
+  int x = Left(), y = Top();
+  switch (Align()) {
+    case alLeft: x = n->Left() + size; break;
+    case alRight: x = n->Left() + n->Width() - size - Width(); break;
+    case alTop: y = n->Top() + size; break;
+    case alBottom: y = n->Top() + n->Height() - size - Height(); break;
+    default: break;
+  }
+  D_->Indicator->setGeometry(x, y, Width(), Height());
+}
+
+void TSplitter::Apply(int size) {
+  TControl* n = D_->Neighbour;
+  if (!n) return;
+  bool accept = true;
+  if (OnCanResize) OnCanResize(this, size, accept);
+  if (!accept || !D_->Neighbour) return;
+  if (Vertical()) n->SetWidth(size);
+  else n->SetHeight(size);
+  if (Parent()) Parent()->AlignControls();
+}
+
+void TSplitter::EndDrag() {
+  D_->Dragging = false;
+  delete D_->Indicator;
+  if (D_->Neighbour) RemoveFreeNotification(D_->Neighbour);
+  D_->Neighbour = nullptr;
+}
+
+void TSplitter::Paint() {
+  QPainter* p = PainterOf(Canvas());
+  if (!p) return;
+  QRect r(0, 0, Width(), Height());
+  p->fillRect(r, ToQColor(Color()));
+  if (!Beveled_) return;
+  // Raised edges along the long sides of the bar.
+  const int w = Width(), h = Height();
+  if (Vertical()) {
+    p->setPen(Light()), p->drawLine(0, 0, 0, h - 1);
+    p->setPen(Dark()), p->drawLine(w - 1, 0, w - 1, h - 1);
+  } else {
+    p->setPen(Light()), p->drawLine(0, 0, w - 1, 0);
+    p->setPen(Dark()), p->drawLine(0, h - 1, w - 1, h - 1);
+  }
+}
+
+// ---- Publishing -----------------------------------------------------------------------
+
+PUBLISH(TPanel) {
+  c.Property("Align", &TControl::Align, &TControl::SetAlign);
+  c.Property("Alignment", &TPanel::Alignment, &TPanel::SetAlignment);
+  c.Property("BevelInner", &TPanel::BevelInner, &TPanel::SetBevelInner);
+  c.Property("BevelOuter", &TPanel::BevelOuter, &TPanel::SetBevelOuter);
+  c.Property("BevelWidth", &TPanel::BevelWidth, &TPanel::SetBevelWidth);
+  c.Property<TBorderStyle>("BorderStyle", &TPanel::BorderStyle, &TPanel::SetBorderStyle);
+  c.Property("BorderWidth", &TPanel::BorderWidth, &TPanel::SetBorderWidth);
+  c.Property<TCaption>("Caption", &TPanel::Caption, &TPanel::SetCaption);
+  c.Property("Color", &TControl::Color, &TControl::SetColor);
+  c.Property("Ctl3D", &TPanel::Ctl3D, &TPanel::SetCtl3D);
+  c.Property("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor);
+  c.Property("DragMode", &TControl::DragMode, &TControl::SetDragMode);
+  c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled);
+  c.Property("Font", &TControl::Font, &TControl::SetFont);
+  c.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor);
+  c.Property("ParentCtl3D", &TPanel::ParentCtl3D, &TPanel::SetParentCtl3D);
+  c.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont);
+  c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint);
+  c.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
+  c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
+  c.Property<TTabOrder>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder);
+  c.Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop);
+  c.Property("Visible", &TControl::Visible, &TControl::SetVisible);
+  c.Event<TNotifyEvent>("OnClick", &TPanel::OnClick);
+  c.Event<TNotifyEvent>("OnDblClick", &TPanel::OnDblClick);
+  c.Event<TNotifyEvent>("OnEnter", &TPanel::OnEnter);
+  c.Event<TNotifyEvent>("OnExit", &TPanel::OnExit);
+  c.Event<TMouseEvent>("OnMouseDown", &TPanel::OnMouseDown);
+  c.Event<TMouseMoveEvent>("OnMouseMove", &TPanel::OnMouseMove);
+  c.Event<TMouseEvent>("OnMouseUp", &TPanel::OnMouseUp);
+  c.Event<TNotifyEvent>("OnResize", &TPanel::OnResize);
+}
+
+PUBLISH(TBevel) {
+  c.Property("Align", &TControl::Align, &TControl::SetAlign);
+  c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint);
+  c.Property("Shape", &TBevel::Shape, &TBevel::SetShape);
+  c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
+  c.Property("Style", &TBevel::Style, &TBevel::SetStyle);
+  c.Property("Visible", &TControl::Visible, &TControl::SetVisible);
+}
+
+PUBLISH(TTimer) {
+  c.Property("Enabled", &TTimer::Enabled, &TTimer::SetEnabled);
+  c.Property("Interval", &TTimer::Interval, &TTimer::SetInterval);
+  c.Event("OnTimer", &TTimer::OnTimer);
+}
+
+PUBLISH(TImage) {
+  c.Property("Align", &TControl::Align, &TControl::SetAlign);
+  c.Property("AutoSize", &TImage::AutoSize, &TImage::SetAutoSize);
+  c.Property("Center", &TImage::Center, &TImage::SetCenter);
+  c.Property("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor);
+  c.Property("DragMode", &TControl::DragMode, &TControl::SetDragMode);
+  c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled);
+  c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint);
+  c.Property("Picture", &TImage::Picture, &TImage::SetPicture);
+  c.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
+  c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
+  c.Property("Stretch", &TImage::Stretch, &TImage::SetStretch);
+  c.Property("Transparent", &TImage::Transparent, &TImage::SetTransparent);
+  c.Property("Visible", &TControl::Visible, &TControl::SetVisible);
+  c.Event<TNotifyEvent>("OnClick", &TImage::OnClick);
+  c.Event<TNotifyEvent>("OnDblClick", &TImage::OnDblClick);
+  c.Event<TMouseEvent>("OnMouseDown", &TImage::OnMouseDown);
+  c.Event<TMouseMoveEvent>("OnMouseMove", &TImage::OnMouseMove);
+  c.Event<TMouseEvent>("OnMouseUp", &TImage::OnMouseUp);
+}
+
+PUBLISH(TSplitter) {
+  c.Property("Align", &TControl::Align, &TSplitter::SetAlign);
+  c.Property("Beveled", &TSplitter::Beveled, &TSplitter::SetBeveled);
+  c.Property("Color", &TControl::Color, &TControl::SetColor);
+  c.Property("MinSize", &TSplitter::MinSize, &TSplitter::SetMinSize);
+  c.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor);
+  c.Property("ResizeStyle", &TSplitter::ResizeStyle, &TSplitter::SetResizeStyle);
+  c.Property("Visible", &TControl::Visible, &TControl::SetVisible);
+  c.Event("OnCanResize", &TSplitter::OnCanResize);
+  c.Event("OnMoved", &TSplitter::OnMoved);
+}

@@ -1,0 +1,1042 @@
+// Standard controls on Qt widgets: a painted label, QLineEdit and QPlainTextEdit behind
+// the edit boxes, QPushButton behind buttons, QGroupBox behind group boxes; and the
+// dialog keys (Enter and Esc) that reach a form unused.
+//
+// Sections: type information | dialog keys | TLabel | edit widgets | TCustomEdit |
+// TEdit | memo lines | TMemo | TButton | TGroupBox | publishing.
+#include "platform/StdCtrls.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QValidator>
+#include <climits>
+
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "platform/Published.h"
+#include "platform/QtBridge.h"
+#include "platform/StdCtrlsQt.h"
+
+// ---- Type information -----------------------------------------------------------------
+
+DEFINE_ENUM_TYPEINFO(TTextLayout, tlBottom, "tlTop", "tlCenter", "tlBottom")
+DEFINE_ENUM_TYPEINFO(TEditCharCase, ecLowerCase, "ecNormal", "ecUpperCase", "ecLowerCase")
+
+// ---- Dialog keys ----------------------------------------------------------------------
+
+namespace {
+
+bool CanAnswer(const TControl* c) {
+  if (!c->Showing()) return false;
+  for (const TControl* p = c; p; p = p->Parent())
+    if (!p->Enabled()) return false;
+  return true;
+}
+
+TButton* FindButtonIn(TWinControl* parent, bool cancel) {
+  for (int i = 0; i < parent->ControlCount(); ++i) {
+    TControl* c = parent->Controls(i);
+    if (auto* b = dynamic_cast<TButton*>(c)) {
+      if ((cancel ? b->Cancel() : b->Default()) && CanAnswer(b)) return b;
+    } else if (auto* w = dynamic_cast<TWinControl*>(c)) {
+      if (TButton* found = FindButtonIn(w, cancel)) return found;
+    }
+  }
+  return nullptr;
+}
+
+// Enter and Esc that no control used travel up to the window; there the form's default
+// or cancel button answers them. Seen on the window only, after everything below it
+// had its chance.
+class TDialogKeyFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || !obj->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(obj);
+    if (!w->isWindow()) return false;
+    auto* key = static_cast<QKeyEvent*>(e);
+    const bool esc = key->key() == Qt::Key_Escape;
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if ((!esc && !enter) || (key->modifiers() & ~Qt::KeypadModifier)) return false;
+    auto* form = dynamic_cast<TWinControl*>(TControl::FromWidget(w));
+    if (!form || form->ComponentState().Contains(csDestroying)) return false;
+    TButton* button = FindDialogButton(form, esc);
+    if (!button) return false;
+    Guard(button, [button] { button->Click(); });
+    key->accept();
+    return true;
+  }
+};
+
+void InstallDialogKeys() {
+  static QPointer<QObject> filter;
+  if (filter || !qApp) return;
+  filter = new TDialogKeyFilter(qApp);
+  qApp->installEventFilter(filter);
+}
+
+Qt::Alignment HorizontalAlignment(TAlignment a) {
+  switch (a) {
+    case taRightJustify: return Qt::AlignRight;
+    case taCenter: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+  }
+}
+
+}  // namespace
+
+TButton* FindDialogButton(TWinControl* form, bool cancel) {
+  return form ? FindButtonIn(form, cancel) : nullptr;
+}
+
+// ---- TLabel ---------------------------------------------------------------------------
+
+struct TLabel::Impl {
+  QPointer<QShortcut> Accel;
+};
+
+TLabel::TLabel(TComponent* owner) : TGraphicControl(owner), D_(std::make_unique<Impl>()) {
+  SetBounds(0, 0, 65, 17);
+  SetParentColor(true);
+}
+
+TLabel::~TLabel() {
+  BeginDestroy();
+  delete D_->Accel;
+}
+
+void TLabel::SetAlignment(TAlignment value) {
+  if (value == Alignment_) return;
+  Alignment_ = value;
+  Invalidate();
+}
+
+void TLabel::SetAutoSize(bool value) {
+  if (value == AutoSize_) return;
+  AutoSize_ = value;
+  AdjustBounds();
+}
+
+void TLabel::SetLayout(TTextLayout value) {
+  if (value == Layout_) return;
+  Layout_ = value;
+  Invalidate();
+}
+
+void TLabel::SetWordWrap(bool value) {
+  if (value == WordWrap_) return;
+  WordWrap_ = value;
+  AdjustBounds();
+  Invalidate();
+}
+
+void TLabel::SetTransparent(bool value) {
+  if (value == Transparent_) return;
+  Transparent_ = value;
+  Invalidate();
+}
+
+void TLabel::SetShowAccelChar(bool value) {
+  if (value == ShowAccelChar_) return;
+  ShowAccelChar_ = value;
+  AdjustBounds();
+  UpdateAccelerator();
+  Invalidate();
+}
+
+void TLabel::SetFocusControl(TWinControl* value) {
+  if (value == FocusControl_) return;
+  if (FocusControl_) RemoveFreeNotification(FocusControl_);
+  FocusControl_ = value;
+  if (value) FreeNotification(value);
+  UpdateAccelerator();
+}
+
+void TLabel::Notification(TComponent* component, TOperation operation) {
+  TGraphicControl::Notification(component, operation);
+  if (operation == opRemove && component == FocusControl_) {
+    FocusControl_ = nullptr;
+    UpdateAccelerator();
+  }
+}
+
+namespace {
+
+int LabelFlags(bool wordWrap, bool accel) {
+  int flags = Qt::TextExpandTabs;
+  if (wordWrap) flags |= Qt::TextWordWrap;
+  if (accel) flags |= Qt::TextShowMnemonic;
+  return flags;
+}
+
+Qt::Alignment VerticalAlignment(TTextLayout layout) {
+  switch (layout) {
+    case tlCenter: return Qt::AlignVCenter;
+    case tlBottom: return Qt::AlignBottom;
+    default: return Qt::AlignTop;
+  }
+}
+
+}  // namespace
+
+void TLabel::Paint() {
+  QPainter* p = TCanvasAccess::Painter(*Canvas());
+  if (!p) return;
+  const QRect r(0, 0, Width(), Height());
+  if (!Transparent_) p->fillRect(r, ToQColor(Color()));
+  p->setFont(ToQFont(*Font()));
+  const int flags = LabelFlags(WordWrap_, ShowAccelChar_) |
+                    static_cast<int>(HorizontalAlignment(Alignment_)) |
+                    static_cast<int>(VerticalAlignment(Layout_));
+  const QString text = ToQString(Caption());
+  if (Enabled()) {
+    p->setPen(ToQColor(Font()->Color()));
+    p->drawText(r, flags, text);
+  } else {
+    // Disabled text is engraved: a light copy one pixel down and right, grey on top.
+    p->setPen(ToQColor(clBtnHighlight));
+    p->drawText(r.translated(1, 1), flags, text);
+    p->setPen(ToQColor(clBtnShadow));
+    p->drawText(r, flags, text);
+  }
+}
+
+void TLabel::AdjustBounds() {
+  if (!AutoSize_ || ComponentState().Contains(csLoading) ||
+      ComponentState().Contains(csDestroying))
+    return;
+  const QFontMetrics fm(ToQFont(*Font()));
+  QString text = ToQString(Caption());
+  // An empty caption still keeps the height of a line.
+  if (text.isEmpty() || (ShowAccelChar_ && text == "&")) text += ' ';
+  const int flags = LabelFlags(WordWrap_, ShowAccelChar_);
+  const int room = WordWrap_ ? std::max(Width(), 1) : INT_MAX / 4;
+  const QRect used = fm.boundingRect(QRect(0, 0, room, INT_MAX / 4), flags, text);
+  const int width = WordWrap_ ? Width() : used.width();
+  const int height = used.height();
+  int left = Left();
+  if (Alignment_ == taRightJustify) left += Width() - width;  // keep the right edge
+  SetBounds(left, Top(), width, height);
+}
+
+void TLabel::UpdateAccelerator() {
+  const QKeySequence seq =
+      ShowAccelChar_ && FocusControl_ ? QKeySequence::mnemonic(ToQString(Caption()))
+                                      : QKeySequence();
+  if (seq.isEmpty() || !Widget()) {
+    delete D_->Accel;
+    return;
+  }
+  if (!D_->Accel) {
+    D_->Accel = new QShortcut(Widget());
+    D_->Accel->setContext(Qt::WindowShortcut);
+    QObject::connect(D_->Accel, &QShortcut::activated, D_->Accel, [this] {
+      Guard(this, [this] {
+        if (FocusControl_ && FocusControl_->CanFocus()) FocusControl_->SetFocus();
+      });
+    });
+  }
+  D_->Accel->setKey(seq);
+}
+
+void TLabel::TextChanged() {
+  TGraphicControl::TextChanged();
+  AdjustBounds();
+  UpdateAccelerator();
+  Invalidate();
+}
+
+void TLabel::FontChanged() {
+  TGraphicControl::FontChanged();
+  AdjustBounds();
+  Invalidate();
+}
+
+void TLabel::ColorChanged() { Invalidate(); }
+
+void TLabel::EnabledChanged() {
+  TGraphicControl::EnabledChanged();
+  Invalidate();
+}
+
+void TLabel::Loaded() {
+  TGraphicControl::Loaded();
+  AdjustBounds();
+  UpdateAccelerator();
+}
+
+// ---- Edit widgets ---------------------------------------------------------------------
+
+namespace {
+
+// Draws a chosen character in place of each character of a password.
+class TPasswordStyle : public QProxyStyle {
+ public:
+  explicit TPasswordStyle(QChar ch) : Char_(ch) {}
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_LineEdit_PasswordCharacter) return Char_.unicode();
+    if (hint == SH_LineEdit_PasswordMaskDelay) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+
+ private:
+  QChar Char_;
+};
+
+// Forces the letter case of everything that enters the line, typed, pasted or set.
+class TCaseValidator : public QValidator {
+ public:
+  explicit TCaseValidator(QObject* parent) : QValidator(parent) {}
+  TEditCharCase Case = ecNormal;
+  State validate(QString& input, int&) const override {
+    if (Case == ecUpperCase) input = input.toUpper();
+    else if (Case == ecLowerCase) input = input.toLower();
+    return Acceptable;
+  }
+};
+
+struct TSelection {
+  int Start = -1;
+  int Length = 0;
+  int Cursor = 0;
+};
+
+}  // namespace
+
+class TEditWidget : public QLineEdit {
+ public:
+  TEdit* Edit = nullptr;
+  TSelection Kept;  // the selection that focus-out took away
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    const TSelection before = Kept;
+    QLineEdit::focusInEvent(e);
+    if (!Edit) return;
+    const auto reason = e->reason();
+    const bool keyboard = reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason &&
+                          reason != Qt::PopupFocusReason;
+    if (Edit->AutoSelect() && keyboard) {
+      selectAll();
+    } else if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+               reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason ||
+               reason == Qt::ActiveWindowFocusReason) {
+      Restore(before);
+    }
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    Kept = Current();
+    QLineEdit::focusOutEvent(e);
+    // Qt drops the selection when the focus leaves; the control keeps it, shown or not.
+    if (Edit && !Edit->HideSelection()) Restore(Kept);
+  }
+
+ private:
+  TSelection Current() const {
+    TSelection s;
+    s.Cursor = cursorPosition();
+    if (hasSelectedText()) {
+      s.Start = selectionStart();
+      s.Length = static_cast<int>(selectedText().size());
+    }
+    return s;
+  }
+  void Restore(const TSelection& s) {
+    if (s.Start < 0) {
+      if (s.Cursor <= text().size()) setCursorPosition(s.Cursor);
+      return;
+    }
+    if (s.Start + s.Length > text().size()) return;
+    // The cursor sits where it was: at the start or at the end of the selection.
+    if (s.Cursor == s.Start) setSelection(s.Start + s.Length, -s.Length);
+    else setSelection(s.Start, s.Length);
+  }
+};
+
+class TMemoWidget : public QPlainTextEdit {
+ public:
+  TMemo* Memo = nullptr;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (!Memo) return QPlainTextEdit::keyPressEvent(e);
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter) {
+      const bool ctrl = e->modifiers() & Qt::ControlModifier;
+      if (isReadOnly() || (!Memo->WantReturns() && !ctrl)) {
+        e->ignore();  // on to the form's default button
+        return;
+      }
+      // Shift+Enter would break the line inside the paragraph: every Enter starts a line.
+      if (Fits(1)) textCursor().insertText(QStringLiteral("\n"));
+      ensureCursorVisible();
+      e->accept();
+      return;
+    }
+    const QString text = e->text();
+    if (!isReadOnly() && !text.isEmpty() && text[0].isPrint() && !Fits(text.size())) {
+      e->accept();  // the limit is reached: the character is dropped
+      return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+  }
+  void insertFromMimeData(const QMimeData* source) override {
+    if (!Memo || !source->hasText()) return QPlainTextEdit::insertFromMimeData(source);
+    QString text = source->text();
+    text.replace(QChar(0x2029), '\n').replace(QChar(0x2028), '\n').remove('\r');
+    if (Memo->MaxLength() > 0) text.truncate(std::max<qsizetype>(0, Room()));
+    textCursor().insertText(text);
+    ensureCursorVisible();
+  }
+
+ private:
+  // Characters that may still be added in place of the selection.
+  qsizetype Room() const {
+    const QTextCursor c = textCursor();
+    const qsizetype length = document()->characterCount() - 1;
+    return Memo->MaxLength() - (length - (c.selectionEnd() - c.selectionStart()));
+  }
+  bool Fits(qsizetype added) const { return Memo->MaxLength() <= 0 || added <= Room(); }
+};
+
+// ---- TCustomEdit ----------------------------------------------------------------------
+
+namespace {
+
+QLineEdit* LineOf(QWidget* w) { return dynamic_cast<QLineEdit*>(w); }
+QPlainTextEdit* MemoOf(QWidget* w) { return dynamic_cast<QPlainTextEdit*>(w); }
+
+// Text changes made by code: they fire OnChange, but do not mark the control modified.
+class TCodeChange {
+ public:
+  explicit TCodeChange(bool& flag) : Flag_(flag), Old_(flag) { Flag_ = true; }
+  ~TCodeChange() { Flag_ = Old_; }
+
+ private:
+  bool& Flag_;
+  bool Old_;
+};
+
+thread_local bool CodeChanging = false;
+
+}  // namespace
+
+TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner) {
+  InstallDialogKeys();
+  ControlStyle_.Exclude(csAcceptsControls);
+}
+
+TCustomEdit::~TCustomEdit() { BeginDestroy(); }
+
+void TCustomEdit::SetEditWidget(QWidget* widget) {
+  SetWidget(widget);
+  SetTabStop(true);
+  if (auto* line = LineOf(widget)) {
+    line->setMaxLength(INT_MAX);
+    QObject::connect(line, &QLineEdit::textChanged, line, [this] { Guard(this, [this] { Change(); }); });
+  } else if (auto* memo = MemoOf(widget)) {
+    QObject::connect(memo, &QPlainTextEdit::textChanged, memo,
+                     [this] { Guard(this, [this] { Change(); }); });
+  }
+  ApplySelectionColours();
+}
+
+String TCustomEdit::Text() const {
+  if (auto* line = LineOf(Widget())) return FromQString(line->text());
+  if (auto* memo = MemoOf(Widget())) return FromQString(memo->toPlainText());
+  return TWinControl::Text();
+}
+
+void TCustomEdit::SetText(const String& value) {
+  const QString text = ToQString(value);
+  TCodeChange code(CodeChanging);
+  if (auto* line = LineOf(Widget())) {
+    if (line->text() != text) line->setText(text);
+  } else if (auto* memo = MemoOf(Widget())) {
+    if (memo->toPlainText() != text) memo->setPlainText(text);
+  }
+}
+
+void TCustomEdit::Change() {
+  if (!CodeChanging) Modified_ = true;
+  if (Quiet()) return;
+  if (OnChange) OnChange(this);
+}
+
+void TCustomEdit::SetMaxLength(int32_t value) {
+  if (value < 0) value = 0;
+  MaxLength_ = value;
+}
+
+void TCustomEdit::SetReadOnly(bool value) {
+  ReadOnly_ = value;
+  if (auto* line = LineOf(Widget())) line->setReadOnly(value);
+  else if (auto* memo = MemoOf(Widget())) memo->setReadOnly(value);
+}
+
+void TCustomEdit::SetBorderStyle(TFormBorderStyle value) {
+  if (value > bsSingle) throw EInvalidOperation("Invalid border style for an edit box");
+  BorderStyle_ = value;
+  if (auto* line = LineOf(Widget())) line->setFrame(value == bsSingle);
+  else if (auto* memo = MemoOf(Widget()))
+    memo->setFrameShape(value == bsSingle ? QFrame::StyledPanel : QFrame::NoFrame);
+  BorderStyleChanged();
+}
+
+void TCustomEdit::SetHideSelection(bool value) {
+  HideSelection_ = value;
+  ApplySelectionColours();
+}
+
+void TCustomEdit::ApplySelectionColours() {
+  QWidget* w = Widget();
+  if (!w) return;
+  QPalette pal = w->palette();
+  // An unfocused memo paints its selection with the inactive colours: make them the
+  // plain text colours to hide it, or the active ones to show it.
+  const bool hide = HideSelection_ && MemoOf(w);
+  pal.setColor(QPalette::Inactive, QPalette::Highlight,
+               hide ? pal.color(QPalette::Active, QPalette::Base)
+                    : pal.color(QPalette::Active, QPalette::Highlight));
+  pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
+               hide ? pal.color(QPalette::Active, QPalette::Text)
+                    : pal.color(QPalette::Active, QPalette::HighlightedText));
+  w->setPalette(pal);
+}
+
+void TCustomEdit::ColorChanged() {
+  QWidget* w = Widget();
+  if (!w || Color() == clDefault) return;
+  QPalette pal = w->palette();
+  const QColor c = ToQColor(Color());
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    pal.setColor(group, QPalette::Base, c);
+    pal.setColor(group, QPalette::Window, c);
+  }
+  w->setPalette(pal);
+  ApplySelectionColours();
+}
+
+void TCustomEdit::FontChanged() {
+  TWinControl::FontChanged();
+  ApplySelectionColours();
+}
+
+int TCustomEdit::SelStart() const {
+  if (auto* line = LineOf(Widget()))
+    return line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+  if (auto* memo = MemoOf(Widget())) return memo->textCursor().selectionStart();
+  return 0;
+}
+
+void TCustomEdit::SetSelStart(int value) {
+  if (auto* line = LineOf(Widget())) {
+    line->setCursorPosition(value);
+  } else if (auto* memo = MemoOf(Widget())) {
+    QTextCursor c = memo->textCursor();
+    c.setPosition(std::clamp(value, 0, memo->document()->characterCount() - 1));
+    memo->setTextCursor(c);
+  }
+}
+
+int TCustomEdit::SelLength() const {
+  if (auto* line = LineOf(Widget())) return static_cast<int>(line->selectedText().size());
+  if (auto* memo = MemoOf(Widget())) {
+    const QTextCursor c = memo->textCursor();
+    return c.selectionEnd() - c.selectionStart();
+  }
+  return 0;
+}
+
+void TCustomEdit::SetSelLength(int value) {
+  const int start = SelStart();
+  if (auto* line = LineOf(Widget())) {
+    line->setSelection(start, std::max(value, 0));
+  } else if (auto* memo = MemoOf(Widget())) {
+    QTextCursor c = memo->textCursor();
+    const int end = std::clamp(start + std::max(value, 0), 0, memo->document()->characterCount() - 1);
+    c.setPosition(start);
+    c.setPosition(end, QTextCursor::KeepAnchor);
+    memo->setTextCursor(c);
+  }
+}
+
+String TCustomEdit::SelText() const {
+  if (auto* line = LineOf(Widget())) return FromQString(line->selectedText());
+  if (auto* memo = MemoOf(Widget()))
+    return FromQString(memo->textCursor().selectedText().replace(QChar(0x2029), '\n'));
+  return {};
+}
+
+void TCustomEdit::SetSelText(const String& value) {
+  TCodeChange code(CodeChanging);
+  if (auto* line = LineOf(Widget())) line->insert(ToQString(value));
+  else if (auto* memo = MemoOf(Widget())) memo->textCursor().insertText(ToQString(value));
+}
+
+void TCustomEdit::SelectAll() {
+  if (auto* line = LineOf(Widget())) line->selectAll();
+  else if (auto* memo = MemoOf(Widget())) memo->selectAll();
+}
+
+// ---- TEdit ----------------------------------------------------------------------------
+
+struct TEdit::Impl {
+  std::unique_ptr<QProxyStyle> PasswordStyle;
+  TCaseValidator* Validator = nullptr;  // owned by the widget
+};
+
+TEdit::TEdit(TComponent* owner) : TCustomEdit(owner), D_(std::make_unique<Impl>()) {
+  auto* w = new TEditWidget;
+  w->Edit = this;
+  D_->Validator = new TCaseValidator(w);
+  w->setValidator(D_->Validator);
+  SetEditWidget(w);
+  SetColor(clWindow);
+  SetBounds(0, 0, 121, 21);
+}
+
+TEdit::~TEdit() {
+  BeginDestroy();
+  if (auto* w = dynamic_cast<TEditWidget*>(Widget())) {
+    w->Edit = nullptr;
+    w->setStyle(nullptr);
+  }
+}
+
+void TEdit::SetText(const String& value) {
+  String text = value;
+  if (CharCase_ == ecUpperCase) text = UpperCase(text);
+  else if (CharCase_ == ecLowerCase) text = LowerCase(text);
+  TCustomEdit::SetText(text);
+}
+
+void TEdit::SetMaxLength(int32_t value) {
+  TCustomEdit::SetMaxLength(value);
+  TCodeChange code(CodeChanging);
+  if (auto* line = LineOf(Widget())) line->setMaxLength(MaxLength_ > 0 ? MaxLength_ : INT_MAX);
+}
+
+void TEdit::SetPasswordChar(char value) {
+  if (value == PasswordChar_) return;
+  PasswordChar_ = value;
+  auto* line = LineOf(Widget());
+  if (!line) return;
+  if (!value) {
+    line->setEchoMode(QLineEdit::Normal);
+    line->setStyle(nullptr);
+    D_->PasswordStyle.reset();
+    return;
+  }
+  auto style = std::make_unique<TPasswordStyle>(QChar(static_cast<unsigned char>(value)));
+  line->setStyle(style.get());
+  D_->PasswordStyle = std::move(style);
+  line->setEchoMode(QLineEdit::Password);
+  line->update();
+}
+
+void TEdit::SetAutoSize(bool value) {
+  if (value == AutoSize_) return;
+  AutoSize_ = value;
+  AdjustHeight();
+}
+
+void TEdit::SetCharCase(TEditCharCase value) {
+  if (value == CharCase_) return;
+  CharCase_ = value;
+  D_->Validator->Case = value;
+  if (value != ecNormal) SetText(Text());
+}
+
+void TEdit::AdjustHeight() {
+  if (!AutoSize_ || ComponentState().Contains(csLoading) ||
+      ComponentState().Contains(csDestroying))
+    return;
+  const QFontMetrics fm(ToQFont(*Font()));
+  SetHeight(fm.height() + (BorderStyle_ == bsSingle ? 8 : 2));
+}
+
+void TEdit::BorderStyleChanged() { AdjustHeight(); }
+
+void TEdit::FontChanged() {
+  TCustomEdit::FontChanged();
+  if (D_) AdjustHeight();
+}
+
+void TEdit::Loaded() {
+  TCustomEdit::Loaded();
+  AdjustHeight();
+}
+
+// ---- Memo lines -----------------------------------------------------------------------
+
+// The lines of a memo, read from and written to its document. The text of a list is its
+// lines joined by line breaks, with one more break when the last line is empty; reading
+// splits at the breaks and drops an empty piece after the last one. So every list, empty
+// lines included, comes back as it went in. Between BeginUpdate and EndUpdate the lines
+// are kept aside and written once.
+class TMemoStrings : public TStrings {
+  DECLARE_CLASS(TMemoStrings, TStrings)
+ public:
+  explicit TMemoStrings(TMemo* memo) : Memo_(memo) {}
+
+  int Count() const override { return static_cast<int>(Read().size()); }
+  String Get(int index) const override {
+    const QStringList lines = Read();
+    CheckIndex(index, static_cast<int>(lines.size()));
+    return FromQString(lines[index]);
+  }
+  void Put(int index, const String& s) override {
+    Change([&](QStringList& lines) {
+      CheckIndex(index, static_cast<int>(lines.size()));
+      lines[index] = ToQString(s);
+    });
+  }
+  void Insert(int index, const String& s) override {
+    Change([&](QStringList& lines) {
+      CheckIndex(index, static_cast<int>(lines.size()) + 1);
+      lines.insert(index, ToQString(s));
+    });
+  }
+  void Delete(int index) override {
+    Change([&](QStringList& lines) {
+      CheckIndex(index, static_cast<int>(lines.size()));
+      lines.removeAt(index);
+    });
+  }
+  void Clear() override {
+    Change([](QStringList& lines) { lines.clear(); });
+  }
+  void BeginUpdate() override {
+    if (Updates_++ == 0) Pending_ = Read();
+  }
+  void EndUpdate() override {
+    if (Updates_ == 0 || --Updates_ > 0) return;
+    Write(Pending_);
+  }
+
+ private:
+  QPlainTextEdit* Edit() const { return MemoOf(Memo_->Widget()); }
+  QStringList Read() const {
+    if (Updates_ > 0) return Pending_;
+    QPlainTextEdit* edit = Edit();
+    if (!edit) return {};
+    QStringList lines = edit->toPlainText().split('\n');
+    if (lines.last().isEmpty()) lines.removeLast();
+    return lines;
+  }
+  void Write(const QStringList& lines) {
+    QString text = lines.join('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) text += '\n';
+    Memo_->SetText(FromQString(text));
+  }
+  template <class F>
+  void Change(F&& f) {
+    if (Updates_ > 0) return f(Pending_);
+    QStringList lines = Read();
+    f(lines);
+    Write(lines);
+  }
+  TMemo* Memo_;
+  QStringList Pending_;
+  int Updates_ = 0;
+};
+
+PUBLISH(TMemoStrings) {}
+
+// ---- TMemo ----------------------------------------------------------------------------
+
+struct TMemo::Impl {
+  std::unique_ptr<TMemoStrings> Lines;
+};
+
+TMemo::TMemo(TComponent* owner) : TCustomEdit(owner), D_(std::make_unique<Impl>()) {
+  D_->Lines = std::make_unique<TMemoStrings>(this);
+  auto* w = new TMemoWidget;
+  w->Memo = this;
+  w->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  w->setTabChangesFocus(true);
+  w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  SetEditWidget(w);
+  SetColor(clWindow);
+  SetBounds(0, 0, 185, 89);
+}
+
+TMemo::~TMemo() {
+  BeginDestroy();
+  if (auto* w = dynamic_cast<TMemoWidget*>(Widget())) w->Memo = nullptr;
+}
+
+TStrings* TMemo::Lines() const { return D_->Lines.get(); }
+
+void TMemo::SetLines(TStrings* value) { D_->Lines->Assign(value); }
+
+void TMemo::SetAlignment(TAlignment value) {
+  Alignment_ = value;
+  auto* memo = MemoOf(Widget());
+  QTextOption option = memo->document()->defaultTextOption();
+  option.setAlignment(HorizontalAlignment(value));
+  memo->document()->setDefaultTextOption(option);
+  memo->viewport()->update();
+}
+
+void TMemo::SetWordWrap(bool value) {
+  WordWrap_ = value;
+  MemoOf(Widget())->setLineWrapMode(value ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TMemo::SetWantTabs(bool value) {
+  WantTabs_ = value;
+  MemoOf(Widget())->setTabChangesFocus(!value);
+}
+
+void TMemo::SetScrollBars(TScrollStyle value) {
+  ScrollBars_ = value;
+  auto* memo = MemoOf(Widget());
+  const bool vert = value == ssVertical || value == ssBoth;
+  const bool horz = value == ssHorizontal || value == ssBoth;
+  memo->setVerticalScrollBarPolicy(vert ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  memo->setHorizontalScrollBarPolicy(horz ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+// ---- TButton --------------------------------------------------------------------------
+
+TButton::TButton(TComponent* owner) : TWinControl(owner) {
+  InstallDialogKeys();
+  // The widget decides what a click is (mouse, Space, Enter, its "&" letter).
+  ControlStyle_.Exclude(csClickEvents).Exclude(csAcceptsControls);
+  SetButtonWidget(new TPushButton);
+  SetBounds(0, 0, 75, 25);
+}
+
+TButton::~TButton() { BeginDestroy(); }
+
+void TButton::SetButtonWidget(QWidget* widget) {
+  auto* button = static_cast<QPushButton*>(widget);
+  button->setAutoDefault(false);
+  SetWidget(button);
+  SetTabStop(true);
+  button->setText(ToQString(Text()));
+  button->setDefault(Default_);
+  QObject::connect(button, &QPushButton::clicked, button, [this] {
+    if (ComponentState().Contains(csDestroying)) return;
+    Guard(this, [this] { Click(); });
+  });
+}
+
+void TButton::SetDefault(bool value) {
+  Default_ = value;
+  if (auto* b = dynamic_cast<QPushButton*>(Widget())) b->setDefault(value);
+}
+
+void TButton::Click() {
+  if (ModalResult_ != mrNone) {
+    if (TCustomForm* form = GetParentForm(this)) form->SetModalResult(ModalResult_);
+  }
+  TWinControl::Click();
+}
+
+void TButton::TextChanged() {
+  if (auto* b = dynamic_cast<QPushButton*>(Widget())) b->setText(ToQString(Text()));
+}
+
+// ---- TGroupBox ------------------------------------------------------------------------
+
+TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner) {
+  auto* box = new QGroupBox;
+  box->setFocusPolicy(Qt::NoFocus);
+  SetWidget(box);
+  SetBounds(0, 0, 185, 105);
+}
+
+TGroupBox::~TGroupBox() { BeginDestroy(); }
+
+void TGroupBox::TextChanged() {
+  if (auto* box = dynamic_cast<QGroupBox*>(Widget())) box->setTitle(ToQString(Text()));
+}
+
+void TGroupBox::AdjustClientRect(TRect& rect) const {
+  TWinControl::AdjustClientRect(rect);
+  // Below the caption, inside the two-pixel frame.
+  const int inset = Ctl3D_ ? 2 : 1;
+  rect.Top += QFontMetrics(ToQFont(*Font())).height();
+  rect.Left += inset;
+  rect.Top += inset;
+  rect.Right -= inset;
+  rect.Bottom -= inset;
+}
+
+// ---- Publishing -----------------------------------------------------------------------
+
+namespace {
+
+// What every control that answers the mouse publishes, after its own properties.
+template <class C>
+void PublishMouseEvents(TClassBuilder<C>& c) {
+  c.template Event<TMouseEvent>("OnMouseDown", &C::OnMouseDown);
+  c.template Event<TMouseMoveEvent>("OnMouseMove", &C::OnMouseMove);
+  c.template Event<TMouseEvent>("OnMouseUp", &C::OnMouseUp);
+}
+
+template <class C>
+void PublishDragEvents(TClassBuilder<C>& c) {
+  c.template Event<TDragDropEvent>("OnDragDrop", &C::OnDragDrop);
+  c.template Event<TDragOverEvent>("OnDragOver", &C::OnDragOver);
+  c.template Event<TEndDragEvent>("OnEndDrag", &C::OnEndDrag);
+  c.template Event<TStartDragEvent>("OnStartDrag", &C::OnStartDrag);
+}
+
+template <class C>
+void PublishKeyEvents(TClassBuilder<C>& c) {
+  c.template Event<TNotifyEvent>("OnEnter", &C::OnEnter);
+  c.template Event<TNotifyEvent>("OnExit", &C::OnExit);
+  c.template Event<TKeyEvent>("OnKeyDown", &C::OnKeyDown);
+  c.template Event<TKeyPressEvent>("OnKeyPress", &C::OnKeyPress);
+  c.template Event<TKeyEvent>("OnKeyUp", &C::OnKeyUp);
+}
+
+// Edit boxes and memos.
+template <class C>
+void PublishEdit(TClassBuilder<C>& c) {
+  c.template Property<TBorderStyle>("BorderStyle", &C::BorderStyle, &C::SetBorderStyle);
+  c.Property("Color", &TControl::Color, &TControl::SetColor);
+  c.Property("Ctl3D", &C::Ctl3D, &C::SetCtl3D);
+  c.Property("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor);
+  c.Property("DragMode", &TControl::DragMode, &TControl::SetDragMode);
+  c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled);
+  c.Property("Font", &TControl::Font, &TControl::SetFont);
+  c.Property("HideSelection", &C::HideSelection, &C::SetHideSelection);
+  c.Property("MaxLength", &C::MaxLength, &C::SetMaxLength);
+  c.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor);
+  c.Property("ParentCtl3D", &C::ParentCtl3D, &C::SetParentCtl3D);
+  c.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont);
+  c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint);
+  c.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
+  c.Property("ReadOnly", &C::ReadOnly, &C::SetReadOnly);
+  c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
+  c.template Property<TTabOrder>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder);
+  c.Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop);
+  c.Property("Visible", &TControl::Visible, &TControl::SetVisible);
+  c.template Event<TNotifyEvent>("OnChange", &C::OnChange);
+  c.template Event<TNotifyEvent>("OnClick", &C::OnClick);
+  c.template Event<TNotifyEvent>("OnDblClick", &C::OnDblClick);
+  PublishDragEvents(c);
+  PublishKeyEvents(c);
+  PublishMouseEvents(c);
+}
+
+}  // namespace
+
+PUBLISH(TLabel) {
+  c.Property("Align", &TControl::Align, &TControl::SetAlign);
+  c.Property("Alignment", &TLabel::Alignment, &TLabel::SetAlignment);
+  c.Property("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize);
+  c.Property<TCaption>("Caption", &TLabel::Caption, &TLabel::SetCaption);
+  c.Property("Color", &TControl::Color, &TControl::SetColor);
+  c.Property("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor);
+  c.Property("DragMode", &TControl::DragMode, &TControl::SetDragMode);
+  c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled);
+  c.Property("FocusControl", &TLabel::FocusControl, &TLabel::SetFocusControl);
+  c.Property("Font", &TControl::Font, &TControl::SetFont);
+  c.Property("Layout", &TLabel::Layout, &TLabel::SetLayout);
+  c.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor);
+  c.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont);
+  c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint);
+  c.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
+  c.Property("ShowAccelChar", &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar);
+  c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
+  c.Property("Transparent", &TLabel::Transparent, &TLabel::SetTransparent);
+  c.Property("Visible", &TControl::Visible, &TControl::SetVisible);
+  c.Property("WordWrap", &TLabel::WordWrap, &TLabel::SetWordWrap);
+  c.Event<TNotifyEvent>("OnClick", &TLabel::OnClick);
+  c.Event<TNotifyEvent>("OnDblClick", &TLabel::OnDblClick);
+  PublishDragEvents(c);
+  PublishMouseEvents(c);
+}
+
+PUBLISH(TCustomEdit) {}
+
+PUBLISH(TEdit) {
+  PublishEdit(c);
+  c.Property("AutoSelect", &TEdit::AutoSelect, &TEdit::SetAutoSelect);
+  c.Property("AutoSize", &TEdit::AutoSize, &TEdit::SetAutoSize);
+  c.Property("CharCase", &TEdit::CharCase, &TEdit::SetCharCase);
+  c.Property("PasswordChar", &TEdit::PasswordChar, &TEdit::SetPasswordChar);
+  c.Property<TCaption>("Text", &TEdit::Text, &TEdit::SetText);
+}
+
+PUBLISH(TMemo) {
+  PublishEdit(c);
+  c.Property("Align", &TControl::Align, &TControl::SetAlign);
+  c.Property("Alignment", &TMemo::Alignment, &TMemo::SetAlignment);
+  c.Property("Lines", &TMemo::Lines, &TMemo::SetLines);
+  c.Property("ScrollBars", &TMemo::ScrollBars, &TMemo::SetScrollBars);
+  c.Property("WantReturns", &TMemo::WantReturns, &TMemo::SetWantReturns);
+  c.Property("WantTabs", &TMemo::WantTabs, &TMemo::SetWantTabs);
+  c.Property("WordWrap", &TMemo::WordWrap, &TMemo::SetWordWrap);
+}
+
+PUBLISH(TButton) {
+  c.Property("Cancel", &TButton::Cancel, &TButton::SetCancel);
+  c.Property<TCaption>("Caption", &TButton::Caption, &TButton::SetCaption);
+  c.Property("Default", &TButton::Default, &TButton::SetDefault);
+  c.Property("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor);
+  c.Property("DragMode", &TControl::DragMode, &TControl::SetDragMode);
+  c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled);
+  c.Property("Font", &TControl::Font, &TControl::SetFont);
+  c.Property("ModalResult", &TButton::ModalResult, &TButton::SetModalResult);
+  c.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont);
+  c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint);
+  c.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
+  c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
+  c.Property<TTabOrder>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder);
+  c.Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop);
+  c.Property("Visible", &TControl::Visible, &TControl::SetVisible);
+  c.Event<TNotifyEvent>("OnClick", &TButton::OnClick);
+  PublishDragEvents(c);
+  PublishKeyEvents(c);
+  PublishMouseEvents(c);
+}
+
+PUBLISH(TGroupBox) {
+  c.Property("Align", &TControl::Align, &TControl::SetAlign);
+  c.Property<TCaption>("Caption", &TGroupBox::Caption, &TGroupBox::SetCaption);
+  c.Property("Color", &TControl::Color, &TControl::SetColor);
+  c.Property("Ctl3D", &TGroupBox::Ctl3D, &TGroupBox::SetCtl3D);
+  c.Property("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor);
+  c.Property("DragMode", &TControl::DragMode, &TControl::SetDragMode);
+  c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled);
+  c.Property("Font", &TControl::Font, &TControl::SetFont);
+  c.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor);
+  c.Property("ParentCtl3D", &TGroupBox::ParentCtl3D, &TGroupBox::SetParentCtl3D);
+  c.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont);
+  c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint);
+  c.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
+  c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
+  c.Property<TTabOrder>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder);
+  c.Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop);
+  c.Property("Visible", &TControl::Visible, &TControl::SetVisible);
+  c.Event<TNotifyEvent>("OnClick", &TGroupBox::OnClick);
+  c.Event<TNotifyEvent>("OnDblClick", &TGroupBox::OnDblClick);
+  c.Event<TNotifyEvent>("OnEnter", &TGroupBox::OnEnter);
+  c.Event<TNotifyEvent>("OnExit", &TGroupBox::OnExit);
+  PublishMouseEvents(c);
+}
