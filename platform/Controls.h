@@ -94,6 +94,8 @@ DECLARE_TYPEINFO(TModalResult)
 // Override ColorChanged/FontChanged/TextChanged where the widget shows these differently
 // (a line edit's colour is its base colour). Signals that code can cause (setText,
 // addItem, setCurrentIndex) must not fire events: check Updating()/a guard flag.
+// Inherited members are published with their type named, since a member pointer of a
+// base class is not deduced: c.Event<TNotifyEvent>("OnClick", &TMyEdit::OnClick).
 
 class QWidget;
 class TFont;
@@ -395,6 +397,8 @@ class TControl : public TComponent {
   void SetWidget(QWidget* widget);
   // Routes the events of an inner widget of Widget() to this control as well.
   void HookWidget(QWidget* inner);
+  // Deletes the widget now (a destructor that must be rid of it before its own members go).
+  void DestroyWidget();
   // The parent whose ParentFont/ParentColor/ParentShowHint this control follows.
   void ParentFontChanged();
   void ParentColorChanged();
@@ -406,11 +410,13 @@ class TControl : public TComponent {
 
  private:
   friend class TWinControl;
+  friend class TCustomForm;
   friend class TControlRouter;
   void FontObjectChanged();
+  void ApplyGeometry();
+  void RememberAnchors();
   void ApplyHint();
   void ApplyCursor();
-  void DestroyWidget();
 
   TWinControl* Parent_ = nullptr;
   QWidget* Widget_ = nullptr;
@@ -433,7 +439,9 @@ class TControl : public TComponent {
   bool ParentShowHint_ = true;
   bool FontFromParent_ = false;  // set while the parent's font is being copied in
   bool Pressed_ = false;         // a left press began inside (for Click)
-  bool Resized_ = false;         // size changed while quiet: Resize once quiet again
+  int AppliedWidth_ = -1, AppliedHeight_ = -1;  // the size that Resize last saw
+  TRect AnchorBounds_;           // bounds and parent client size that anchors keep to
+  TSize AnchorParent_;
 };
 
 // ---- TWinControl ----------------------------------------------------------------------
@@ -507,6 +515,7 @@ class TWinControl : public TControl {
   std::vector<TControl*> Controls_;
   std::vector<TWinControl*> TabList_;
   int32_t HelpContext_ = 0;
+  int TabOrderWanted_ = -1;  // read from a description, applied when loading ends
   bool TabStop_ = false;
   bool Aligning_ = false;
   int BaseFocusPolicy_ = 0;  // the widget's own focus policy, kept for TabStop

@@ -19,6 +19,7 @@
 
 #include "platform/Controls.h"
 
+class QEventLoop;
 class TMainMenu;
 class TIcon;
 class TApplication;
@@ -158,7 +159,8 @@ class TCustomForm : public TWinControl {
   // "Cannot make a visible window modal" for a shown or disabled form.
   TModalResult ShowModal();
   TModalResult ModalResult() const { return ModalResult_; }
-  void SetModalResult(TModalResult value) { ModalResult_ = value; }
+  // A non-zero value ends the modal loop (once OnCloseQuery and OnClose agree).
+  void SetModalResult(TModalResult value);
   bool Modal() const { return Modal_; }
   bool Active() const;  // the window is the active one
   void SetFocus() override;
@@ -167,6 +169,8 @@ class TCustomForm : public TWinControl {
   virtual bool CloseQuery();
   // Forms do not need a parent: their widget is a window.
   QWidget* ClientWidget() const override;
+  // The client area's canvas, valid while OnPaint runs.
+  TCanvas* Canvas() const { return Canvas_; }
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;
@@ -198,6 +202,8 @@ class TCustomForm : public TWinControl {
   friend class TFormWindow;
   friend class TControlRouter;
   friend class TFocusTracker;
+  friend class TControl;
+  friend class TMainMenu;
   friend class TWinControl;
   void ApplyWindowFlags();
   void PlaceWindow();
@@ -205,12 +211,16 @@ class TCustomForm : public TWinControl {
   void UserResized(int clientWidth, int clientHeight);
   void CloseByUser();
   void FocusChanged(TWinControl* control);  // the focus moved to control (none: left it)
-  void ControlRemoved(TControl* control);
+  void ControlRemoved(TControl* control);   // leaving the form: forget it, no events
+  void ControlHidden(TControl* control);    // hidden: the focus leaves it (OnExit)
+  void FocusFirst();
   void MenuChanged();
   void MenuItemsChanged();
   void FireExitEnter(TWinControl* from, TWinControl* to);
 
   QWidget* Client_ = nullptr;   // the client area, child of the window
+  QEventLoop* ModalLoop_ = nullptr;
+  TCanvas* Canvas_ = nullptr;
   QWidget* MenuBar_ = nullptr;  // a QMenuBar while Menu is set
   TMainMenu* Menu_ = nullptr;
   TIcon* Icon_ = nullptr;
@@ -233,6 +243,7 @@ class TCustomForm : public TWinControl {
   bool DestroyRun_ = false;   // BeforeDestruction ran
   bool Released_ = false;
   bool ChangingFlags_ = false;
+  int PlacedLeft_ = -1000000, PlacedTop_ = -1000000;  // where the window was last moved to
   std::shared_ptr<bool> Alive_;  // modal loops check it after every event
 };
 
@@ -241,6 +252,23 @@ class TForm : public TCustomForm {
   DECLARE_CLASS(TForm, TCustomForm)
  public:
   using TCustomForm::TCustomForm;
+};
+
+// The standard error box (Application->ShowException): the message beside an error icon,
+// and an OK button (Enter and Escape press it too). Captioned with the application's title.
+class TErrorBox : public TForm {
+  DECLARE_CLASS(TErrorBox, TForm)
+ public:
+  explicit TErrorBox(TComponent* owner);
+  String Message() const;
+  void SetMessage(const String& message);
+
+ protected:
+  void KeyDown(uint16_t& key, TShiftState shift) override;
+
+ private:
+  QWidget* Text_ = nullptr;
+  QWidget* Button_ = nullptr;
 };
 
 // ---- TApplication ---------------------------------------------------------------------
@@ -296,6 +324,7 @@ class TApplication : public TComponent {
   std::vector<TCustomForm*> Forms_;
   std::vector<TCustomForm*> ModalForms_;
   std::vector<std::function<void(TCustomForm*)>> ModalScripts_;
+  QEventLoop* MainLoop_ = nullptr;
   TCustomForm* MainForm_ = nullptr;
   String Title_;
   bool Terminated_ = false;

@@ -1,1 +1,177 @@
+// Helpers shared by the tests of every layer.
 #include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+
+#include "platform/QtBridge.h"
+
+namespace {
+
+QWidget* TargetOf(TControl* control) {
+  if (auto* wc = dynamic_cast<TWinControl*>(control)) return wc->ClientWidget();
+  return control->Widget();
+}
+
+QPoint PointIn(TControl* control, int x, int y) {
+  QWidget* w = TargetOf(control);
+  if (x < 0) x = w->width() / 2;
+  if (y < 0) y = w->height() / 2;
+  return QPoint(x, y);
+}
+
+// The widget under a client point: events go where Qt would deliver them.
+QWidget* Receiver(TControl* control, QPoint& p) {
+  QWidget* w = TargetOf(control);
+  QWidget* child = w->childAt(p);
+  // Only a child that stands for the same control (an inner widget) takes it.
+  if (child && TControl::FromWidget(child) == control) {
+    p = child->mapFrom(w, p);
+    return child;
+  }
+  return w;
+}
+
+Qt::MouseButton QtButton(TMouseButton b) {
+  return b == mbRight ? Qt::RightButton : b == mbMiddle ? Qt::MiddleButton : Qt::LeftButton;
+}
+
+// Runs deferred deletes that are left when the tests end, before the units finish.
+class FlushEnvironment : public testing::Environment {
+ public:
+  void TearDown() override { ProcessEvents(); }
+};
+[[maybe_unused]] testing::Environment* const kFlush =
+    testing::AddGlobalTestEnvironment(new FlushEnvironment);
+
+}  // namespace
+
+void ProcessEvents() {
+  for (int i = 0; i < 5; ++i) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+void WaitMs(int ms) { QTest::qWait(ms); }
+
+void ClickAt(TControl* control, int x, int y, TMouseButton button, TShiftState shift) {
+  QPoint p = PointIn(control, x, y);
+  QWidget* w = Receiver(control, p);
+  QTest::mouseClick(w, QtButton(button), ModifiersFromShift(shift), p);
+}
+
+void DoubleClickAt(TControl* control, int x, int y) {
+  QPoint p = PointIn(control, x, y);
+  QWidget* w = Receiver(control, p);
+  QTest::mouseClick(w, Qt::LeftButton, {}, p);
+  QTest::mouseDClick(w, Qt::LeftButton, {}, p);
+}
+
+void PressAt(TControl* control, int x, int y, TMouseButton button) {
+  QPoint p = PointIn(control, x, y);
+  QWidget* w = Receiver(control, p);
+  QTest::mousePress(w, QtButton(button), {}, p);
+}
+
+void ReleaseAt(TControl* control, int x, int y, TMouseButton button) {
+  QPoint p = PointIn(control, x, y);
+  QWidget* w = Receiver(control, p);
+  QTest::mouseRelease(w, QtButton(button), {}, p);
+}
+
+void MoveTo(TControl* control, int x, int y) {
+  QPoint p = PointIn(control, x, y);
+  QWidget* w = Receiver(control, p);
+  QTest::mouseMove(w, p);
+}
+
+namespace {
+QWidget* KeyTarget(TControl* control) {
+  QWidget* window = control->Widget()->window();
+  if (QWidget* f = QApplication::focusWidget(); f && f->window() == window) return f;
+  if (QWidget* f = window->focusWidget()) return f;
+  return control->Widget();
+}
+}  // namespace
+
+void PressKey(TControl* control, uint16_t key, TShiftState shift) {
+  QTest::keyClick(KeyTarget(control), static_cast<Qt::Key>(QtKeyFromKey(key)),
+                  ModifiersFromShift(shift));
+}
+
+void TypeText(TControl* control, const std::string& text) {
+  QTest::keyClicks(KeyTarget(control), QString::fromStdString(text));
+}
+
+void ShowAndActivate(TCustomForm* form) {
+  form->Show();
+  QWidget* w = form->Widget();
+  (void)QTest::qWaitForWindowExposed(w, 1000);
+  w->activateWindow();
+  (void)QTest::qWaitForWindowActive(w, 1000);
+  ProcessEvents();
+}
+
+void CloseByUser(TCustomForm* form) {
+  QCloseEvent e;
+  QApplication::sendEvent(form->Widget(), &e);
+}
+
+bool ClickButton(TCustomForm* form, const std::string& caption) {
+  for (QAbstractButton* b : form->Widget()->findChildren<QAbstractButton*>()) {
+    QString text = b->text();
+    text.remove('&');
+    if (text.toStdString() == caption && b->isVisible() && b->isEnabled()) {
+      QTest::mouseClick(b, Qt::LeftButton);
+      return true;
+    }
+  }
+  return false;
+}
+
+TColor PixelOf(TControl* control, int x, int y) {
+  QWidget* w = TargetOf(control);
+  const QImage image = w->grab().toImage();
+  const QRgb c = image.pixel(x * image.width() / std::max(1, w->width()),
+                             y * image.height() / std::max(1, w->height()));
+  return static_cast<TColor>(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16));
+}
+
+int CursorShapeOf(TControl* control) { return control->Widget()->cursor().shape(); }
+std::string ToolTipOf(TControl* control) { return control->Widget()->toolTip().toStdString(); }
+std::string FontFamilyOf(TControl* control) {
+  return control->Widget()->font().family().toStdString();
+}
+int FontPixelSizeOf(TControl* control) { return control->Widget()->font().pixelSize(); }
+bool WidgetVisible(TControl* control) { return control->Widget()->isVisible(); }
+std::string WindowTitleOf(TCustomForm* form) {
+  return form->Widget()->windowTitle().toStdString();
+}
+TRect WidgetBounds(TControl* control) {
+  if (control->Is<TCustomForm>()) {
+    QWidget* client = static_cast<TCustomForm*>(control)->ClientWidget();
+    return Bounds(0, 0, client->width(), client->height());
+  }
+  return FromQRect(control->Widget()->geometry());
+}
+
+void ScriptNextModal(std::function<void(TCustomForm*)> script) {
+  Application->ScriptModal(std::move(script));
+}
+
+CaptureErrors::CaptureErrors() : Previous_(Application->OnException) {
+  Application->OnException = TExceptionEvent(
+      [this](TObject*, const Exception& e) { Messages.push_back(e.Message); });
+}
+
+CaptureErrors::~CaptureErrors() {
+  ProcessEvents();  // errors deferred to the end of an event arrive now
+  Application->OnException = Previous_;
+}

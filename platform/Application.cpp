@@ -1,0 +1,280 @@
+// The application: the forms it made, the main form, the message loop, error reporting
+// with the standard error box, the exception boundary's reporting end, and the entry.
+//
+// Sections: exception boundary | TApplication | the error box | the focus tracker |
+// unit "Forms" and the program's entry.
+#include <QApplication>
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cstdio>
+#include <exception>
+
+#include "platform/Forms.h"
+#include "platform/Published.h"
+#include "platform/QtBridge.h"
+#include "platform/WidgetHost.h"
+
+TApplication* Application = nullptr;
+
+// ---- Exception boundary ---------------------------------------------------------------
+
+namespace {
+
+void Report(const std::exception_ptr& error, TObject* sender) noexcept {
+  try {
+    try {
+      std::rethrow_exception(error);
+    } catch (const Exception& e) {
+      if (!Application) throw;
+      Application->HandleException(sender, e);
+    } catch (const std::exception& e) {
+      if (!Application) throw;
+      Application->HandleException(sender, Exception(e.what()));
+    } catch (...) {
+      if (!Application) throw;
+      Application->HandleException(sender, Exception("Unknown error"));
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "Unknown error\n");
+  }
+}
+
+}  // namespace
+
+void HandleCurrentException(TObject* sender, bool deferred) noexcept {
+  std::exception_ptr error = std::current_exception();
+  if (!error) return;
+  if (!deferred || !QCoreApplication::instance()) {
+    Report(error, sender);
+    return;
+  }
+  // The sender may be gone by then: find it again by its handle.
+  auto* component = dynamic_cast<TComponent*>(sender);
+  const int32_t handle = component ? component->ComponentHandle() : 0;
+  try {
+    QTimer::singleShot(0, QCoreApplication::instance(), [error, handle] {
+      Report(error, handle ? TComponent::FindByHandle(handle) : nullptr);
+    });
+  } catch (...) {
+    Report(error, nullptr);
+  }
+}
+
+// ---- TApplication ---------------------------------------------------------------------
+
+PUBLISH(TApplication) {}
+
+TApplication::TApplication(TComponent* owner) : TComponent(owner) {}
+
+TApplication::~TApplication() {
+  BeginDestroy();
+  if (MainLoop_) MainLoop_->quit();
+}
+
+void TApplication::AddForm(TCustomForm* form) { Forms_.push_back(form); }
+
+void TApplication::RemoveForm(TCustomForm* form) {
+  Forms_.erase(std::remove(Forms_.begin(), Forms_.end(), form), Forms_.end());
+  ModalForms_.erase(std::remove(ModalForms_.begin(), ModalForms_.end(), form), ModalForms_.end());
+  if (MainForm_ == form) MainForm_ = nullptr;
+}
+
+void TApplication::Run() {
+  if (Terminated_) return;
+  Running_ = true;
+  if (MainForm_) {
+    TCustomForm* main = MainForm_;
+    Guard(main, [&] { main->Show(); });
+  }
+  QEventLoop loop;
+  MainLoop_ = &loop;
+  if (!Terminated_) loop.exec();
+  MainLoop_ = nullptr;
+  Running_ = false;
+}
+
+void TApplication::Terminate() {
+  Terminated_ = true;
+  for (TCustomForm* f : ModalForms_)
+    if (f->ModalLoop_) f->ModalLoop_->quit();
+  if (MainLoop_) MainLoop_->quit();
+}
+
+void TApplication::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void TApplication::HandleException(TObject* sender, const Exception& e) {
+  if (OnException) {
+    OnException(sender, e);
+    return;
+  }
+  ShowException(e);
+}
+
+void TApplication::ShowException(const Exception& e) {
+  TErrorBox* box = TCustomForm::Create<TErrorBox>(nullptr);
+  try {
+    box->SetMessage(e.Message);
+    box->ShowModal();
+  } catch (...) {
+    delete box;
+    throw;
+  }
+  delete box;
+}
+
+void TApplication::ScriptModal(std::function<void(TCustomForm*)> script) {
+  ModalScripts_.push_back(std::move(script));
+}
+
+void TApplication::ModalStarted(TCustomForm* form) {
+  std::function<void(TCustomForm*)> script;
+  if (!ModalScripts_.empty()) {
+    script = std::move(ModalScripts_.front());
+    ModalScripts_.erase(ModalScripts_.begin());
+  } else {
+    script = OnModalStart;
+  }
+  if (!script) return;
+  const int32_t handle = form->ComponentHandle();
+  QTimer::singleShot(0, QCoreApplication::instance(), [script, handle, form] {
+    if (TComponent::FindByHandle(handle) != form) return;
+    Guard(form, [&] { script(form); });
+  });
+}
+
+// ---- The error box --------------------------------------------------------------------
+
+PUBLISH(TErrorBox) {}
+
+TErrorBox::TErrorBox(TComponent* owner) : TForm(owner) {
+  SetBorderStyle(bsDialog);
+  SetBorderIcons({biSystemMenu});
+  SetPosition(poScreenCenter);
+  SetCaption(Application && !Application->Title().empty() ? Application->Title() : "Error");
+  SetKeyPreview(true);
+  QWidget* client = ClientWidget();
+  auto* icon = new QLabel(client);
+  icon->setPixmap(client->style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32));
+  icon->setGeometry(12, 12, 32, 32);
+  auto* text = new QLabel(client);
+  text->setWordWrap(true);
+  text->setTextFormat(Qt::PlainText);
+  text->setFont(ToQFont(*Font()));
+  auto* button = new QPushButton("OK", client);
+  button->setFont(ToQFont(*Font()));
+  button->setDefault(true);
+  QObject::connect(button, &QPushButton::clicked, client,
+                   [this] { Guard(this, [&] { SetModalResult(mrOk); }); });
+  Text_ = text;
+  Button_ = button;
+  SetMessage("");
+}
+
+String TErrorBox::Message() const { return FromQString(static_cast<QLabel*>(Text_)->text()); }
+
+void TErrorBox::SetMessage(const String& message) {
+  auto* text = static_cast<QLabel*>(Text_);
+  text->setText(ToQString(message));
+  // As wide as the text needs, within reason; as high as its lines.
+  const QFontMetrics fm(text->font());
+  const int textWidth = std::clamp(fm.horizontalAdvance(text->text()) + 8, 150, 420);
+  const int textHeight = std::max(32, text->heightForWidth(textWidth));
+  text->setGeometry(56, 12, textWidth, textHeight);
+  const int clientWidth = 56 + textWidth + 12;
+  const int buttonTop = 12 + textHeight + 14;
+  Button_->setGeometry((clientWidth - 75) / 2, buttonTop, 75, 23);
+  SetClientSize(clientWidth, buttonTop + 23 + 12);
+  Button_->setFocus();
+}
+
+void TErrorBox::KeyDown(uint16_t& key, TShiftState shift) {
+  TForm::KeyDown(key, shift);
+  if (key == VK_RETURN || key == VK_ESCAPE || key == VK_SPACE) {
+    key = 0;
+    SetModalResult(mrOk);
+  }
+}
+
+// ---- The focus tracker ----------------------------------------------------------------
+
+namespace {
+
+}  // namespace
+
+// The active control follows Qt's focus within a form. A focus that goes nowhere (the
+// window was deactivated or disabled for a modal loop) or to a widget of no control (a
+// combo box's open list) changes nothing.
+class TFocusTracker {
+ public:
+  static void Moved(QWidget*, QWidget* now) {
+    if (!now) return;
+    auto* control = dynamic_cast<TWinControl*>(ControlAt(now));
+    if (!control || control->Is<TCustomForm>() || control->Quiet()) return;
+    TCustomForm* form = GetParentForm(control);
+    if (!form || form->Quiet()) return;
+    form->FocusChanged(control);
+  }
+};
+
+// ---- Unit "Forms" and the program's entry ---------------------------------------------
+
+namespace {
+
+void DestroyForms() {
+  // The application's forms go with it; forms that nobody owns are ended here.
+  if (!Application) return;
+  while (Application->ComponentCount() > 0) delete Application->Components(Application->ComponentCount() - 1);
+  for (int i = Application->FormCount() - 1; i >= 0; i = std::min(i - 1, Application->FormCount() - 1)) {
+    TCustomForm* f = Application->Forms(i);
+    if (!f->Owner()) delete f;
+  }
+}
+
+void StartForms() {
+  Application = new TApplication(nullptr);
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    app->setQuitOnLastWindowClosed(false);
+    QObject::connect(app, &QApplication::focusChanged, app, &TFocusTracker::Moved);
+  }
+}
+
+void FinishForms() {
+  DestroyForms();
+  delete Application;
+  Application = nullptr;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+[[maybe_unused]] const bool FormsRegistered = RegisterUnit("Forms", {}, StartForms, FinishForms);
+[[maybe_unused]] const bool ControlsRegistered = RegisterUnit("Controls", {}, nullptr, nullptr);
+
+}  // namespace
+
+int RunProgram(int argc, char** argv, void (*mainBlock)()) {
+  QApplication app(argc, argv);
+  int code = 0;
+  try {
+    StartUnits();
+    mainBlock();
+  } catch (...) {
+    code = 1;
+    if (Application) HandleCurrentException(nullptr);
+    else Report(std::current_exception(), nullptr);
+  }
+  try {
+    DestroyForms();
+    FinishUnits();
+  } catch (...) {
+    Report(std::current_exception(), nullptr);
+    code = 1;
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return code;
+}

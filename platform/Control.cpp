@@ -1,0 +1,762 @@
+// Controls: the control classes (TControl, TWinControl, TGraphicControl, TCustomControl),
+// their alignment layout, and the type information of the control unit's types.
+//
+// Sections: type information | TControl | TWinControl | alignment | focus and keys |
+// TGraphicControl, TCustomControl | publishing.
+#include <QApplication>
+#include <QPalette>
+#include <algorithm>
+
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "platform/Published.h"
+#include "platform/QtBridge.h"
+#include "platform/WidgetHost.h"
+
+// ---- Type information -----------------------------------------------------------------
+
+DEFINE_ENUM_TYPEINFO(TShiftStateFlag, ssDouble, "ssShift", "ssAlt", "ssCtrl", "ssLeft", "ssRight",
+                     "ssMiddle", "ssDouble")
+DEFINE_SET_TYPEINFO(TShiftState)
+DEFINE_ENUM_TYPEINFO(TMouseButton, mbMiddle, "mbLeft", "mbRight", "mbMiddle")
+DEFINE_ENUM_TYPEINFO(TAlign, alClient, "alNone", "alTop", "alBottom", "alLeft", "alRight",
+                     "alClient")
+DEFINE_ENUM_TYPEINFO(TAnchorKind, akBottom, "akLeft", "akTop", "akRight", "akBottom")
+DEFINE_SET_TYPEINFO(TAnchors)
+DEFINE_ENUM_TYPEINFO(TAlignment, taCenter, "taLeftJustify", "taRightJustify", "taCenter")
+DEFINE_ENUM_TYPEINFO(TDragMode, dmAutomatic, "dmManual", "dmAutomatic")
+DEFINE_ENUM_TYPEINFO(TDragState, dsDragMove, "dsDragEnter", "dsDragLeave", "dsDragMove")
+DEFINE_ENUM_TYPEINFO(TFormBorderStyle, bsSizeToolWin, "bsNone", "bsSingle", "bsSizeable",
+                     "bsDialog", "bsToolWindow", "bsSizeToolWin")
+PTypeInfo TypeOf<TBorderStyle>::Info() {
+  static const PTypeInfo info = MakeEnumInfo("TBorderStyle", otUByte, {"bsNone", "bsSingle"});
+  return info;
+}
+DEFINE_ENUM_TYPEINFO(TCloseAction, caMinimize, "caNone", "caHide", "caFree", "caMinimize")
+PTypeInfo TypeOf<TTabOrder>::Info() {
+  static const PTypeInfo info = MakeOrdinalInfo(tkInteger, "TTabOrder", otSWord, -1, 32767);
+  return info;
+}
+PTypeInfo TypeOf<THelpContext>::Info() {
+  static const PTypeInfo info =
+      MakeOrdinalInfo(tkInteger, "THelpContext", otSLong, INT32_MIN, INT32_MAX);
+  return info;
+}
+
+namespace {
+constexpr TParamFlags kObj = FlagBit(pfAddress);
+constexpr TParamFlags kVar = FlagBit(pfVar);
+}  // namespace
+
+DEFINE_METHOD_TYPEINFO(TMouseEvent, mkProcedure, {kObj, "Sender", "TObject"},
+                       {0, "Button", "TMouseButton"}, {0, "Shift", "TShiftState"},
+                       {0, "X", "Integer"}, {0, "Y", "Integer"})
+DEFINE_METHOD_TYPEINFO(TMouseMoveEvent, mkProcedure, {kObj, "Sender", "TObject"},
+                       {0, "Shift", "TShiftState"}, {0, "X", "Integer"}, {0, "Y", "Integer"})
+DEFINE_METHOD_TYPEINFO(TKeyEvent, mkProcedure, {kObj, "Sender", "TObject"},
+                       {kVar, "Key", "Word"}, {0, "Shift", "TShiftState"})
+DEFINE_METHOD_TYPEINFO(TKeyPressEvent, mkProcedure, {kObj, "Sender", "TObject"},
+                       {kVar, "Key", "Char"})
+DEFINE_METHOD_TYPEINFO(TCloseEvent, mkProcedure, {kObj, "Sender", "TObject"},
+                       {kVar, "Action", "TCloseAction"})
+DEFINE_METHOD_TYPEINFO(TCloseQueryEvent, mkProcedure, {kObj, "Sender", "TObject"},
+                       {kVar, "CanClose", "Boolean"})
+DEFINE_FUNCTION_TYPEINFO(THelpEvent, "Boolean", {0, "Command", "Word"}, {0, "Data", "Integer"},
+                         {kVar, "CallHelp", "Boolean"})
+DEFINE_METHOD_TYPEINFO(TDragDropEvent, mkProcedure, {kObj, "Sender", "TObject"},
+                       {kObj, "Source", "TObject"}, {0, "X", "Integer"}, {0, "Y", "Integer"})
+DEFINE_METHOD_TYPEINFO(TDragOverEvent, mkProcedure, {kObj, "Sender", "TObject"},
+                       {kObj, "Source", "TObject"}, {0, "X", "Integer"}, {0, "Y", "Integer"},
+                       {0, "State", "TDragState"}, {kVar, "Accept", "Boolean"})
+DEFINE_METHOD_TYPEINFO(TEndDragEvent, mkProcedure, {kObj, "Sender", "TObject"},
+                       {kObj, "Target", "TObject"}, {0, "X", "Integer"}, {0, "Y", "Integer"})
+DEFINE_METHOD_TYPEINFO(TStartDragEvent, mkProcedure, {kObj, "Sender", "TObject"},
+                       {kVar, "DragObject", "TDragObject"})
+
+PUBLISH(TDragObject) {}
+
+// ---- TControl -------------------------------------------------------------------------
+
+TControl::TControl(TComponent* owner) : TComponent(owner), Font_(new TFont) {
+  Color_ = clWindow;
+  Font_->OnChange = TNotifyEvent([this](TObject*) { FontObjectChanged(); });
+}
+
+TControl::~TControl() {
+  BeginDestroy();
+  if (Parent_) Parent_->RemoveControl(this);
+  DestroyWidget();
+  delete Font_;
+}
+
+void TControl::DestroyWidget() {
+  UnrouteControl(this);
+  QWidget* w = Widget_;
+  Widget_ = nullptr;
+  DisposeWidget(w);
+}
+
+bool TControl::Quiet() const {
+  const auto busy = [](const TComponent* c) {
+    const TComponentState s = c->ComponentState();
+    return s.Contains(csLoading) || s.Contains(csReading) || s.Contains(csDestroying);
+  };
+  return busy(this) || (Owner() && busy(Owner()));
+}
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == Parent_) return;
+  if (parent) {
+    for (const TControl* p = parent; p; p = p->Parent_)
+      if (p == this)
+        throw EInvalidOperation(Format("Control '%s' cannot have itself as parent", {Name()}));
+    if (parent->Is<TCustomForm>() && Is<TCustomForm>())
+      throw EInvalidOperation("Cannot place a form inside another control");
+  }
+  if (Parent_) Parent_->RemoveControl(this);
+  if (parent) parent->InsertControl(this);
+}
+
+void TControl::SetParentComponent(TComponent* parent) {
+  if (auto* wc = dynamic_cast<TWinControl*>(parent)) SetParent(wc);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  width = std::max(0, width);
+  height = std::max(0, height);
+  if (left == Left_ && top == Top_ && width == Width_ && height == Height_) return;
+  Left_ = left;
+  Top_ = top;
+  Width_ = width;
+  Height_ = height;
+  if (Parent_ && !Parent_->Aligning_) {
+    RememberAnchors();
+    if (Align_ != alNone) Parent_->AlignControls(this);  // places this one again
+  }
+  ApplyGeometry();
+}
+
+void TControl::ApplyGeometry() {
+  BoundsChanged();
+  if (Width_ == AppliedWidth_ && Height_ == AppliedHeight_) return;
+  if (Quiet()) return;  // a description is being read: sizes settle when it is loaded
+  AppliedWidth_ = Width_;
+  AppliedHeight_ = Height_;
+  if (auto* wc = dynamic_cast<TWinControl*>(this)) wc->AlignControls();
+  Resize();
+}
+
+void TControl::RememberAnchors() {
+  AnchorBounds_ = BoundsRect();
+  if (Parent_) AnchorParent_ = {Parent_->ClientWidth(), Parent_->ClientHeight()};
+}
+
+void TControl::BoundsChanged() {
+  if (Widget_ && !Widget_->isWindow()) Widget_->setGeometry(Left_, Top_, Width_, Height_);
+}
+
+void TControl::SetClientSize(int width, int height) {
+  SetBounds(Left_, Top_, width + (Width_ - ClientWidth()), height + (Height_ - ClientHeight()));
+}
+
+TPoint TControl::ClientOrigin() const {
+  if (auto* wc = dynamic_cast<const TWinControl*>(this)) {
+    if (QWidget* w = wc->ClientWidget()) return FromQPoint(w->mapToGlobal(QPoint(0, 0)));
+  } else if (Widget_) {
+    return FromQPoint(Widget_->mapToGlobal(QPoint(0, 0)));
+  }
+  if (!Parent_) return {Left_, Top_};
+  const TPoint p = Parent_->ClientOrigin();
+  return {p.X + Left_, p.Y + Top_};
+}
+
+TPoint TControl::ClientToScreen(const TPoint& p) const {
+  const TPoint o = ClientOrigin();
+  return {p.X + o.X, p.Y + o.Y};
+}
+
+TPoint TControl::ScreenToClient(const TPoint& p) const {
+  const TPoint o = ClientOrigin();
+  return {p.X - o.X, p.Y - o.Y};
+}
+
+void TControl::SetVisible(bool value) {
+  if (value == Visible_) return;
+  Visible_ = value;
+  VisibleChanged();
+  if (Parent_ && Align_ != alNone) Parent_->AlignControls(this);
+  if (!value)
+    if (TCustomForm* form = GetParentForm(this)) form->ControlHidden(this);
+}
+
+void TControl::VisibleChanged() {
+  // A widget without a parent widget would become a window of its own.
+  if (Widget_ && !Widget_->isWindow()) Widget_->setVisible(Visible_ && Parent_);
+}
+
+bool TControl::Showing() const {
+  if (!Visible_) return false;
+  if (Parent_) return Parent_->Showing();
+  return Widget_ && Widget_->isWindow() && Widget_->isVisible();
+}
+
+void TControl::SetEnabled(bool value) {
+  if (value == Enabled_) return;
+  Enabled_ = value;
+  EnabledChanged();
+}
+
+void TControl::EnabledChanged() {
+  if (Widget_) Widget_->setEnabled(Enabled_);
+}
+
+void TControl::SetAlign(TAlign value) {
+  if (value == Align_) return;
+  Align_ = value;
+  if (Parent_) Parent_->AlignControls(this);
+}
+
+void TControl::RequestAlign() {
+  if (Parent_) Parent_->AlignControls(this);
+}
+
+void TControl::SetColor(TColor value) {
+  ParentColor_ = false;
+  if (value == Color_) return;
+  Color_ = value;
+  ColorChanged();
+}
+
+void TControl::SetParentColor(bool value) {
+  ParentColor_ = value;
+  if (value) ParentColorChanged();
+}
+
+void TControl::ParentColorChanged() {
+  if (!ParentColor_ || !Parent_ || Parent_->Color_ == Color_) return;
+  Color_ = Parent_->Color_;
+  ColorChanged();
+}
+
+void TControl::ColorChanged() {
+  if (!Widget_ || Color_ == clDefault) return;
+  QPalette pal = Widget_->palette();
+  pal.setColor(QPalette::Window, ToQColor(Color_));
+  Widget_->setPalette(pal);
+  Widget_->setAutoFillBackground(ControlStyle_.Contains(csOpaque));
+}
+
+void TControl::SetFont(TFont* value) {
+  if (value) Font_->Assign(value);
+}
+
+void TControl::SetParentFont(bool value) {
+  ParentFont_ = value;
+  if (value) ParentFontChanged();
+}
+
+void TControl::ParentFontChanged() {
+  if (!ParentFont_ || !Parent_) return;
+  FontFromParent_ = true;
+  try {
+    Font_->Assign(Parent_->Font_);
+  } catch (...) {
+    FontFromParent_ = false;
+    throw;
+  }
+  FontFromParent_ = false;
+}
+
+void TControl::FontObjectChanged() {
+  if (!FontFromParent_) ParentFont_ = false;
+  FontChanged();
+}
+
+void TControl::FontChanged() {
+  if (!Widget_) return;
+  Widget_->setFont(ToQFont(*Font_));
+  QPalette pal = Widget_->palette();
+  const QColor color = ToQColor(Font_->Color());
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    pal.setColor(QPalette::Active, role, color), pal.setColor(QPalette::Inactive, role, color);
+  Widget_->setPalette(pal);
+}
+
+void TControl::SetCursor(TCursor value) {
+  if (value == Cursor_) return;
+  Cursor_ = value;
+  ApplyCursor();
+}
+
+void TControl::ApplyCursor() {
+  if (!Widget_) return;
+  if (Cursor_ == crDefault) Widget_->unsetCursor();
+  else Widget_->setCursor(ToQCursor(Cursor_));
+}
+
+void TControl::SetHint(const String& value) {
+  if (value == Hint_) return;
+  Hint_ = value;
+  ApplyHint();
+}
+
+void TControl::SetShowHint(bool value) {
+  ParentShowHint_ = false;
+  if (value == ShowHint_) return;
+  ShowHint_ = value;
+  ApplyHint();
+  if (auto* wc = dynamic_cast<TWinControl*>(this))
+    for (TControl* c : wc->Controls_) c->ParentShowHintChanged();
+}
+
+void TControl::SetParentShowHint(bool value) {
+  ParentShowHint_ = value;
+  if (value) ParentShowHintChanged();
+}
+
+void TControl::ParentShowHintChanged() {
+  if (!ParentShowHint_ || !Parent_) return;
+  ShowHint_ = Parent_->ShowHint_;
+  ApplyHint();
+  if (auto* wc = dynamic_cast<TWinControl*>(this))
+    for (TControl* c : wc->Controls_) c->ParentShowHintChanged();
+}
+
+void TControl::ApplyHint() {
+  if (Widget_) Widget_->setToolTip(ShowHint_ ? ToQString(Hint_) : QString());
+}
+
+void TControl::SetPopupMenu(TPopupMenu* value) {
+  if (value == PopupMenu_) return;
+  if (PopupMenu_) RemoveFreeNotification(PopupMenu_);
+  PopupMenu_ = value;
+  if (value) FreeNotification(value);
+}
+
+void TControl::Notification(TComponent* component, TOperation operation) {
+  TComponent::Notification(component, operation);
+  if (operation == opRemove && component == PopupMenu_) PopupMenu_ = nullptr;
+}
+
+void TControl::SetText(const String& value) {
+  if (value == Text_) return;
+  Text_ = value;
+  TextChanged();
+}
+
+void TControl::TextChanged() {}
+
+void TControl::BringToFront() {
+  if (Parent_) {
+    auto& list = Parent_->Controls_;
+    list.erase(std::find(list.begin(), list.end(), this));
+    list.push_back(this);
+  }
+  if (!Widget_) return;
+  Widget_->raise();
+  if (Widget_->isWindow() && Widget_->isVisible()) Widget_->activateWindow();
+}
+
+void TControl::SendToBack() {
+  if (Parent_) {
+    auto& list = Parent_->Controls_;
+    list.erase(std::find(list.begin(), list.end(), this));
+    list.insert(list.begin(), this);
+  }
+  if (Widget_) Widget_->lower();
+}
+
+void TControl::Invalidate() {
+  if (Widget_) Widget_->update();
+}
+
+void TControl::Repaint() {
+  if (Widget_) Widget_->repaint();
+}
+
+void TControl::Update() {
+  if (Widget_) Widget_->repaint();
+}
+
+void TControl::Click() {
+  if (OnClick) OnClick(this);
+}
+
+void TControl::DblClick() {
+  if (OnDblClick) OnDblClick(this);
+}
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+}
+
+void TControl::MouseMove(TShiftState shift, int x, int y) {
+  if (OnMouseMove) OnMouseMove(this, shift, x, y);
+}
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+}
+
+void TControl::Resize() {
+  if (OnResize) OnResize(this);
+}
+
+void TControl::Loaded() {
+  TComponent::Loaded();
+  if (Parent_) {
+    ParentFontChanged();
+    ParentColorChanged();
+    ParentShowHintChanged();
+  }
+}
+
+void TControl::SetWidget(QWidget* widget) {
+  if (widget == Widget_) return;
+  DestroyWidget();
+  Widget_ = widget;
+  if (!widget) return;
+  RouteWidget(widget, this);
+  if (Parent_ && !widget->isWindow()) widget->setParent(Parent_->ClientWidget());
+  BoundsChanged();
+  VisibleChanged();
+  widget->setEnabled(Enabled_);
+  ColorChanged();
+  FontChanged();
+  ApplyCursor();
+  ApplyHint();
+}
+
+void TControl::HookWidget(QWidget* inner) {
+  if (inner) RouteWidget(inner, this);
+}
+
+// ---- TWinControl ----------------------------------------------------------------------
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {
+  ControlStyle_.Include(csOpaque).Include(csAcceptsControls);
+  SetWidget(new TControlWidget);
+}
+
+TWinControl::~TWinControl() {
+  BeginDestroy();
+  // Children that other components own stay alive: take their widgets out of ours first,
+  // so that deleting ours does not delete theirs.
+  TCustomForm* form = GetParentForm(this);
+  if (form && form->ComponentState().Contains(csDestroying)) form = nullptr;
+  while (!Controls_.empty()) {
+    TControl* c = Controls_.back();
+    if (form) form->ControlRemoved(c);
+    Controls_.pop_back();
+    c->Parent_ = nullptr;
+    if (c->Widget_ && !c->Widget_->isWindow()) {
+      c->Widget_->hide();
+      c->Widget_->setParent(nullptr);
+    }
+  }
+  TabList_.clear();
+}
+
+TControl* TWinControl::Controls(int index) const {
+  if (index < 0 || index >= ControlCount())
+    throw EComponentError(Format("List index out of bounds (%d)", {IntToStr(index)}));
+  return Controls_[static_cast<size_t>(index)];
+}
+
+bool TWinControl::ContainsControl(const TControl* control) const {
+  for (const TControl* c = control; c; c = c->Parent_)
+    if (c == this) return true;
+  return false;
+}
+
+QWidget* TWinControl::ClientWidget() const { return Widget(); }
+
+void TWinControl::InsertControl(TControl* control) {
+  Controls_.push_back(control);
+  control->Parent_ = this;
+  if (auto* wc = dynamic_cast<TWinControl*>(control)) TabList_.push_back(wc);
+  if (QWidget* w = control->Widget_) {
+    if (!w->isWindow() || !control->Is<TCustomForm>()) {
+      w->setParent(ClientWidget());
+      control->BoundsChanged();
+      control->VisibleChanged();
+      w->raise();
+    }
+  }
+  control->ParentFontChanged();
+  control->ParentColorChanged();
+  control->ParentShowHintChanged();
+  control->RememberAnchors();
+  ApplyTabOrder();
+  if (control->Align_ != alNone) AlignControls(control);
+  ControlsChanged();
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+  const auto it = std::find(Controls_.begin(), Controls_.end(), control);
+  if (it == Controls_.end()) return;
+  if (TCustomForm* form = GetParentForm(this)) form->ControlRemoved(control);
+  Controls_.erase(std::find(Controls_.begin(), Controls_.end(), control));
+  TabList_.erase(std::remove(TabList_.begin(), TabList_.end(), control), TabList_.end());
+  control->Parent_ = nullptr;
+  if (QWidget* w = control->Widget_; w && !w->isWindow()) {
+    w->hide();
+    w->setParent(nullptr);
+  }
+  if (control->Align_ != alNone && !ComponentState().Contains(csDestroying)) AlignControls();
+  ControlsChanged();
+}
+
+void TWinControl::Loaded() {
+  TControl::Loaded();
+  if (Parent_ && TabOrderWanted_ >= 0) {
+    const int wanted = TabOrderWanted_;
+    TabOrderWanted_ = -1;
+    SetTabOrder(static_cast<int16_t>(wanted));
+  }
+  AlignControls();
+}
+
+void TWinControl::EnabledChanged() { TControl::EnabledChanged(); }
+
+void TWinControl::FontChanged() {
+  TControl::FontChanged();
+  for (TControl* c : Controls_) c->ParentFontChanged();
+}
+
+void TWinControl::ColorChanged() {
+  TControl::ColorChanged();
+  for (TControl* c : Controls_) c->ParentColorChanged();
+}
+
+void TWinControl::AdjustClientRect(TRect&) const {}
+
+// ---- Alignment ------------------------------------------------------------------------
+
+void TWinControl::AlignControls(TControl* changed) {
+  if (Aligning_ || Quiet()) return;
+  Aligning_ = true;
+  TRect r = ClientRect();
+  AdjustClientRect(r);
+  const auto clampRect = [&] {
+    r.Right = std::max(r.Right, r.Left);
+    r.Bottom = std::max(r.Bottom, r.Top);
+  };
+  clampRect();
+  try {
+    for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
+      std::vector<TControl*> list;
+      for (TControl* c : Controls_)
+        if (c->Align_ == align && c->Visible_) list.push_back(c);
+      // The edge that orders each kind; the control that changed wins ties.
+      const auto key = [align](const TControl* c) {
+        switch (align) {
+          case alTop: return c->Top_;
+          case alBottom: return -(c->Top_ + c->Height_);
+          case alLeft: return c->Left_;
+          case alRight: return -(c->Left_ + c->Width_);
+          default: return 0;
+        }
+      };
+      std::stable_sort(list.begin(), list.end(), [&](const TControl* a, const TControl* b) {
+        const int ka = key(a), kb = key(b);
+        if (ka != kb) return ka < kb;
+        return a == changed && b != changed;
+      });
+      for (TControl* c : list) {
+        switch (align) {
+          case alTop:
+            c->SetBounds(r.Left, r.Top, r.Width(), c->Height_);
+            r.Top = std::min(r.Top + c->Height_, r.Bottom);
+            break;
+          case alBottom:
+            c->SetBounds(r.Left, r.Bottom - c->Height_, r.Width(), c->Height_);
+            r.Bottom = std::max(r.Bottom - c->Height_, r.Top);
+            break;
+          case alLeft:
+            c->SetBounds(r.Left, r.Top, c->Width_, r.Height());
+            r.Left = std::min(r.Left + c->Width_, r.Right);
+            break;
+          case alRight:
+            c->SetBounds(r.Right - c->Width_, r.Top, c->Width_, r.Height());
+            r.Right = std::max(r.Right - c->Width_, r.Left);
+            break;
+          default:
+            c->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+            break;
+        }
+      }
+    }
+    // Anchored controls keep their distances to the edges they are anchored to.
+    const TSize now{ClientWidth(), ClientHeight()};
+    for (TControl* c : Controls_) {
+      if (c->Align_ != alNone || c == changed) continue;
+      const TAnchors a = c->Anchors_;
+      if (!a.Contains(akRight) && !a.Contains(akBottom)) continue;
+      if (c->AnchorParent_ == now) continue;
+      const TRect o = c->AnchorBounds_;
+      const int dx = now.cx - c->AnchorParent_.cx, dy = now.cy - c->AnchorParent_.cy;
+      TRect n = o;
+      if (a.Contains(akRight)) {
+        n.Right += dx;
+        if (!a.Contains(akLeft)) n.Left += dx;
+      }
+      if (a.Contains(akBottom)) {
+        n.Bottom += dy;
+        if (!a.Contains(akTop)) n.Top += dy;
+      }
+      c->SetBounds(n.Left, n.Top, n.Width(), n.Height());
+    }
+  } catch (...) {
+    Aligning_ = false;
+    throw;
+  }
+  Aligning_ = false;
+}
+
+void TWinControl::RealignAll() {
+  AlignControls();
+  for (TControl* c : std::vector<TControl*>(Controls_)) {
+    c->AppliedWidth_ = c->Width_;
+    c->AppliedHeight_ = c->Height_;
+    if (auto* wc = dynamic_cast<TWinControl*>(c)) wc->RealignAll();
+  }
+}
+
+// ---- Focus and keys -------------------------------------------------------------------
+
+bool TWinControl::CanFocus() const {
+  TCustomForm* form = GetParentForm(this);
+  if (!form) return false;
+  for (const TControl* c = this; c && c != form; c = c->Parent_)
+    if (!c->Visible_ || !c->Enabled_) return false;
+  return form->Visible() && form->Enabled();
+}
+
+bool TWinControl::Focused() const {
+  if (!Widget()) return false;
+  if (ControlAt(QApplication::focusWidget()) == this) return true;
+  QWidget* window = Widget()->window();
+  return window && !window->isActiveWindow() && ControlAt(window->focusWidget()) == this;
+}
+
+void TWinControl::SetFocus() {
+  TCustomForm* form = GetParentForm(this);
+  if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+  form->FocusChanged(this);
+  if (Widget() && GetParentForm(this) == form && form->ActiveControl_ == this)
+    Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+int16_t TWinControl::TabOrder() const {
+  if (!Parent_) return -1;
+  const auto& list = Parent_->TabList_;
+  return static_cast<int16_t>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void TWinControl::SetTabOrder(int16_t value) {
+  if (Quiet()) {
+    TabOrderWanted_ = value;  // the siblings may not exist yet
+    return;
+  }
+  if (!Parent_) return;
+  auto& list = Parent_->TabList_;
+  list.erase(std::find(list.begin(), list.end(), this));
+  const size_t at = value < 0 ? list.size() : std::min<size_t>(static_cast<size_t>(value), list.size());
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
+  Parent_->ApplyTabOrder();
+}
+
+void TWinControl::ApplyTabOrder() {
+  QWidget* prev = nullptr;
+  for (TWinControl* c : TabList_) {
+    if (!c->Widget()) continue;
+    if (prev) QWidget::setTabOrder(prev, c->Widget());
+    prev = c->Widget();
+  }
+}
+
+void TWinControl::SetTabStop(bool value) {
+  if (value == TabStop_) return;
+  TabStop_ = value;
+  ApplyFocusPolicy();
+}
+
+void TWinControl::ApplyFocusPolicy() {
+  if (!Widget()) return;
+  const auto base = static_cast<Qt::FocusPolicy>(BaseFocusPolicy_);
+  if (TabStop_) Widget()->setFocusPolicy(base == Qt::NoFocus ? Qt::StrongFocus : base);
+  else Widget()->setFocusPolicy(base == Qt::NoFocus ? Qt::NoFocus : Qt::ClickFocus);
+}
+
+void TWinControl::KeyDown(uint16_t& key, TShiftState shift) {
+  if (OnKeyDown) OnKeyDown(this, key, shift);
+}
+
+void TWinControl::KeyPress(char& key) {
+  if (OnKeyPress) OnKeyPress(this, key);
+}
+
+void TWinControl::KeyUp(uint16_t& key, TShiftState shift) {
+  if (OnKeyUp) OnKeyUp(this, key, shift);
+}
+
+void TWinControl::DoEnter() {
+  if (OnEnter) OnEnter(this);
+}
+
+void TWinControl::DoExit() {
+  if (OnExit) OnExit(this);
+}
+
+TCustomForm* GetParentForm(const TControl* control) {
+  while (control && control->Parent()) control = control->Parent();
+  return control && control->Is<TCustomForm>()
+             ? static_cast<TCustomForm*>(const_cast<TControl*>(control))
+             : nullptr;
+}
+
+// ---- TGraphicControl, TCustomControl ---------------------------------------------------
+
+TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner), Canvas_(new TCanvas) {
+  auto* w = new TControlWidget;
+  w->setFocusPolicy(Qt::NoFocus);
+  w->OnPaint = [this, w](QPaintEvent* e) { PaintControl(this, w, e); };
+  SetWidget(w);
+}
+
+TGraphicControl::~TGraphicControl() {
+  BeginDestroy();
+  DestroyWidget();
+  delete Canvas_;
+}
+
+TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner), Canvas_(new TCanvas) {
+  auto* w = static_cast<TControlWidget*>(Widget());
+  w->OnPaint = [this, w](QPaintEvent* e) { PaintControl(this, w, e); };
+}
+
+TCustomControl::~TCustomControl() {
+  BeginDestroy();
+  if (auto* w = dynamic_cast<TControlWidget*>(Widget())) w->OnPaint = nullptr;
+  delete Canvas_;
+  Canvas_ = nullptr;
+}
+
+// ---- Publishing -----------------------------------------------------------------------
+
+PUBLISH(TControl) {
+  c.Property("Left", &TControl::Left, &TControl::SetLeft);
+  c.Property("Top", &TControl::Top, &TControl::SetTop);
+  c.Property("Width", &TControl::Width, &TControl::SetWidth);
+  c.Property("Height", &TControl::Height, &TControl::SetHeight);
+  c.Property("Cursor", &TControl::Cursor, &TControl::SetCursor);
+  c.Property("Hint", &TControl::Hint, &TControl::SetHint);
+}
+
+PUBLISH(TWinControl) {
+  c.Property<THelpContext>("HelpContext", &TWinControl::HelpContext, &TWinControl::SetHelpContext);
+}
+
+PUBLISH(TGraphicControl) {}
+PUBLISH(TCustomControl) {}

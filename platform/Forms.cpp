@@ -1,0 +1,773 @@
+// Forms: top-level windows with fixed frame metrics, a menu bar above the client area,
+// showing and closing, modal loops, and the form's active control with OnEnter/OnExit.
+//
+// Sections: type information | frame metrics | TControlScrollBar | the window |
+// TCustomForm (creation, geometry, window flags, showing, closing, modal loops, focus,
+// menu) | publishing.
+#include "platform/Forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMenuBar>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/Menus.h"
+#include "platform/Published.h"
+#include "platform/QtBridge.h"
+#include "platform/WidgetHost.h"
+
+// ---- Type information -----------------------------------------------------------------
+
+DEFINE_ENUM_TYPEINFO(TFormStyle, fsStayOnTop, "fsNormal", "fsMDIChild", "fsMDIForm",
+                     "fsStayOnTop")
+DEFINE_ENUM_TYPEINFO(TPosition, poScreenCenter, "poDesigned", "poDefault", "poDefaultPosOnly",
+                     "poDefaultSizeOnly", "poScreenCenter")
+DEFINE_ENUM_TYPEINFO(TWindowState, wsMaximized, "wsNormal", "wsMinimized", "wsMaximized")
+DEFINE_ENUM_TYPEINFO(TBorderIcon, biHelp, "biSystemMenu", "biMinimize", "biMaximize", "biHelp")
+DEFINE_SET_TYPEINFO(TBorderIcons)
+DEFINE_ENUM_TYPEINFO(TScrollBarKind, sbVertical, "sbHorizontal", "sbVertical")
+PTypeInfo TypeOf<TScrollBarInc>::Info() {
+  static const PTypeInfo info = MakeOrdinalInfo(tkInteger, "TScrollBarInc", otSWord, 1, 32767);
+  return info;
+}
+
+// ---- Frame metrics --------------------------------------------------------------------
+
+TFrameMetrics FrameMetrics(TFormBorderStyle style) {
+  switch (style) {
+    case bsNone: return {0, 0};
+    case bsSingle: return {3, 19};
+    case bsSizeable: return {4, 19};
+    case bsDialog: return {3, 19};
+    case bsToolWindow: return {3, 16};
+    case bsSizeToolWin: return {4, 16};
+  }
+  return {4, 19};
+}
+
+// ---- TControlScrollBar ----------------------------------------------------------------
+
+void TControlScrollBar::SetIncrement(int16_t value) {
+  if (value < 1) throw EInvalidOperation(Format("%s is not a valid scroll increment", {IntToStr(value)}));
+  Increment_ = value;
+}
+
+void TControlScrollBar::SetPosition(int32_t value) { Position_ = std::clamp(value, 0, Range_); }
+
+void TControlScrollBar::SetRange(int32_t value) {
+  if (value < 0) throw EInvalidOperation(Format("%s is not a valid scroll range", {IntToStr(value)}));
+  Range_ = value;
+  Position_ = std::min(Position_, Range_);
+}
+
+void TControlScrollBar::Assign(TPersistent* source) {
+  if (auto* s = dynamic_cast<TControlScrollBar*>(source)) {
+    Increment_ = s->Increment_;
+    Margin_ = s->Margin_;
+    Range_ = s->Range_;
+    Position_ = s->Position_;
+    Tracking_ = s->Tracking_;
+    Visible_ = s->Visible_;
+    return;
+  }
+  TPersistent::Assign(source);
+}
+
+PUBLISH(TControlScrollBar) {
+  c.Property<TScrollBarInc>("Increment", &TControlScrollBar::Increment,
+                            &TControlScrollBar::SetIncrement);
+  c.Property("Margin", &TControlScrollBar::Margin, &TControlScrollBar::SetMargin);
+  c.Property("Position", &TControlScrollBar::Position, &TControlScrollBar::SetPosition);
+  c.Property("Range", &TControlScrollBar::Range, &TControlScrollBar::SetRange);
+  c.Property("Tracking", &TControlScrollBar::Tracking, &TControlScrollBar::SetTracking);
+  c.Property("Visible", &TControlScrollBar::Visible, &TControlScrollBar::SetVisible);
+}
+
+// ---- The window -----------------------------------------------------------------------
+
+// The top-level widget of a form: the menu bar over the client area. Closing it asks the
+// form; a size that the user gives it becomes the form's size.
+class TFormWindow : public QWidget {
+ public:
+  explicit TFormWindow(TCustomForm* form) : Form_(form) {}
+  void Detach() { Form_ = nullptr; }
+  void LayOut() {
+    if (!Form_) return;
+    const int menu = Form_->MenuBar_ ? MenuBarHeight : 0;
+    if (Form_->MenuBar_) Form_->MenuBar_->setGeometry(0, 0, width(), menu);
+    Form_->Client_->setGeometry(0, menu, width(), std::max(0, height() - menu));
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    if (Form_ && !Form_->ComponentState().Contains(csDestroying)) Form_->CloseByUser();
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    LayOut();
+    if (!Form_ || Form_->ChangingFlags_ || !e->spontaneous()) return;
+    const int menu = Form_->MenuBar_ ? MenuBarHeight : 0;
+    const int w = e->size().width(), h = e->size().height() - menu;
+    if (w == Form_->ClientWidth() && h == Form_->ClientHeight()) return;
+    TCustomForm* form = Form_;
+    Guard(form, [&] { form->UserResized(w, h); });
+  }
+  void changeEvent(QEvent* e) override {
+    QWidget::changeEvent(e);
+    if (!Form_ || Form_->Quiet()) return;
+    TCustomForm* form = Form_;
+    if (e->type() == QEvent::ActivationChange) {
+      if (isActiveWindow()) Guard(form, [&] { form->Activate(); });
+      else Guard(form, [&] { form->Deactivate(); });
+    } else if (e->type() == QEvent::WindowStateChange && !form->ChangingFlags_) {
+      const Qt::WindowStates s = windowState();
+      form->WindowState_ = s & Qt::WindowMinimized   ? wsMinimized
+                           : s & Qt::WindowMaximized ? wsMaximized
+                                                     : wsNormal;
+    }
+  }
+  void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+
+ private:
+  TCustomForm* Form_;
+};
+
+// ---- TCustomForm: creation ------------------------------------------------------------
+
+TCustomForm::TCustomForm(TComponent* owner)
+    : TWinControl(owner), Alive_(std::make_shared<bool>(true)) {
+  Visible_ = false;
+  ParentFont_ = false;
+  ParentColor_ = false;
+  ParentShowHint_ = false;
+  Color_ = clBtnFace;
+  Canvas_ = new TCanvas;
+  HorzScrollBar_ = new TControlScrollBar(sbHorizontal);
+  VertScrollBar_ = new TControlScrollBar(sbVertical);
+  auto* window = new TFormWindow(this);
+  window->setAttribute(Qt::WA_DeleteOnClose, false);
+  auto* client = new TControlWidget(window);
+  client->setAutoFillBackground(true);
+  client->OnPaint = [this, client](QPaintEvent* e) {
+    if (OnPaint) PaintControl(this, client, e);
+  };
+  Client_ = client;
+  Width_ = 320;
+  Height_ = 240;
+  SetWidget(window);
+  HookWidget(client);
+  ApplyWindowFlags();
+  if (Application) Application->AddForm(this);
+}
+
+TCustomForm::~TCustomForm() {
+  BeforeDestruction();
+  *Alive_ = false;
+  if (ModalLoop_) ModalLoop_->quit();
+  if (Application) Application->RemoveForm(this);
+  if (auto* window = dynamic_cast<TFormWindow*>(Widget())) window->Detach();
+  if (Menu_) RemoveFreeNotification(Menu_);
+  Menu_ = nullptr;
+  delete HorzScrollBar_;
+  delete VertScrollBar_;
+  delete Canvas_;
+  HorzScrollBar_ = VertScrollBar_ = nullptr;
+  Canvas_ = nullptr;
+}
+
+void TCustomForm::BeforeDestruction() {
+  if (DestroyRun_) return;
+  DestroyRun_ = true;
+  if (Created_ && OnDestroy) Guard(this, [&] { OnDestroy(this); });
+  BeginDestroy();
+}
+
+void TCustomForm::LoadAndCreate() {
+  if (Created_) return;
+  for (TClass c = ClassType(); c && c != TForm::StaticClass() && c != TCustomForm::StaticClass();
+       c = c->ClassParent()) {
+    if (FindFormResource(c->ClassName())) {
+      ReadComponentRes(this);
+      break;
+    }
+  }
+  Created_ = true;
+  RealignAll();
+  AppliedWidth_ = Width_;
+  AppliedHeight_ = Height_;
+  DoCreate();
+  if (Visible_) {
+    Visible_ = false;
+    SetVisible(true);
+  }
+}
+
+void TCustomForm::DoCreate() {
+  if (OnCreate) OnCreate(this);
+}
+
+void TCustomForm::Loaded() {
+  TWinControl::Loaded();
+  ApplyWindowFlags();
+}
+
+// ---- Geometry -------------------------------------------------------------------------
+
+int TCustomForm::ClientWidth() const {
+  return std::max(0, Width_ - 2 * FrameMetrics(BorderStyle_).Frame);
+}
+
+int TCustomForm::ClientHeight() const {
+  const TFrameMetrics m = FrameMetrics(BorderStyle_);
+  return std::max(0, Height_ - 2 * m.Frame - m.Caption - (Menu_ ? MenuBarHeight : 0));
+}
+
+void TCustomForm::SetClientSize(int width, int height) {
+  const TFrameMetrics m = FrameMetrics(BorderStyle_);
+  SetBounds(Left_, Top_, width + 2 * m.Frame,
+            height + 2 * m.Frame + m.Caption + (Menu_ ? MenuBarHeight : 0));
+}
+
+TPoint TCustomForm::ClientOrigin() const {
+  if (Widget() && Widget()->isVisible()) return FromQPoint(Client_->mapToGlobal(QPoint(0, 0)));
+  const TFrameMetrics m = FrameMetrics(BorderStyle_);
+  return {Left_ + m.Frame, Top_ + m.Frame + m.Caption + (Menu_ ? MenuBarHeight : 0)};
+}
+
+QWidget* TCustomForm::ClientWidget() const { return Client_; }
+
+void TCustomForm::BoundsChanged() { ApplyClientGeometry(); }
+
+void TCustomForm::ApplyClientGeometry() {
+  auto* window = static_cast<TFormWindow*>(Widget());
+  if (!window) return;
+  const int menu = MenuBar_ ? MenuBarHeight : 0;
+  const QSize size(ClientWidth(), ClientHeight() + menu);
+  const bool fixed = BorderStyle_ == bsSingle || BorderStyle_ == bsDialog ||
+                     BorderStyle_ == bsToolWindow || BorderStyle_ == bsNone;
+  if (fixed) {
+    window->setFixedSize(size);
+  } else {
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window->resize(size);
+  }
+  window->LayOut();
+  const bool placeByHand = Position_ != poDefault && Position_ != poDefaultPosOnly;
+  if ((placeByHand || ShownOnce_) && (Left_ != PlacedLeft_ || Top_ != PlacedTop_)) {
+    PlacedLeft_ = Left_;
+    PlacedTop_ = Top_;
+    window->move(Left_, Top_);
+  }
+}
+
+void TCustomForm::UserResized(int clientWidth, int clientHeight) {
+  const TFrameMetrics m = FrameMetrics(BorderStyle_);
+  SetBounds(Left_, Top_, clientWidth + 2 * m.Frame,
+            clientHeight + 2 * m.Frame + m.Caption + (Menu_ ? MenuBarHeight : 0));
+}
+
+void TCustomForm::PlaceWindow() {
+  if (Position_ == poScreenCenter) {
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect g = screen->geometry();
+      Left_ = g.x() + (g.width() - Width_) / 2;
+      Top_ = g.y() + (g.height() - Height_) / 2;
+    }
+  }
+  ApplyClientGeometry();
+}
+
+// ---- Window flags ---------------------------------------------------------------------
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle value) {
+  if (value == BorderStyle_) return;
+  // The outer size stays; the client area follows the new frame.
+  BorderStyle_ = value;
+  ApplyWindowFlags();
+  ApplyClientGeometry();
+  if (!Quiet()) {
+    AlignControls();
+  }
+}
+
+void TCustomForm::SetBorderIcons(TBorderIcons value) {
+  if (value == BorderIcons_) return;
+  BorderIcons_ = value;
+  ApplyWindowFlags();
+}
+
+void TCustomForm::SetFormStyle(TFormStyle value) {
+  if (value == FormStyle_) return;
+  FormStyle_ = value;
+  ApplyWindowFlags();
+}
+
+void TCustomForm::SetWindowState(TWindowState value) {
+  if (value == WindowState_) return;
+  WindowState_ = value;
+  if (!Widget() || Quiet()) return;
+  const Qt::WindowStates s = value == wsMinimized   ? Qt::WindowMinimized
+                             : value == wsMaximized ? Qt::WindowMaximized
+                                                    : Qt::WindowNoState;
+  ChangingFlags_ = true;
+  Widget()->setWindowState(s);
+  ChangingFlags_ = false;
+}
+
+void TCustomForm::ApplyWindowFlags() {
+  QWidget* window = Widget();
+  if (!window) return;
+  Qt::WindowFlags f;
+  switch (BorderStyle_) {
+    case bsNone: f = Qt::Window | Qt::FramelessWindowHint; break;
+    case bsDialog: f = Qt::Dialog; break;
+    case bsToolWindow:
+    case bsSizeToolWin: f = Qt::Tool; break;
+    default: f = Qt::Window; break;
+  }
+  if (BorderStyle_ != bsNone) {
+    f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (BorderIcons_.Contains(biSystemMenu)) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    const bool dialog = BorderStyle_ == bsDialog || BorderStyle_ == bsToolWindow ||
+                        BorderStyle_ == bsSizeToolWin;
+    if (!dialog && BorderIcons_.Contains(biMinimize)) f |= Qt::WindowMinimizeButtonHint;
+    if (!dialog && BorderIcons_.Contains(biMaximize)) f |= Qt::WindowMaximizeButtonHint;
+    if (BorderIcons_.Contains(biHelp)) f |= Qt::WindowContextHelpButtonHint;
+  }
+  if (FormStyle_ == fsStayOnTop) f |= Qt::WindowStaysOnTopHint;
+  if (window->windowFlags() == f) return;
+  // Qt hides a window whose flags change: show it again where it was.
+  const bool shown = window->isVisible();
+  const QPoint at = window->pos();
+  ChangingFlags_ = true;
+  window->setWindowFlags(f);
+  if (shown) {
+    window->move(at);
+    window->show();
+  }
+  ChangingFlags_ = false;
+}
+
+void TCustomForm::TextChanged() {
+  if (Widget()) Widget()->setWindowTitle(ToQString(Text()));
+}
+
+void TCustomForm::ColorChanged() {
+  if (Widget() && Color_ != clDefault) {
+    QPalette pal = Widget()->palette();
+    pal.setColor(QPalette::Window, ToQColor(Color_));
+    Widget()->setPalette(pal);
+    Widget()->setAutoFillBackground(true);
+  }
+  for (TControl* c : Controls_) c->ParentColorChanged();
+}
+
+void TCustomForm::SetIcon(TIcon* value) {
+  if (!Icon_) Icon_ = new TIcon;
+  Icon_->Assign(value);
+  if (Widget()) Widget()->setWindowIcon(ToQIcon(Icon_));
+}
+
+// ---- Showing --------------------------------------------------------------------------
+
+void TCustomForm::Show() {
+  SetVisible(true);
+  BringToFront();
+}
+
+void TCustomForm::VisibleChanged() {}
+
+void TCustomForm::SetVisible(bool value) {
+  if (value == Visible_) return;
+  QWidget* window = Widget();
+  if (Quiet() || (!Created_ && ComponentState().Contains(csLoading))) {
+    Visible_ = value;  // shown once the description is read and OnCreate has run
+    if (!value && window) window->hide();
+    return;
+  }
+  if (value) {
+    if (!ShownOnce_) {
+      ShownOnce_ = true;
+      PlaceWindow();
+      Resize();
+    }
+    Visible_ = true;
+    try {
+      DoShow();
+    } catch (...) {
+      Visible_ = false;
+      throw;
+    }
+    if (!Visible_ || !*Alive_) return;  // OnShow hid or destroyed it
+    window->show();
+    window->raise();
+    window->activateWindow();
+    FocusFirst();
+  } else {
+    Visible_ = false;
+    window->hide();
+    DoHide();
+  }
+}
+
+void TCustomForm::DoShow() {
+  if (OnShow) OnShow(this);
+}
+
+void TCustomForm::DoHide() {
+  if (OnHide) OnHide(this);
+}
+
+void TCustomForm::Activate() {
+  if (OnActivate) OnActivate(this);
+}
+
+void TCustomForm::Deactivate() {
+  if (OnDeactivate) OnDeactivate(this);
+}
+
+void TCustomForm::Paint() {
+  if (OnPaint) OnPaint(this);
+}
+
+bool TCustomForm::Active() const { return Widget() && Widget()->isActiveWindow(); }
+
+bool TCustomForm::CanFocus() const { return Visible_ && Enabled_; }
+
+void TCustomForm::SetFocus() {
+  if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+  Widget()->activateWindow();
+  if (ActiveControl_ && ActiveControl_->Widget()) ActiveControl_->Widget()->setFocus();
+}
+
+// ---- Closing --------------------------------------------------------------------------
+
+bool TCustomForm::CloseQuery() {
+  bool canClose = true;
+  if (OnCloseQuery) OnCloseQuery(this, canClose);
+  return canClose;
+}
+
+void TCustomForm::Close() {
+  if (Modal_) {
+    // The modal loop asks OnCloseQuery and OnClose before it ends.
+    SetModalResult(mrCancel);
+    return;
+  }
+  if (!CloseQuery()) return;
+  TCloseAction action = caHide;
+  if (OnClose) OnClose(this, action);
+  if (action == caNone) return;
+  if (Application && Application->MainForm() == this) {
+    Application->Terminate();
+    return;
+  }
+  switch (action) {
+    case caHide: Hide(); break;
+    case caMinimize: SetWindowState(wsMinimized); break;
+    case caFree: Release(); break;
+    default: break;
+  }
+}
+
+void TCustomForm::CloseByUser() {
+  Guard(this, [&] { Close(); });
+}
+
+void TCustomForm::Release() {
+  if (Released_) return;
+  Released_ = true;
+  const int32_t handle = ComponentHandle();
+  TCustomForm* self = this;
+  QTimer::singleShot(0, qApp, [handle, self] {
+    if (TComponent::FindByHandle(handle) == self) delete self;
+  });
+}
+
+// ---- Modal loops ----------------------------------------------------------------------
+
+void TCustomForm::SetModalResult(TModalResult value) {
+  ModalResult_ = value;
+  if (value != mrNone && ModalLoop_) ModalLoop_->quit();
+}
+
+TModalResult TCustomForm::ShowModal() {
+  if (Visible_ || !Enabled_ || Modal_)
+    throw EInvalidOperation("Cannot make a visible window modal");
+  ModalResult_ = mrNone;
+  // Exactly the windows that are usable now are disabled; windows shown later stay usable.
+  std::vector<QPointer<QWidget>> disabled;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w == Widget() || !w->isVisible() || !w->isEnabled()) continue;
+    const Qt::WindowType type = w->windowType();
+    if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop) continue;
+    w->setEnabled(false);
+    disabled.emplace_back(w);
+  }
+  QPointer<QWidget> previous = QApplication::activeWindow();
+  const std::shared_ptr<bool> alive = Alive_;
+  const auto restore = [&] {
+    for (const QPointer<QWidget>& w : disabled)
+      if (w) w->setEnabled(true);
+    if (previous && previous->isVisible()) {
+      previous->activateWindow();
+      if (TControl* c = ControlAt(previous))
+        if (auto* f = GetParentForm(c))
+          if (f->ActiveControl_ && f->ActiveControl_->Widget())
+            f->ActiveControl_->Widget()->setFocus(Qt::OtherFocusReason);
+    }
+  };
+  Modal_ = true;
+  if (Application) Application->ModalForms_.push_back(this);
+  const auto leave = [&] {
+    if (*alive) Modal_ = false;
+    if (Application) {
+      auto& list = Application->ModalForms_;
+      list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    }
+  };
+  try {
+    Show();
+  } catch (...) {
+    leave();
+    restore();
+    throw;
+  }
+  if (Application) Application->ModalStarted(this);
+  bool release = false;
+  QEventLoop loop;
+  while (*alive) {
+    if (ModalResult_ == mrNone && !(Application && Application->Terminated())) {
+      ModalLoop_ = &loop;
+      loop.exec();
+      if (!*alive) break;
+      ModalLoop_ = nullptr;
+    }
+    if (Application && Application->Terminated()) {
+      if (ModalResult_ == mrNone) ModalResult_ = mrCancel;
+      break;
+    }
+    if (ModalResult_ == mrNone) continue;
+    bool canClose = false;
+    Guard(this, [&] {
+      if (!CloseQuery()) return;
+      TCloseAction action = caHide;
+      if (OnClose) OnClose(this, action);
+      if (action == caNone) return;
+      release = action == caFree;
+      canClose = true;
+    });
+    if (!*alive || canClose) break;
+    ModalResult_ = mrNone;
+  }
+  if (!*alive) {
+    leave();
+    restore();
+    return mrCancel;
+  }
+  ModalLoop_ = nullptr;
+  const TModalResult result = ModalResult_;
+  leave();
+  Guard(this, [&] { Hide(); });
+  restore();
+  if (release && *alive) Release();
+  return result;
+}
+
+// ---- Focus ----------------------------------------------------------------------------
+
+void TCustomForm::SetActiveControl(TWinControl* control) {
+  if (control == ActiveControl_) return;
+  if (control && !ContainsControl(control))
+    throw EInvalidOperation("Invalid property value");
+  if (Quiet() || !Visible_ || !control) {
+    ActiveControl_ = control;  // focused when the form shows
+    return;
+  }
+  control->SetFocus();
+}
+
+void TCustomForm::FocusChanged(TWinControl* control) {
+  if (control == ActiveControl_) return;
+  TWinControl* from = ActiveControl_;
+  ActiveControl_ = control;
+  if (!Quiet()) FireExitEnter(from, control);
+}
+
+void TCustomForm::FireExitEnter(TWinControl* from, TWinControl* to) {
+  // Exits from the old control outward, up to the first container that holds the new one;
+  // then enters from the outermost new container inward. Errors show after the change.
+  std::vector<std::pair<TWinControl*, int32_t>> exits, enters;
+  for (TWinControl* c = from; c && c != this; c = c->Parent()) {
+    if (to && c->ContainsControl(to)) break;
+    exits.emplace_back(c, c->ComponentHandle());
+  }
+  for (TWinControl* c = to; c && c != this; c = c->Parent()) {
+    if (from && c->ContainsControl(from)) break;
+    enters.emplace_back(c, c->ComponentHandle());
+  }
+  for (auto& [c, h] : exits)
+    if (TComponent::FindByHandle(h) == c && !c->Quiet()) GuardDeferred(c, [c = c] { c->DoExit(); });
+  if (!*Alive_ || ActiveControl_ != to) return;
+  for (auto it = enters.rbegin(); it != enters.rend(); ++it) {
+    auto [c, h] = *it;
+    if (TComponent::FindByHandle(h) == c && !c->Quiet()) GuardDeferred(c, [c = c] { c->DoEnter(); });
+    if (!*Alive_ || ActiveControl_ != to) return;
+  }
+}
+
+void TCustomForm::ControlRemoved(TControl* control) {
+  if (!ActiveControl_) return;
+  for (TControl* c = ActiveControl_; c; c = c->Parent())
+    if (c == control) {
+      ActiveControl_ = nullptr;
+      return;
+    }
+}
+
+void TCustomForm::ControlHidden(TControl* control) {
+  bool inside = false;
+  for (TControl* c = ActiveControl_; c && !inside; c = c->Parent()) inside = c == control;
+  if (!inside) return;
+  // Qt has moved the focus already when the window was active; follow it, else let go.
+  auto* now = dynamic_cast<TWinControl*>(ControlAt(QApplication::focusWidget()));
+  if (now && now != this && GetParentForm(now) == this && now->CanFocus()) FocusChanged(now);
+  else FocusChanged(nullptr);
+}
+
+namespace {
+
+TWinControl* FirstTabStop(const std::vector<TWinControl*>& list) {
+  for (TWinControl* c : list) {
+    if (!c->Visible() || !c->Enabled()) continue;
+    if (c->TabStop() && c->Widget() && c->Widget()->focusPolicy() != Qt::NoFocus) return c;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void TCustomForm::FocusFirst() {
+  TWinControl* target = ActiveControl_ && ActiveControl_->CanFocus() ? ActiveControl_ : nullptr;
+  if (!target) {
+    // The first tab stop in tab order, looking into containers that are no tab stops.
+    std::vector<const TWinControl*> todo{this};
+    std::function<TWinControl*(const TWinControl*)> find = [&](const TWinControl* p) -> TWinControl* {
+      if (TWinControl* c = FirstTabStop(p->TabList_)) return c;
+      for (TWinControl* c : p->TabList_)
+        if (c->Visible() && c->Enabled())
+          if (TWinControl* inner = find(c)) return inner;
+      return nullptr;
+    };
+    target = find(this);
+  }
+  if (!target) return;
+  FocusChanged(target);
+  if (ActiveControl_ == target && target->Widget()) target->Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- Menu -----------------------------------------------------------------------------
+
+void TCustomForm::SetMenu(TMainMenu* value) {
+  if (value == Menu_) return;
+  const int clientHeight = ClientHeight();
+  if (Menu_) RemoveFreeNotification(Menu_);
+  Menu_ = value;
+  if (value) FreeNotification(value);
+  MenuChanged();
+  // While a description is read the client size is what it says; later the outer size stays.
+  if (Quiet()) SetClientSize(ClientWidth(), clientHeight);
+  else {
+    ApplyClientGeometry();
+    AlignControls();
+  }
+}
+
+void TCustomForm::MenuChanged() {
+  auto* window = static_cast<TFormWindow*>(Widget());
+  if (Menu_ && !MenuBar_) {
+    auto* bar = new QMenuBar(window);
+    bar->setNativeMenuBar(false);
+    bar->setFixedHeight(MenuBarHeight);
+    bar->show();
+    MenuBar_ = bar;
+  } else if (!Menu_ && MenuBar_) {
+    delete MenuBar_;
+    MenuBar_ = nullptr;
+  }
+  MenuItemsChanged();
+  window->LayOut();
+}
+
+void TCustomForm::MenuItemsChanged() {
+  auto* bar = static_cast<QMenuBar*>(MenuBar_);
+  if (!bar) return;
+  bar->clear();
+  if (!Menu_) return;
+  TMenuItem* root = Menu_->Items();
+  for (int i = 0; i < root->Count(); ++i) bar->addAction(root->Items(i)->Action());
+}
+
+void TCustomForm::Notification(TComponent* component, TOperation operation) {
+  TWinControl::Notification(component, operation);
+  if (operation != opRemove) return;
+  if (component == Menu_) {
+    Menu_ = nullptr;
+    if (!ComponentState().Contains(csDestroying)) MenuChanged();
+  }
+}
+
+// ---- Publishing -----------------------------------------------------------------------
+
+PUBLISH(TCustomForm) {}
+
+PUBLISH(TForm) {
+  c.Property("ActiveControl", &TForm::ActiveControl, &TForm::SetActiveControl);
+  c.Property("BorderIcons", &TForm::BorderIcons, &TForm::SetBorderIcons);
+  c.Property("BorderStyle", &TForm::BorderStyle, &TForm::SetBorderStyle);
+  c.Property<TCaption>("Caption", &TForm::Caption, &TForm::SetCaption);
+  c.Property("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight);
+  c.Property("ClientWidth", &TForm::ClientWidth, &TForm::SetClientWidth);
+  c.Property("Color", &TForm::Color, &TForm::SetColor);
+  c.Property("Ctl3D", &TForm::Ctl3D, &TForm::SetCtl3D);
+  c.Property("Enabled", &TForm::Enabled, &TForm::SetEnabled);
+  c.Property("Font", &TForm::Font, &TForm::SetFont);
+  c.Property("FormStyle", &TForm::FormStyle, &TForm::SetFormStyle);
+  c.Property("HorzScrollBar", &TForm::HorzScrollBar, &TForm::SetHorzScrollBar);
+  c.Property("Icon", &TForm::Icon, &TForm::SetIcon);
+  c.Property("KeyPreview", &TForm::KeyPreview, &TForm::SetKeyPreview);
+  c.Property("Menu", &TForm::Menu, &TForm::SetMenu);
+  c.Property("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch);
+  c.Property("PopupMenu", &TForm::PopupMenu, &TForm::SetPopupMenu);
+  c.Property("Position", &TForm::Position, &TForm::SetPosition);
+  c.Property("Scaled", &TForm::Scaled, &TForm::SetScaled);
+  c.Property("ShowHint", &TForm::ShowHint, &TForm::SetShowHint);
+  c.Property("VertScrollBar", &TForm::VertScrollBar, &TForm::SetVertScrollBar);
+  c.Property("Visible", &TForm::Visible, &TForm::SetVisible);
+  c.Property("WindowState", &TForm::WindowState, &TForm::SetWindowState);
+  c.Event<TNotifyEvent>("OnActivate", &TForm::OnActivate);
+  c.Event<TNotifyEvent>("OnClick", &TForm::OnClick);
+  c.Event<TCloseEvent>("OnClose", &TForm::OnClose);
+  c.Event<TCloseQueryEvent>("OnCloseQuery", &TForm::OnCloseQuery);
+  c.Event<TNotifyEvent>("OnCreate", &TForm::OnCreate);
+  c.Event<TNotifyEvent>("OnDblClick", &TForm::OnDblClick);
+  c.Event<TNotifyEvent>("OnDeactivate", &TForm::OnDeactivate);
+  c.Event<TNotifyEvent>("OnDestroy", &TForm::OnDestroy);
+  c.Event<THelpEvent>("OnHelp", &TForm::OnHelp);
+  c.Event<TNotifyEvent>("OnHide", &TForm::OnHide);
+  c.Event<TKeyEvent>("OnKeyDown", &TForm::OnKeyDown);
+  c.Event<TKeyPressEvent>("OnKeyPress", &TForm::OnKeyPress);
+  c.Event<TKeyEvent>("OnKeyUp", &TForm::OnKeyUp);
+  c.Event<TMouseEvent>("OnMouseDown", &TForm::OnMouseDown);
+  c.Event<TMouseMoveEvent>("OnMouseMove", &TForm::OnMouseMove);
+  c.Event<TMouseEvent>("OnMouseUp", &TForm::OnMouseUp);
+  c.Event<TNotifyEvent>("OnPaint", &TForm::OnPaint);
+  c.Event<TNotifyEvent>("OnResize", &TForm::OnResize);
+  c.Event<TNotifyEvent>("OnShow", &TForm::OnShow);
+}

@@ -1,0 +1,292 @@
+// The widgets behind controls, and the router: one event filter that turns Qt's mouse,
+// key and context-menu events into the controls' dispatchers, inside the exception
+// boundary, and keeps events away from components that are being destroyed.
+#include "platform/WidgetHost.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "platform/QtBridge.h"
+
+// ---- Control widgets ------------------------------------------------------------------
+
+TControlWidget::TControlWidget(QWidget* parent) : QWidget(parent) {}
+
+void TControlWidget::paintEvent(QPaintEvent* e) {
+  if (OnPaint) OnPaint(e);
+}
+void TControlWidget::mousePressEvent(QMouseEvent* e) { e->accept(); }
+void TControlWidget::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
+void TControlWidget::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
+void TControlWidget::mouseMoveEvent(QMouseEvent* e) { e->accept(); }
+
+// ---- The router -----------------------------------------------------------------------
+
+class TControlRouter : public QObject {
+ public:
+  bool eventFilter(QObject* obj, QEvent* e) override;
+
+  std::unordered_map<const QObject*, TControl*> Controls;
+  std::vector<QEvent*> Resent;          // events passed on to their widget right now
+  std::vector<const QObject*> Busy;     // widgets handling an event that we passed on
+
+  static TControlRouter& Get();
+  static TControl* Alive(int32_t handle, TControl* control) {
+    return TComponent::FindByHandle(handle) == control ? control : nullptr;
+  }
+  // Lets the widget handle the event first (a grid moves its cursor before OnMouseDown).
+  bool PassOn(QObject* obj, QEvent* e);
+  bool Mouse(TControl* c, QWidget* w, QMouseEvent* e);
+  bool Key(TControl* c, QWidget* w, QKeyEvent* e);
+  bool ContextMenu(TControl* c, QContextMenuEvent* e);
+  static void Paint(TControl* c, QWidget* w, QPaintEvent* e);
+};
+
+TControlRouter& TControlRouter::Get() {
+  // Never destroyed: Qt may still ask it about widgets while the program ends.
+  static TControlRouter* router = new TControlRouter;
+  return *router;
+}
+
+void RouteWidget(QWidget* widget, TControl* control) {
+  auto& r = TControlRouter::Get();
+  r.Controls[widget] = control;
+  widget->installEventFilter(&r);
+  widget->setAttribute(Qt::WA_NoMousePropagation);
+  widget->setMouseTracking(true);
+}
+
+void UnrouteControl(const TControl* control) {
+  auto& r = TControlRouter::Get();
+  for (auto it = r.Controls.begin(); it != r.Controls.end();) {
+    if (it->second == control) {
+      const_cast<QObject*>(it->first)->removeEventFilter(&r);
+      it = r.Controls.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+TControl* ControlAt(const QWidget* widget) {
+  const auto& map = TControlRouter::Get().Controls;
+  for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    const auto it = map.find(w);
+    if (it != map.end()) return it->second;
+    if (w->isWindow()) break;
+  }
+  return nullptr;
+}
+
+bool WidgetBusy(const QWidget* widget) {
+  for (const QObject* obj : TControlRouter::Get().Busy) {
+    if (obj == widget) return true;
+    if (obj->isWidgetType() && widget->isAncestorOf(static_cast<const QWidget*>(obj))) return true;
+  }
+  return false;
+}
+
+void DisposeWidget(QWidget* widget) {
+  if (!widget) return;
+  if (WidgetBusy(widget)) {
+    widget->hide();
+    widget->setParent(nullptr);
+    widget->deleteLater();
+  } else {
+    delete widget;
+  }
+}
+
+TControl* TControl::FromWidget(const QWidget* widget) { return ControlAt(widget); }
+
+bool TControlRouter::eventFilter(QObject* obj, QEvent* e) {
+  if (std::find(Resent.begin(), Resent.end(), e) != Resent.end()) return false;
+  const auto it = Controls.find(obj);
+  if (it == Controls.end()) return false;
+  TControl* c = it->second;
+  if (c->ComponentState().Contains(csDestroying)) return false;
+  auto* w = static_cast<QWidget*>(obj);
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+      return Mouse(c, w, static_cast<QMouseEvent*>(e));
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      return Key(c, w, static_cast<QKeyEvent*>(e));
+    case QEvent::ContextMenu:
+      return ContextMenu(c, static_cast<QContextMenuEvent*>(e));
+    default:
+      return false;
+  }
+}
+
+bool TControlRouter::PassOn(QObject* obj, QEvent* e) {
+  QPointer<QObject> guard(obj);
+  Resent.push_back(e);
+  Busy.push_back(obj);
+  QCoreApplication::sendEvent(obj, e);
+  Busy.pop_back();
+  Resent.pop_back();
+  return !guard.isNull();
+}
+
+bool TControlRouter::Mouse(TControl* c, QWidget* w, QMouseEvent* e) {
+  const int32_t handle = c->ComponentHandle();
+  if (!PassOn(w, e) || !Alive(handle, c)) return true;
+  auto* wc = dynamic_cast<TWinControl*>(c);
+  QWidget* origin = wc ? wc->ClientWidget() : c->Widget();
+  if (!origin) return true;
+  const QPoint global = w->mapToGlobal(e->position().toPoint());
+  const QPoint p = origin->mapFromGlobal(global);
+  TShiftState shift = ShiftFromQt(e->modifiers(), e->buttons());
+  const TMouseButton button = MouseButtonFromQt(e->button());
+  const bool std = !c->ControlStyle_.Contains(csNoStdEvents);
+  Busy.push_back(w);
+  Guard(c, [&] {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+        if (button == mbLeft) c->Pressed_ = true;
+        if (std) c->MouseDown(button, shift, p.x(), p.y());
+        break;
+      case QEvent::MouseButtonDblClick:
+        if (!c->ControlStyle_.Contains(csDoubleClicks)) {
+          if (button == mbLeft) c->Pressed_ = true;
+          if (std) c->MouseDown(button, shift, p.x(), p.y());
+          break;
+        }
+        if (button == mbLeft) c->Pressed_ = false;
+        if (button == mbLeft) c->DblClick();
+        if (std && Alive(handle, c)) c->MouseDown(button, shift.Include(ssDouble), p.x(), p.y());
+        break;
+      case QEvent::MouseButtonRelease: {
+        const bool click = button == mbLeft && c->Pressed_ &&
+                           c->ControlStyle_.Contains(csClickEvents) &&
+                           PtInRect(c->ClientRect(), {p.x(), p.y()});
+        if (button == mbLeft) c->Pressed_ = false;
+        if (click) c->Click();
+        if (std && Alive(handle, c)) c->MouseUp(button, shift, p.x(), p.y());
+        break;
+      }
+      default:
+        if (std) c->MouseMove(shift, p.x(), p.y());
+        break;
+    }
+  });
+  Busy.pop_back();
+  e->accept();
+  return true;
+}
+
+bool TControlRouter::Key(TControl* c, QWidget* w, QKeyEvent* e) {
+  // Keys that a widget ignores travel on to its parents; only the focused control hears them.
+  if (ControlAt(QApplication::focusWidget()) != c) return false;
+  auto* wc = dynamic_cast<TWinControl*>(c);
+  if (!wc) return false;
+  const int32_t handle = c->ComponentHandle();
+  TCustomForm* form = GetParentForm(c);
+  const int32_t formHandle = form ? form->ComponentHandle() : 0;
+  const bool press = e->type() == QEvent::KeyPress;
+  const uint16_t original = KeyFromQt(e->key());
+  uint16_t key = original;
+  const TShiftState shift = ShiftFromQt(e->modifiers());
+  char ch = 0;
+  const QString text = e->text();
+  if (press && text.size() == 1 && text[0].unicode() > 0 && text[0].unicode() < 256)
+    ch = static_cast<char>(text[0].unicode());
+  const char originalChar = ch;
+  bool failed = false;
+  Busy.push_back(w);
+  try {
+    const bool preview = form && form != wc && form->KeyPreview();
+    if (key) {
+      if (preview) {
+        if (press) static_cast<TWinControl*>(form)->KeyDown(key, shift);
+        else static_cast<TWinControl*>(form)->KeyUp(key, shift);
+      }
+      if (key && Alive(handle, c)) {
+        if (press) wc->KeyDown(key, shift);
+        else wc->KeyUp(key, shift);
+      }
+    }
+    if (ch && (!original || key) && Alive(handle, c)) {
+      if (preview && TComponent::FindByHandle(formHandle) == form)
+        static_cast<TWinControl*>(form)->KeyPress(ch);
+      if (ch && Alive(handle, c)) wc->KeyPress(ch);
+    }
+  } catch (...) {
+    failed = true;
+    HandleCurrentException(c);
+  }
+  Busy.pop_back();
+  if (failed || !Alive(handle, c)) return true;
+  if (original && !key) return true;  // discarded by OnKeyDown/OnKeyUp
+  if (originalChar && !ch) return true;  // discarded by OnKeyPress
+  if (key == original && ch == originalChar) {
+    PassOn(w, e);
+    return true;
+  }
+  // A handler changed the key or the character: the widget gets the changed one.
+  const int qtKey = key != original ? QtKeyFromKey(key) : e->key();
+  const QString newText =
+      ch != originalChar ? QString(QChar(static_cast<unsigned char>(ch))) : text;
+  QKeyEvent changed(e->type(), qtKey, e->modifiers(), newText, e->isAutoRepeat(),
+                    static_cast<quint16>(e->count()));
+  PassOn(w, &changed);
+  e->setAccepted(changed.isAccepted());
+  return true;
+}
+
+bool TControlRouter::ContextMenu(TControl* c, QContextMenuEvent* e) {
+  // The nearest control up the parents that has a pop-up menu shows it.
+  for (TControl* t = c; t; t = t->Parent()) {
+    TPopupMenu* menu = t->PopupMenu();
+    if (!menu || !menu->AutoPopup()) continue;
+    const QPoint at = e->globalPos();
+    Guard(t, [&] {
+      menu->SetPopupComponent(t);
+      menu->Popup(at.x(), at.y());
+    });
+    e->accept();
+    return true;
+  }
+  return false;
+}
+
+void TControlRouter::Paint(TControl* c, QWidget* w, QPaintEvent*) {
+  if (c->ComponentState().Contains(csDestroying)) return;
+  TCanvas* canvas = nullptr;
+  std::function<void()> paint;
+  if (auto* g = dynamic_cast<TGraphicControl*>(c)) {
+    canvas = g->Canvas_;
+    paint = [g] { g->Paint(); };
+  } else if (auto* cc = dynamic_cast<TCustomControl*>(c)) {
+    canvas = cc->Canvas_;
+    paint = [cc] { cc->Paint(); };
+  } else if (auto* f = dynamic_cast<TCustomForm*>(c)) {
+    canvas = f->Canvas();
+    paint = [f] { f->Paint(); };
+  }
+  if (!canvas) return;
+  QPainter painter(w);
+  TCanvasBinding binding(*canvas, painter);
+  GuardDeferred(c, [&] {
+    canvas->Font()->Assign(c->Font());
+    canvas->Brush()->SetColor(c->Color());
+    paint();
+  });
+}
+
+void PaintControl(TControl* control, QWidget* widget, QPaintEvent* e) {
+  TControlRouter::Paint(control, widget, e);
+}
