@@ -53,7 +53,8 @@ void TColorCombo::DrawItem(int Index, TRect Rect, TOwnerDrawState State) {
   canvas->FrameRect(swatch);
   brush->SetColor(rowColor);
 
-  TCustomComboBox::DrawItem(Index, ::Rect(Rect.Left + 20, Rect.Top, Rect.Right, Rect.Bottom), State);
+  TCustomComboBox::DrawItem(Index, ::Rect(Rect.Left + 20, Rect.Top, Rect.Right, Rect.Bottom),
+                            State);
 }
 
 PUBLISH(TColorCombo) {

@@ -11,9 +11,10 @@
 // The colours that FillColorList offers, in order. clSilver and clGray come twice, and the
 // last value has no name, so the list built from it holds 19 names.
 inline constexpr std::array<TColor, 20> ComboColors{
-    clBlack, clMaroon, clGreen,  clOlive,   clNavy,   clPurple, clTeal,
-    clGray,  clSilver, clRed,    clLime,    clYellow, clBlue,   clFuchsia,
-    clAqua,  clSilver, clGray,   clWhite,   clNone,   static_cast<TColor>(0x20000000)};
+    clBlack,  clMaroon, clGreen, clOlive,   clNavy,
+    clPurple, clTeal,   clGray,  clSilver,  clRed,
+    clLime,   clYellow, clBlue,  clFuchsia, clAqua,
+    clSilver, clGray,   clWhite, clNone,    static_cast<TColor>(0x20000000)};
 
 // Style is always csOwnerDrawFixed and is not published, so neither code nor a form
 // description can turn the control into an editable field. At run time the items are
