@@ -158,7 +158,8 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(QBenchKinds::Letters)
 class QBench40 : public QObject {
   Q_OBJECT
   QBENCH_GROUP(0)
-  QBENCH_GROUP(1) QBENCH_GROUP(2) QBENCH_GROUP(3)
+  QBENCH_GROUP(1)
+  QBENCH_GROUP(2) QBENCH_GROUP(3)
 
       public : QBENCH_GETTERS(0) QBENCH_GETTERS(1) QBENCH_GETTERS(2) QBENCH_GETTERS(3)
 };
@@ -166,10 +167,11 @@ class QBench40 : public QObject {
 class QBench200 : public QObject {
   Q_OBJECT
   QBENCH_GROUP(0)
-  QBENCH_GROUP(1) QBENCH_GROUP(2) QBENCH_GROUP(3) QBENCH_GROUP(4) QBENCH_GROUP(5) QBENCH_GROUP(6)
-      QBENCH_GROUP(7) QBENCH_GROUP(8) QBENCH_GROUP(9) QBENCH_GROUP(10) QBENCH_GROUP(11)
-          QBENCH_GROUP(12) QBENCH_GROUP(13) QBENCH_GROUP(14) QBENCH_GROUP(15) QBENCH_GROUP(16)
-              QBENCH_GROUP(17) QBENCH_GROUP(18) QBENCH_GROUP(19)
+  QBENCH_GROUP(1)
+  QBENCH_GROUP(2) QBENCH_GROUP(3) QBENCH_GROUP(4) QBENCH_GROUP(5) QBENCH_GROUP(6) QBENCH_GROUP(7)
+      QBENCH_GROUP(8) QBENCH_GROUP(9) QBENCH_GROUP(10) QBENCH_GROUP(11) QBENCH_GROUP(12)
+          QBENCH_GROUP(13) QBENCH_GROUP(14) QBENCH_GROUP(15) QBENCH_GROUP(16) QBENCH_GROUP(17)
+              QBENCH_GROUP(18) QBENCH_GROUP(19)
 
                   public
       : QBENCH_GETTERS(0) QBENCH_GETTERS(1) QBENCH_GETTERS(2) QBENCH_GETTERS(3) QBENCH_GETTERS(4)
@@ -196,7 +198,7 @@ int RowsOf() {
 // most registrations of a large host would not).
 template <class C>
 void BM_Snapshot(benchmark::State& state) {
-  TRegistriesAside aside;
+  TRegistriesAside aside;  // as the unit starts: "ModalResult" only, then the editors
   StartPropUni();
   for (int i = 0; i < state.range(0); ++i)
     RegisterClassEditor("TBenchEditor" + IntToStr(i), NoEditor);
@@ -233,10 +235,8 @@ void BM_QtMetaRead(benchmark::State& state) {
 
 #endif
 
-BENCHMARK(BM_Snapshot<TBench40>)->Name("Snapshot/40/editors:0")->Arg(0);
-BENCHMARK(BM_Snapshot<TBench40>)->Name("Snapshot/40/editors:1000")->Arg(1000);
-BENCHMARK(BM_Snapshot<TBench200>)->Name("Snapshot/200/editors:0")->Arg(0);
-BENCHMARK(BM_Snapshot<TBench200>)->Name("Snapshot/200/editors:1000")->Arg(1000);
+BENCHMARK(BM_Snapshot<TBench40>)->Name("Snapshot/40")->ArgName("editors")->Arg(0)->Arg(1000);
+BENCHMARK(BM_Snapshot<TBench200>)->Name("Snapshot/200")->ArgName("editors")->Arg(0)->Arg(1000);
 #if PROPUNI_QT_BASELINE
 BENCHMARK(BM_QtMetaRead<QBench40>)->Name("QtMetaRead/40");
 BENCHMARK(BM_QtMetaRead<QBench200>)->Name("QtMetaRead/200");
@@ -244,21 +244,27 @@ BENCHMARK(BM_QtMetaRead<QBench200>)->Name("QtMetaRead/200");
 
 // ---- Ratio report --------------------------------------------------------------------
 
-// Collects time per row of every run, then prints snapshot / baseline per size.
+// Collects CPU time per row of every run (the machine may be shared: wall time would count
+// other processes), then prints snapshot / baseline per size.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      if (run.error_occurred) continue;
       const auto rows = run.counters.find("rows");
       if (rows == run.counters.end() || rows->second.value <= 0) continue;
-      PerRow_[run.benchmark_name()] = run.GetAdjustedRealTime() / rows->second.value;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type == Run::RT_Aggregate && !median) continue;
+      Entry& e = PerRow_[run.run_name.str()];
+      if (e.FromMedian && !median) continue;  // the median of repetitions wins
+      e.Ns = run.GetAdjustedCPUTime() / rows->second.value;
+      e.FromMedian = median;
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
   void PrintRatios() const {
-    std::printf("\nTime per row, snapshot against the Qt meta-object baseline:\n");
+    std::printf("\nCPU time per row, snapshot against the Qt meta-object baseline:\n");
     for (const char* size : {"40", "200"}) {
       const auto base = PerRow_.find(std::string("QtMetaRead/") + size);
       for (const char* editors : {"0", "1000"}) {
@@ -266,33 +272,44 @@ class RatioReporter : public benchmark::ConsoleReporter {
         if (ours == PerRow_.end()) continue;
         if (base == PerRow_.end()) {
           std::printf("  %3s properties, %4s editors: %.1f ns/row (no Qt baseline in this build)\n",
-                      size, editors, ours->second);
+                      size, editors, ours->second.Ns);
           continue;
         }
         std::printf("  %3s properties, %4s editors: %.1f ns/row vs %.1f ns/row, ratio %.2f\n", size,
-                    editors, ours->second, base->second, ours->second / base->second);
+                    editors, ours->second.Ns, base->second.Ns, ours->second.Ns / base->second.Ns);
       }
     }
   }
 
  private:
-  std::map<std::string, double> PerRow_;
+  struct Entry {
+    double Ns = 0;
+    bool FromMedian = false;
+  };
+  std::map<std::string, Entry> PerRow_;
 };
 
 }  // namespace
 
 // ---- Main ----------------------------------------------------------------------------
 
+// Repetitions, interleaved in random order, and their medians by default, so that a
+// neighbour's load hits both sides alike; flags given on the command line come later and win.
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  std::vector<char*> args(argv, argv + argc);
+  static char repetitions[] = "--benchmark_repetitions=7";
+  static char interleave[] = "--benchmark_enable_random_interleaving=true";
+  static char aggregates[] = "--benchmark_report_aggregates_only=true";
+  args.insert(args.begin() + 1, {repetitions, interleave, aggregates});
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   if (!PROPUNI_QT_BASELINE)
     std::printf("The Qt baseline needs moc output for this Qt version (see the file's head).\n");
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();
   benchmark::Shutdown();
-  FinishPropUni();
   return 0;
 }
 

@@ -28,8 +28,10 @@ String IntegerText(PPropInfo prop, int32_t v) {
 }
 
 String CharText(int32_t code) {
-  if (code < 32 || code > 127) return "#" + IntToStr(code);
-  return String(1, static_cast<char>(code));
+  if (code >= 32 && code <= 127) return String(1, static_cast<char>(code));
+  String text = "#";  // appended, not "#" + ...: g++ 12 warns falsely on that form at -O2
+  text += IntToStr(code);
+  return text;
 }
 
 // A stored value without a name (a write method or code put it there) still reads back,
