@@ -112,7 +112,14 @@ TTreeNode::~TTreeNode() {
   CodeChange change(view, view ? view->D_->Updating : none);
   while (!Children_.empty()) delete Children_.back();
   if (Owner_) Owner_->Detach(this);
-  delete static_cast<QTreeWidgetItem*>(Item_);
+  auto* item = static_cast<QTreeWidgetItem*>(Item_);
+  const bool selected = item && item->isSelected();
+  delete item;
+  // The widget would hand the selection to a neighbour; a deleted selection leaves none.
+  if (selected && view) {
+    view->D_->Tree->clearSelection();
+    view->D_->Tree->setCurrentItem(nullptr);
+  }
 }
 
 TTreeView* TTreeNode::TreeView() const { return Owner_ ? Owner_->Owner() : nullptr; }

@@ -907,14 +907,14 @@ TStringGrid::~TStringGrid() { BeginDestroy(); }
 const TStringGrid::Cell* TStringGrid::Find(int32_t col, int32_t row) const {
   if (col < 0 || row < 0) IndexOutOfRange();
   if (static_cast<size_t>(row) >= Rows_.size()) return nullptr;
-  const Row& cells = Rows_[static_cast<size_t>(row)];
+  const CellRow& cells = Rows_[static_cast<size_t>(row)];
   return static_cast<size_t>(col) < cells.size() ? &cells[static_cast<size_t>(col)] : nullptr;
 }
 
 TStringGrid::Cell& TStringGrid::Ensure(int32_t col, int32_t row) {
   if (col < 0 || row < 0) IndexOutOfRange();
   if (static_cast<size_t>(row) >= Rows_.size()) Rows_.resize(static_cast<size_t>(row) + 1);
-  Row& cells = Rows_[static_cast<size_t>(row)];
+  CellRow& cells = Rows_[static_cast<size_t>(row)];
   if (static_cast<size_t>(col) >= cells.size()) cells.resize(static_cast<size_t>(col) + 1);
   return cells[static_cast<size_t>(col)];
 }
@@ -940,7 +940,7 @@ void TStringGrid::SetObjects(int32_t col, int32_t row, TObject* object) { Ensure
 
 const String* TStringGrid::CellText(int32_t col, int32_t row) const {
   if (static_cast<size_t>(row) >= Rows_.size()) return nullptr;
-  const Row& cells = Rows_[static_cast<size_t>(row)];
+  const CellRow& cells = Rows_[static_cast<size_t>(row)];
   return static_cast<size_t>(col) < cells.size() ? &cells[static_cast<size_t>(col)].Text : nullptr;
 }
 

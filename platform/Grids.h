@@ -255,8 +255,8 @@ class TStringGrid : public TCustomGrid {
     String Text;
     TObject* Object = nullptr;
   };
-  using Row = std::vector<Cell>;
+  using CellRow = std::vector<Cell>;
   const Cell* Find(int32_t col, int32_t row) const;
   Cell& Ensure(int32_t col, int32_t row);
-  std::vector<Row> Rows_;  // grows as texts are written
+  std::vector<CellRow> Rows_;  // grows as texts are written
 };
