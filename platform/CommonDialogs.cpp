@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,6 +23,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
+#include <climits>
+#include <cstdlib>
 #include <functional>
 
 #include "platform/Forms.h"
@@ -163,6 +166,29 @@ QComboBox* AddColorList(QFontDialog* dialog, QGroupBox* effects, TColor current)
   return combo;
 }
 
+// The family's style that shows the font best (Qt's dialog looks for the style by name and
+// takes the family's first style when the name is not there): italic as asked, the weight
+// nearest, and of normal width.
+QString StyleFor(const QFont& font) {
+  const QString family = font.families().value(0, font.family());
+  const int weight = font.weight();
+  QString best;
+  int bestScore = INT_MAX;
+  for (const QString& style : QFontDatabase::styles(family)) {
+    // Oblique counts as italic (QFontDatabase::italic knows only italic proper).
+    const QFont candidate = QFontDatabase::font(family, style, 12);
+    int score = std::abs(candidate.weight() - weight);
+    if (candidate.italic() != font.italic()) score += 10000;
+    for (const char* odd : {"Condensed", "Expanded", "Narrow", "Wide", "Extended"})
+      if (style.contains(QLatin1String(odd), Qt::CaseInsensitive)) score += 1000;
+    if (score < bestScore || (score == bestScore && style.size() < best.size())) {
+      best = style;
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
 // A family as the font list names it, without the foundry ("C059 [UKWN]" is "C059").
 QString FamilyOnly(QString family) {
   const qsizetype bracket = family.lastIndexOf(" [");
@@ -188,6 +214,7 @@ bool TFontDialog::Execute() {
     dialog->setOption(QFontDialog::ScalableFonts);
   QFont start = ToQFont(*Font_);
   start.setPointSize(std::max(1, static_cast<int>(Font_->Size())));
+  start.setStyleName(StyleFor(start));
   dialog->setCurrentFont(start);
 
   QComboBox* colors = nullptr;

@@ -100,6 +100,23 @@ TEST_F(FontDialogTest, ConfirmingKeepsTheChosenSizeAndTheFace) {
   EXPECT_EQ(dialog.Font()->Size(), 14);
   EXPECT_EQ(dialog.Font()->Name(), "MS Sans Serif") << "the face that the dialog showed for it";
   EXPECT_EQ(dialog.Font()->Color(), clMaroon);
+  EXPECT_TRUE(dialog.Font()->Style().Empty()) << "a plain font stays plain";
+}
+
+TEST_F(FontDialogTest, OpensOnTheFontsOwnStyle) {
+  for (TFontStyles style : {TFontStyles{}, TFontStyles{fsBold}, TFontStyles{fsItalic},
+                            TFontStyles{fsBold, fsItalic}}) {
+    TFontDialog dialog(nullptr);
+    dialog.Font()->SetStyle(style);
+    OnNextDialog([&](TCustomForm* form) {
+      auto* qt = DialogIn<QFontDialog>(form);
+      EXPECT_EQ(qt->currentFont().italic(), style.Contains(fsItalic));
+      EXPECT_EQ(qt->currentFont().weight() >= QFont::DemiBold, style.Contains(fsBold));
+      QTest::mouseClick(Button(qt, QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_TRUE(dialog.Font()->Style() == style) << style.Bits();
+  }
 }
 
 TEST_F(FontDialogTest, CancellingLeavesTheFont) {
