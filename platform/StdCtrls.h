@@ -274,3 +274,6 @@ class TGroupBox : public TWinControl {
   bool Ctl3D_ = true;
   bool ParentCtl3D_ = true;
 };
+
+// Combo boxes and list boxes live in their own unit.
+#include "platform/ListControls.h"
