@@ -94,7 +94,8 @@ TGlyphLayout CalcLayout(const QRect& client, QSize glyph, QSize text, TButtonLay
       break;
     case blGlyphRight:
       out.Glyph = {client.right() + 1 - margin - g, gy};
-      out.Text = QRect(client.right() + 1 - margin - g - spacing - t, ty, text.width(), text.height());
+      out.Text =
+          QRect(client.right() + 1 - margin - g - spacing - t, ty, text.width(), text.height());
       break;
     case blGlyphTop:
       out.Glyph = {gx, client.top() + margin};
@@ -102,7 +103,8 @@ TGlyphLayout CalcLayout(const QRect& client, QSize glyph, QSize text, TButtonLay
       break;
     case blGlyphBottom:
       out.Glyph = {gx, client.bottom() + 1 - margin - g};
-      out.Text = QRect(tx, client.bottom() + 1 - margin - g - spacing - t, text.width(), text.height());
+      out.Text =
+          QRect(tx, client.bottom() + 1 - margin - g - spacing - t, text.width(), text.height());
       break;
   }
   return out;
@@ -131,10 +133,9 @@ class TBitBtnWidget : public TPushButton {
     const QString caption = text();
     const QSize textSize =
         caption.isEmpty() ? QSize() : fontMetrics().size(Qt::TextShowMnemonic, caption);
-    const TGlyphLayout at = CalcLayout(content, glyph.size(), textSize,
-                                       Button ? Button->Layout() : blGlyphLeft,
-                                       Button ? Button->Margin() : -1,
-                                       Button ? Button->Spacing() : 4);
+    const TGlyphLayout at =
+        CalcLayout(content, glyph.size(), textSize, Button ? Button->Layout() : blGlyphLeft,
+                   Button ? Button->Margin() : -1, Button ? Button->Spacing() : 4);
     if (!glyph.isNull()) p.drawImage(at.Glyph, glyph);
     if (!caption.isEmpty())
       style()->drawItemText(&p, at.Text, Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
@@ -161,8 +162,10 @@ class TBitBtnWidget : public TPushButton {
       const int count = Button->NumGlyphs();
       const int width = all.width() / count;
       int index = 0;
-      if (!isEnabled() && count > 1) index = 1, hasDisabled = true;
-      else if (isDown() && count > 2) index = 2;
+      if (!isEnabled() && count > 1)
+        index = 1, hasDisabled = true;
+      else if (isDown() && count > 2)
+        index = 2;
       image = all.copy(index * width, 0, width, all.height());
     } else if (Button->Kind_ != bkCustom) {
       const QIcon icon = style()->standardIcon(Kinds[Button->Kind_].Picture, nullptr, this);

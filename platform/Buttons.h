@@ -11,7 +11,17 @@
 // The stock kinds. bkOK and bkYes answer Enter, bkCancel and bkNo answer Esc; bkClose
 // closes its form; bkHelp does nothing more than OnClick.
 enum TBitBtnKind : uint8_t {
-  bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll
+  bkCustom,
+  bkOK,
+  bkCancel,
+  bkHelp,
+  bkYes,
+  bkNo,
+  bkClose,
+  bkAbort,
+  bkRetry,
+  bkIgnore,
+  bkAll
 };
 DECLARE_TYPEINFO(TBitBtnKind)
 // Where the glyph sits relative to the caption.

@@ -23,7 +23,8 @@ DEFINE_ENUM_TYPEINFO(TBevelShape, bsRightLine, "bsBox", "bsFrame", "bsTopLine", 
 DEFINE_ENUM_TYPEINFO(TBevelStyle, bsRaised, "bsLowered", "bsRaised")
 DEFINE_ENUM_TYPEINFO(TResizeStyle, rsPattern, "rsNone", "rsLine", "rsUpdate", "rsPattern")
 DEFINE_METHOD_TYPEINFO(TCanResizeEvent, mkProcedure, {FlagBit(pfAddress), "Sender", "TObject"},
-                       {FlagBit(pfVar), "NewSize", "Integer"}, {FlagBit(pfVar), "Accept", "Boolean"})
+                       {FlagBit(pfVar), "NewSize", "Integer"},
+                       {FlagBit(pfVar), "Accept", "Boolean"})
 
 // ---- Edges ----------------------------------------------------------------------------
 
@@ -47,8 +48,10 @@ QColor Light() { return ToQColor(clBtnHighlight); }
 QColor Dark() { return ToQColor(clBtnShadow); }
 
 void Bevel(QPainter& p, QRect& r, TBevelCut cut, int width) {
-  if (cut == bvRaised) Frame3D(p, r, Light(), Dark(), width);
-  else if (cut == bvLowered) Frame3D(p, r, Dark(), Light(), width);
+  if (cut == bvRaised)
+    Frame3D(p, r, Light(), Dark(), width);
+  else if (cut == bvLowered)
+    Frame3D(p, r, Dark(), Light(), width);
 }
 
 QPainter* PainterOf(TCanvas* canvas) { return canvas ? TCanvasAccess::Painter(*canvas) : nullptr; }
@@ -237,8 +240,10 @@ void TTimer::SetInterval(uint32_t value) {
 }
 
 void TTimer::Update() {
-  if (Enabled_ && Interval_ > 0) D_->Timer.start(static_cast<int>(std::min<uint32_t>(Interval_, INT32_MAX)));
-  else D_->Timer.stop();
+  if (Enabled_ && Interval_ > 0)
+    D_->Timer.start(static_cast<int>(std::min<uint32_t>(Interval_, INT32_MAX)));
+  else
+    D_->Timer.stop();
 }
 
 void TTimer::Timer() {
@@ -331,7 +336,7 @@ struct TSplitter::Impl {
   int Start = 0;      // pointer position along the drag, in the parent's client area
   int StartSize = 0;  // the neighbour's size when the drag began
   int MaxSize = 0;
-  int Size = 0;       // the size that the drag asks for now
+  int Size = 0;  // the size that the drag asks for now
   QPointer<QWidget> Indicator;
 };
 
@@ -351,12 +356,17 @@ bool TSplitter::Vertical() const { return Align() == alLeft || Align() == alRigh
 
 void TSplitter::SetAlign(TAlign value) {
   const bool wasVertical = Vertical();
+  const int width = Width(), height = Height();
   TControl::SetAlign(value);
   if (value == alNone || value == alClient) return;
   SetCursor(Vertical() ? crHSplit : crVSplit);
   // A bar turned from upright to lying keeps its thickness.
-  if (wasVertical != Vertical() && !ComponentState().Contains(csLoading))
-    SetBounds(Left(), Top(), Height(), Width());
+  if (wasVertical != Vertical() && !ComponentState().Contains(csLoading)) {
+    if (Vertical())
+      SetWidth(height);
+    else
+      SetHeight(width);
+  }
 }
 
 void TSplitter::SetBeveled(bool value) {
@@ -379,11 +389,20 @@ TControl* TSplitter::FindNeighbour() const {
   if (!parent) return nullptr;
   TPoint at;
   switch (Align()) {
-    case alLeft: at = {Left() - 1, Top() + Height() / 2}; break;
-    case alRight: at = {Left() + Width(), Top() + Height() / 2}; break;
-    case alTop: at = {Left() + Width() / 2, Top() - 1}; break;
-    case alBottom: at = {Left() + Width() / 2, Top() + Height()}; break;
-    default: return nullptr;
+    case alLeft:
+      at = {Left() - 1, Top() + Height() / 2};
+      break;
+    case alRight:
+      at = {Left() + Width(), Top() + Height() / 2};
+      break;
+    case alTop:
+      at = {Left() + Width() / 2, Top() - 1};
+      break;
+    case alBottom:
+      at = {Left() + Width() / 2, Top() + Height()};
+      break;
+    default:
+      return nullptr;
   }
   for (int i = 0; i < parent->ControlCount(); ++i) {
     TControl* c = parent->Controls(i);
@@ -429,8 +448,10 @@ void TSplitter::MouseDown(TMouseButton button, TShiftState shift, int x, int y) 
 int TSplitter::NewSize(int pointerPos) const {
   const int delta = pointerPos - D_->Start;
   int size = Align() == alLeft || Align() == alTop ? D_->StartSize + delta : D_->StartSize - delta;
-  if (size < MinSize_) size = MinSize_;
-  else if (size > D_->MaxSize) size = D_->MaxSize;
+  if (size < MinSize_)
+    size = MinSize_;
+  else if (size > D_->MaxSize)
+    size = D_->MaxSize;
   return std::max(size, 0);
 }
 
@@ -440,15 +461,17 @@ void TSplitter::MouseMove(TShiftState shift, int x, int y) {
   const int size = NewSize(Vertical() ? Left() + x : Top() + y);
   if (size == D_->Size) return;
   D_->Size = size;
-  if (ResizeStyle_ == rsUpdate) Apply(size);
-  else MoveIndicator(size);
+  if (ResizeStyle_ == rsUpdate)
+    Apply(size);
+  else
+    MoveIndicator(size);
 }
 
 void TSplitter::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   TGraphicControl::MouseUp(button, shift, x, y);
   if (button != mbLeft || !D_->Dragging) return;
-  const bool moved = D_->Neighbour && D_->Size != (Vertical() ? D_->Neighbour->Width()
-                                                              : D_->Neighbour->Height());
+  const bool moved =
+      D_->Neighbour && D_->Size != (Vertical() ? D_->Neighbour->Width() : D_->Neighbour->Height());
   if (moved && ResizeStyle_ != rsUpdate) Apply(D_->Size);
   EndDrag();
   if (OnMoved) OnMoved(this);
@@ -459,11 +482,20 @@ void TSplitter::MoveIndicator(int size) {
   if (!D_->Indicator || !n) return;
   int x = Left(), y = Top();
   switch (Align()) {
-    case alLeft: x = n->Left() + size; break;
-    case alRight: x = n->Left() + n->Width() - size - Width(); break;
-    case alTop: y = n->Top() + size; break;
-    case alBottom: y = n->Top() + n->Height() - size - Height(); break;
-    default: break;
+    case alLeft:
+      x = n->Left() + size;
+      break;
+    case alRight:
+      x = n->Left() + n->Width() - size - Width();
+      break;
+    case alTop:
+      y = n->Top() + size;
+      break;
+    case alBottom:
+      y = n->Top() + n->Height() - size - Height();
+      break;
+    default:
+      break;
   }
   D_->Indicator->setGeometry(x, y, Width(), Height());
 }
@@ -474,8 +506,10 @@ void TSplitter::Apply(int size) {
   bool accept = true;
   if (OnCanResize) OnCanResize(this, size, accept);
   if (!accept || !D_->Neighbour) return;
-  if (Vertical()) n->SetWidth(size);
-  else n->SetHeight(size);
+  if (Vertical())
+    n->SetWidth(size);
+  else
+    n->SetHeight(size);
   if (Parent()) Parent()->AlignControls();
 }
 

@@ -93,9 +93,12 @@ void InstallDialogKeys() {
 
 Qt::Alignment HorizontalAlignment(TAlignment a) {
   switch (a) {
-    case taRightJustify: return Qt::AlignRight;
-    case taCenter: return Qt::AlignHCenter;
-    default: return Qt::AlignLeft;
+    case taRightJustify:
+      return Qt::AlignRight;
+    case taCenter:
+      return Qt::AlignHCenter;
+    default:
+      return Qt::AlignLeft;
   }
 }
 
@@ -187,9 +190,12 @@ int LabelFlags(bool wordWrap, bool accel) {
 
 Qt::Alignment VerticalAlignment(TTextLayout layout) {
   switch (layout) {
-    case tlCenter: return Qt::AlignVCenter;
-    case tlBottom: return Qt::AlignBottom;
-    default: return Qt::AlignTop;
+    case tlCenter:
+      return Qt::AlignVCenter;
+    case tlBottom:
+      return Qt::AlignBottom;
+    default:
+      return Qt::AlignTop;
   }
 }
 
@@ -218,8 +224,7 @@ void TLabel::Paint() {
 }
 
 void TLabel::AdjustBounds() {
-  if (!AutoSize_ || ComponentState().Contains(csLoading) ||
-      ComponentState().Contains(csDestroying))
+  if (!AutoSize_ || ComponentState().Contains(csLoading) || ComponentState().Contains(csDestroying))
     return;
   const QFontMetrics fm(ToQFont(*Font()));
   QString text = ToQString(Caption());
@@ -236,9 +241,9 @@ void TLabel::AdjustBounds() {
 }
 
 void TLabel::UpdateAccelerator() {
-  const QKeySequence seq =
-      ShowAccelChar_ && FocusControl_ ? QKeySequence::mnemonic(ToQString(Caption()))
-                                      : QKeySequence();
+  const QKeySequence seq = ShowAccelChar_ && FocusControl_
+                               ? QKeySequence::mnemonic(ToQString(Caption()))
+                               : QKeySequence();
   if (seq.isEmpty() || !Widget()) {
     delete D_->Accel;
     return;
@@ -306,8 +311,10 @@ class TCaseValidator : public QValidator {
   explicit TCaseValidator(QObject* parent) : QValidator(parent) {}
   TEditCharCase Case = ecNormal;
   State validate(QString& input, int&) const override {
-    if (Case == ecUpperCase) input = input.toUpper();
-    else if (Case == ecLowerCase) input = input.toLower();
+    if (Case == ecUpperCase)
+      input = input.toUpper();
+    else if (Case == ecLowerCase)
+      input = input.toLower();
     return Acceptable;
   }
 };
@@ -365,8 +372,10 @@ class TEditWidget : public QLineEdit {
     }
     if (s.Start + s.Length > text().size()) return;
     // The cursor sits where it was: at the start or at the end of the selection.
-    if (s.Cursor == s.Start) setSelection(s.Start + s.Length, -s.Length);
-    else setSelection(s.Start, s.Length);
+    if (s.Cursor == s.Start)
+      setSelection(s.Start + s.Length, -s.Length);
+    else
+      setSelection(s.Start, s.Length);
   }
 };
 
@@ -450,7 +459,8 @@ void TCustomEdit::SetEditWidget(QWidget* widget) {
   SetTabStop(true);
   if (auto* line = LineOf(widget)) {
     line->setMaxLength(INT_MAX);
-    QObject::connect(line, &QLineEdit::textChanged, line, [this] { Guard(this, [this] { Change(); }); });
+    QObject::connect(line, &QLineEdit::textChanged, line,
+                     [this] { Guard(this, [this] { Change(); }); });
   } else if (auto* memo = MemoOf(widget)) {
     QObject::connect(memo, &QPlainTextEdit::textChanged, memo,
                      [this] { Guard(this, [this] { Change(); }); });
@@ -487,14 +497,17 @@ void TCustomEdit::SetMaxLength(int32_t value) {
 
 void TCustomEdit::SetReadOnly(bool value) {
   ReadOnly_ = value;
-  if (auto* line = LineOf(Widget())) line->setReadOnly(value);
-  else if (auto* memo = MemoOf(Widget())) memo->setReadOnly(value);
+  if (auto* line = LineOf(Widget()))
+    line->setReadOnly(value);
+  else if (auto* memo = MemoOf(Widget()))
+    memo->setReadOnly(value);
 }
 
 void TCustomEdit::SetBorderStyle(TFormBorderStyle value) {
   if (value > bsSingle) throw EInvalidOperation("Invalid border style for an edit box");
   BorderStyle_ = value;
-  if (auto* line = LineOf(Widget())) line->setFrame(value == bsSingle);
+  if (auto* line = LineOf(Widget()))
+    line->setFrame(value == bsSingle);
   else if (auto* memo = MemoOf(Widget()))
     memo->setFrameShape(value == bsSingle ? QFrame::StyledPanel : QFrame::NoFrame);
   BorderStyleChanged();
@@ -571,7 +584,8 @@ void TCustomEdit::SetSelLength(int value) {
     line->setSelection(start, std::max(value, 0));
   } else if (auto* memo = MemoOf(Widget())) {
     QTextCursor c = memo->textCursor();
-    const int end = std::clamp(start + std::max(value, 0), 0, memo->document()->characterCount() - 1);
+    const int end =
+        std::clamp(start + std::max(value, 0), 0, memo->document()->characterCount() - 1);
     c.setPosition(start);
     c.setPosition(end, QTextCursor::KeepAnchor);
     memo->setTextCursor(c);
@@ -587,13 +601,17 @@ String TCustomEdit::SelText() const {
 
 void TCustomEdit::SetSelText(const String& value) {
   TCodeChange code(CodeChanging);
-  if (auto* line = LineOf(Widget())) line->insert(ToQString(value));
-  else if (auto* memo = MemoOf(Widget())) memo->textCursor().insertText(ToQString(value));
+  if (auto* line = LineOf(Widget()))
+    line->insert(ToQString(value));
+  else if (auto* memo = MemoOf(Widget()))
+    memo->textCursor().insertText(ToQString(value));
 }
 
 void TCustomEdit::SelectAll() {
-  if (auto* line = LineOf(Widget())) line->selectAll();
-  else if (auto* memo = MemoOf(Widget())) memo->selectAll();
+  if (auto* line = LineOf(Widget()))
+    line->selectAll();
+  else if (auto* memo = MemoOf(Widget()))
+    memo->selectAll();
 }
 
 // ---- TEdit ----------------------------------------------------------------------------
@@ -623,8 +641,10 @@ TEdit::~TEdit() {
 
 void TEdit::SetText(const String& value) {
   String text = value;
-  if (CharCase_ == ecUpperCase) text = UpperCase(text);
-  else if (CharCase_ == ecLowerCase) text = LowerCase(text);
+  if (CharCase_ == ecUpperCase)
+    text = UpperCase(text);
+  else if (CharCase_ == ecLowerCase)
+    text = LowerCase(text);
   TCustomEdit::SetText(text);
 }
 
@@ -666,8 +686,7 @@ void TEdit::SetCharCase(TEditCharCase value) {
 }
 
 void TEdit::AdjustHeight() {
-  if (!AutoSize_ || ComponentState().Contains(csLoading) ||
-      ComponentState().Contains(csDestroying))
+  if (!AutoSize_ || ComponentState().Contains(csLoading) || ComponentState().Contains(csDestroying))
     return;
   const QFontMetrics fm(ToQFont(*Font()));
   SetHeight(fm.height() + (BorderStyle_ == bsSingle ? 8 : 2));

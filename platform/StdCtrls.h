@@ -101,7 +101,10 @@ class TCustomEdit : public TWinControl {
   bool HideSelection() const { return HideSelection_; }
   void SetHideSelection(bool value);
   bool Ctl3D() const { return Ctl3D_; }
-  void SetCtl3D(bool value) { Ctl3D_ = value; ParentCtl3D_ = false; }
+  void SetCtl3D(bool value) {
+    Ctl3D_ = value;
+    ParentCtl3D_ = false;
+  }
   bool ParentCtl3D() const { return ParentCtl3D_; }
   void SetParentCtl3D(bool value) { ParentCtl3D_ = value; }
   // Set when the user changes the text; code may clear it.
@@ -262,7 +265,10 @@ class TGroupBox : public TWinControl {
   using TControl::Caption;
   using TControl::SetCaption;
   bool Ctl3D() const { return Ctl3D_; }
-  void SetCtl3D(bool value) { Ctl3D_ = value; ParentCtl3D_ = false; }
+  void SetCtl3D(bool value) {
+    Ctl3D_ = value;
+    ParentCtl3D_ = false;
+  }
   bool ParentCtl3D() const { return ParentCtl3D_; }
   void SetParentCtl3D(bool value) { ParentCtl3D_ = value; }
 
