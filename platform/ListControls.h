@@ -109,7 +109,10 @@ class TCustomComboBox : public TWinControl {
   void Clear();
 
   bool Ctl3D() const { return Ctl3D_; }
-  void SetCtl3D(bool value) { Ctl3D_ = value; }
+  void SetCtl3D(bool value) {
+    Ctl3D_ = value;
+    ParentCtl3D_ = false;
+  }
   bool ParentCtl3D() const { return ParentCtl3D_; }
   void SetParentCtl3D(bool value) { ParentCtl3D_ = value; }
   TImeMode ImeMode() const { return ImeMode_; }
@@ -228,7 +231,10 @@ class TCustomListBox : public TWinControl {
   int TabWidth() const { return TabWidth_; }
   void SetTabWidth(int value) { TabWidth_ = value < 0 ? 0 : value; }
   bool Ctl3D() const { return Ctl3D_; }
-  void SetCtl3D(bool value) { Ctl3D_ = value; }
+  void SetCtl3D(bool value) {
+    Ctl3D_ = value;
+    ParentCtl3D_ = false;
+  }
   bool ParentCtl3D() const { return ParentCtl3D_; }
   void SetParentCtl3D(bool value) { ParentCtl3D_ = value; }
 
