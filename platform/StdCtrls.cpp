@@ -475,11 +475,13 @@ String TCustomEdit::Text() const {
 }
 
 void TCustomEdit::SetText(const String& value) {
-  const QString text = ToQString(value);
+  QString text = ToQString(value);
   TCodeChange code(CodeChanging);
   if (auto* line = LineOf(Widget())) {
     if (line->text() != text) line->setText(text);
   } else if (auto* memo = MemoOf(Widget())) {
+    // Line breaks written as CR LF (or a lone CR) are one break in the memo.
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
     if (memo->toPlainText() != text) memo->setPlainText(text);
   }
 }

@@ -11,6 +11,7 @@
 
 #include "platform/ExtCtrls.h"
 #include "platform/Forms.h"
+#include "platform/GraphicsQt.h"
 #include "platform/StdCtrls.h"
 #include "platform/TypInfo.h"
 #include "tests/support/TestSupport.h"
@@ -247,6 +248,20 @@ TEST_F(ImageTest, AutoSizeFitsThePicture) {
   EXPECT_EQ(image->BoundsRect(), Bounds(10, 10, 10, 10));
   image->Picture()->Bitmap()->SetSize(24, 16);
   EXPECT_EQ(image->BoundsRect(), Bounds(10, 10, 24, 16));
+}
+
+TEST_F(ImageTest, AutoSizedIconKeepsItsSeeThroughParts) {
+  auto* image = Make<TImage>(10, 10, 105, 105);
+  image->SetAutoSize(true);
+  QImage icon(32, 32, QImage::Format_ARGB32);
+  icon.fill(Qt::transparent);
+  for (int y = 8; y < 24; ++y)
+    for (int x = 8; x < 24; ++x) icon.setPixel(x, y, qRgb(0, 0, 255));
+  SetGraphicImage(*image->Picture()->Icon(), icon);
+  EXPECT_EQ(image->BoundsRect(), Bounds(10, 10, 32, 32));
+  const QImage shot = Snapshot(image);
+  EXPECT_EQ(shot.pixel(16, 16), qRgb(0, 0, 255));
+  EXPECT_EQ(shot.pixel(2, 2), qRgb(255, 255, 255));
 }
 
 TEST_F(ImageTest, TransparentBitmapShowsWhatLiesBeneath) {

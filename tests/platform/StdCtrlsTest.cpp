@@ -118,10 +118,13 @@ TEST_F(StdCtrlsTest, CodeChangesFireOnChangeButDoNotMarkModified) {
 TEST_F(StdCtrlsTest, CharCaseAppliesToTypedAndAssignedText) {
   auto* edit = Make<TEdit>(10, 10, 150, 21);
   edit->SetCharCase(ecUpperCase);
+  int changes = 0;
+  edit->OnChange = TNotifyEvent([&](TObject*) { ++changes; });
   Show();
   edit->SetFocus();
   TypeText(edit, "abC");
   EXPECT_EQ(edit->Text(), "ABC");
+  EXPECT_EQ(changes, 3);
   edit->SetText("xyz");
   EXPECT_EQ(edit->Text(), "XYZ");
   edit->SetCharCase(ecLowerCase);
@@ -247,6 +250,27 @@ TEST_F(StdCtrlsTest, EnterStartsALineUnlessTheMemoLeavesItToTheForm) {
   PressKey(memo, VK_RETURN);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(memo->Lines()->Count(), 2);
+}
+
+TEST_F(StdCtrlsTest, TabIsTypedOnlyWhenTheMemoWantsIt) {
+  auto* memo = Make<TMemo>(10, 10, 200, 100);
+  auto* next = Make<TEdit>(10, 150, 100, 21);
+  Show();
+  memo->SetFocus();
+  PressKey(memo, VK_TAB);
+  EXPECT_TRUE(next->Focused());
+  EXPECT_EQ(memo->Text(), "");
+  memo->SetWantTabs(true);
+  memo->SetFocus();
+  PressKey(memo, VK_TAB);
+  EXPECT_TRUE(memo->Focused());
+  EXPECT_EQ(memo->Text(), "\t");
+}
+
+TEST_F(StdCtrlsTest, MemoTextTakesAnyLineBreak) {
+  auto* memo = Make<TMemo>(10, 10, 200, 100);
+  memo->SetText("a\r\nb\rc\n");
+  EXPECT_EQ(LinesOf(memo->Lines()), (std::vector<String>{"a", "b", "c"}));
 }
 
 TEST_F(StdCtrlsTest, MemoMaxLengthLimitsTyping) {
@@ -541,6 +565,59 @@ TEST_F(StdCtrlsTest, GroupBoxShowsItsCaptionAndKeepsAlignedChildrenInside) {
   EXPECT_GT(child->Left(), 0);
   EXPECT_LT(child->Left() + child->Width(), 200);
   EXPECT_LT(child->Top() + child->Height(), 120);
+}
+
+// ---- Form descriptions ----------------------------------------------------------------
+
+TEST_F(StdCtrlsTest, ADescriptionBuildsTheControls) {
+  ReadComponentText(Form.get(), R"(object Form1: TForm
+  Left = 40
+  Top = 40
+  Width = 420
+  Height = 320
+  object Panel1: TPanel
+    Align = alClient
+    BorderWidth = 5
+    Caption = 'Panel1'
+    object Editor: TMemo
+      Align = alClient
+      Lines.Strings = (
+        'one'
+        ''
+        'three')
+    end
+  end
+  object BitBtn2: TBitBtn
+    Left = 10
+    Top = 10
+    Kind = bkCancel
+  end
+  object Label2: TLabel
+    Left = 206
+    Top = 192
+    Width = 97
+    Height = 13
+    Alignment = taRightJustify
+    Caption = 'Signed'
+  end
+end
+)");
+  Form->RealignAll();
+  auto* memo = dynamic_cast<TMemo*>(Form->FindComponent("Editor"));
+  ASSERT_NE(memo, nullptr);
+  EXPECT_EQ(LinesOf(memo->Lines()), (std::vector<String>{"one", "", "three"}));
+  EXPECT_EQ(memo->Left(), 6);
+  EXPECT_EQ(memo->Top(), 6);
+  auto* cancel = dynamic_cast<TBitBtn*>(Form->FindComponent("BitBtn2"));
+  ASSERT_NE(cancel, nullptr);
+  EXPECT_EQ(cancel->Caption(), "Cancel");
+  EXPECT_EQ(cancel->ModalResult(), mrCancel);
+  EXPECT_TRUE(cancel->Cancel());
+  // A right-justified label fits its text once read, keeping its right edge.
+  auto* label = dynamic_cast<TLabel*>(Form->FindComponent("Label2"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->Left() + label->Width(), 303);
+  EXPECT_LT(label->Width(), 97);
 }
 
 // ---- Through the type information -----------------------------------------------------
