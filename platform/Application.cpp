@@ -98,6 +98,7 @@ void TApplication::Run() {
   if (!Terminated_) loop.exec();
   MainLoop_ = nullptr;
   Running_ = false;
+  Terminated_ = false;  // the loop is over; a later Run (in tests) starts afresh
 }
 
 void TApplication::Terminate() {

@@ -353,7 +353,7 @@ void TControl::BringToFront() {
     list.push_back(this);
   }
   if (!Widget_) return;
-  Widget_->raise();
+  RaiseWidget(Widget_);
   if (Widget_->isWindow() && Widget_->isVisible()) Widget_->activateWindow();
 }
 
@@ -509,10 +509,10 @@ void TWinControl::RemoveControl(TControl* control) {
 
 void TWinControl::Loaded() {
   TControl::Loaded();
-  if (Parent_ && TabOrderWanted_ >= 0) {
+  if (TabOrderWanted_ >= 0) {
     const int wanted = TabOrderWanted_;
     TabOrderWanted_ = -1;
-    SetTabOrder(static_cast<int16_t>(wanted));
+    MoveInTabOrder(wanted);
   }
   AlignControls();
 }
@@ -659,6 +659,10 @@ void TWinControl::SetTabOrder(int16_t value) {
     TabOrderWanted_ = value;  // the siblings may not exist yet
     return;
   }
+  MoveInTabOrder(value);
+}
+
+void TWinControl::MoveInTabOrder(int value) {
   if (!Parent_) return;
   auto& list = Parent_->TabList_;
   list.erase(std::find(list.begin(), list.end(), this));

@@ -512,6 +512,7 @@ class TWinControl : public TControl {
   void RemoveControl(TControl* control);
   void ApplyFocusPolicy();
   void ApplyTabOrder();
+  void MoveInTabOrder(int value);
   std::vector<TControl*> Controls_;
   std::vector<TWinControl*> TabList_;
   int32_t HelpContext_ = 0;

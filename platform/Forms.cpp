@@ -110,7 +110,8 @@ class TFormWindow : public QWidget {
   }
   void resizeEvent(QResizeEvent* e) override {
     LayOut();
-    if (!Form_ || Form_->ChangingFlags_ || !e->spontaneous()) return;
+    // We set the model's size before the window's, so another size is the user's.
+    if (!Form_ || Form_->ChangingFlags_ || !isVisible()) return;
     const int menu = Form_->MenuBar_ ? MenuBarHeight : 0;
     const int w = e->size().width(), h = e->size().height() - menu;
     if (w == Form_->ClientWidth() && h == Form_->ClientHeight()) return;
@@ -406,7 +407,7 @@ void TCustomForm::SetVisible(bool value) {
     }
     if (!Visible_ || !*Alive_) return;  // OnShow hid or destroyed it
     window->show();
-    window->raise();
+    RaiseWidget(window);
     window->activateWindow();
     FocusFirst();
   } else {

@@ -289,7 +289,7 @@ class TApplication : public TComponent {
   template <class T>
   void CreateForm(T*& ref);
   // Shows the main form and runs the message loop until the main form closes or
-  // Terminate is called.
+  // Terminate is called (Terminated is true until Run returns).
   void Run();
   void Terminate();
   bool Terminated() const { return Terminated_; }

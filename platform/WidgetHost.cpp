@@ -48,6 +48,8 @@ class TControlRouter : public QObject {
   bool Mouse(TControl* c, QWidget* w, QMouseEvent* e);
   bool Key(TControl* c, QWidget* w, QKeyEvent* e);
   bool ContextMenu(TControl* c, QContextMenuEvent* e);
+  // The pop-up menu of the nearest control up the parents that has one; shown when at.
+  static bool PopupFor(TControl* c, const QPoint* at);
   static void Paint(TControl* c, QWidget* w, QPaintEvent* e);
 };
 
@@ -104,6 +106,12 @@ void DisposeWidget(QWidget* widget) {
   } else {
     delete widget;
   }
+}
+
+void RaiseWidget(QWidget* widget) {
+  // The offscreen platform keeps no stacking of windows, and says so on every raise.
+  if (widget->isWindow() && QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+  widget->raise();
 }
 
 TControl* TControl::FromWidget(const QWidget* widget) { return ControlAt(widget); }
@@ -176,6 +184,9 @@ bool TControlRouter::Mouse(TControl* c, QWidget* w, QMouseEvent* e) {
         if (button == mbLeft) c->Pressed_ = false;
         if (click) c->Click();
         if (std && Alive(handle, c)) c->MouseUp(button, shift, p.x(), p.y());
+        // A right click ends with the pop-up menu, whatever the window system's habit.
+        if (button == mbRight && Alive(handle, c) && PtInRect(c->ClientRect(), {p.x(), p.y()}))
+          PopupFor(c, &global);
         break;
       }
       default:
@@ -247,20 +258,27 @@ bool TControlRouter::Key(TControl* c, QWidget* w, QKeyEvent* e) {
   return true;
 }
 
-bool TControlRouter::ContextMenu(TControl* c, QContextMenuEvent* e) {
-  // The nearest control up the parents that has a pop-up menu shows it.
+bool TControlRouter::PopupFor(TControl* c, const QPoint* at) {
   for (TControl* t = c; t; t = t->Parent()) {
     TPopupMenu* menu = t->PopupMenu();
     if (!menu || !menu->AutoPopup()) continue;
-    const QPoint at = e->globalPos();
-    Guard(t, [&] {
-      menu->SetPopupComponent(t);
-      menu->Popup(at.x(), at.y());
-    });
-    e->accept();
+    if (at)
+      Guard(t, [&] {
+        menu->SetPopupComponent(t);
+        menu->Popup(at->x(), at->y());
+      });
     return true;
   }
   return false;
+}
+
+bool TControlRouter::ContextMenu(TControl* c, QContextMenuEvent* e) {
+  // Mouse clicks show our pop-up menus at the release; the menu key shows them here. A
+  // control without one up its parents keeps the widget's own menu.
+  const QPoint at = e->globalPos();
+  if (!PopupFor(c, e->reason() == QContextMenuEvent::Mouse ? nullptr : &at)) return false;
+  e->accept();
+  return true;
 }
 
 void TControlRouter::Paint(TControl* c, QWidget* w, QPaintEvent*) {

@@ -35,5 +35,7 @@ TControl* ControlAt(const QWidget* widget);
 bool WidgetBusy(const QWidget* widget);
 // Deletes a control's widget now, or once its current event is over.
 void DisposeWidget(QWidget* widget);
+// Raises a widget among its siblings, or a window above the others (where the platform can).
+void RaiseWidget(QWidget* widget);
 // Paints a control that paints itself (TGraphicControl, TCustomControl, a form's OnPaint).
 void PaintControl(TControl* control, QWidget* widget, QPaintEvent* e);

@@ -1,0 +1,608 @@
+// Controls on real widgets: alignment, properties that change what is on screen, mouse
+// and key events through real Qt input, focus with OnEnter/OnExit, painting, the
+// exception boundary, and destruction with parents that are not owners.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <memory>
+
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "platform/Published.h"
+#include "tests/support/TestSupport.h"
+
+// ---- Test controls --------------------------------------------------------------------
+
+// A container, as a panel is, readable from a description.
+class TCtPanel : public TWinControl {
+  DECLARE_CLASS(TCtPanel, TWinControl)
+ public:
+  explicit TCtPanel(TComponent* owner) : TWinControl(owner) {}
+  using TControl::Caption;
+  using TControl::SetCaption;
+  int Resizes = 0;
+
+ protected:
+  void Resize() override {
+    ++Resizes;
+    TWinControl::Resize();
+  }
+};
+PUBLISH(TCtPanel) {
+  c.Property("Align", &TCtPanel::Align, &TCtPanel::SetAlign);
+  c.Property("Visible", &TCtPanel::Visible, &TCtPanel::SetVisible);
+  c.Property("Color", &TCtPanel::Color, &TCtPanel::SetColor);
+  c.Property<TTabOrder>("TabOrder", &TCtPanel::TabOrder, &TCtPanel::SetTabOrder);
+}
+
+// A line edit: a native widget that takes the focus and the keys.
+class TCtEdit : public TWinControl {
+  DECLARE_CLASS(TCtEdit, TWinControl)
+ public:
+  explicit TCtEdit(TComponent* owner) : TWinControl(owner) {
+    SetWidget(new QLineEdit);
+    SetTabStop(true);
+  }
+  String Value() const { return static_cast<QLineEdit*>(Widget())->text().toStdString(); }
+};
+PUBLISH(TCtEdit) {
+  c.Property<TTabOrder>("TabOrder", &TCtEdit::TabOrder, &TCtEdit::SetTabOrder);
+  c.Property("TabStop", &TCtEdit::TabStop, &TCtEdit::SetTabStop);
+}
+
+// Paints its client area in one colour, or fails while painting.
+class TCtSwatch : public TGraphicControl {
+ public:
+  explicit TCtSwatch(TComponent* owner) : TGraphicControl(owner) {}
+  TColor Fill = clRed;
+  bool Fail = false;
+
+ protected:
+  void Paint() override {
+    if (Fail) throw Exception("paint failed");
+    Canvas()->Brush()->SetColor(Fill);
+    Canvas()->FillRect(ClientRect());
+  }
+};
+
+// ---- Fixture --------------------------------------------------------------------------
+
+class ControlsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Form = TCustomForm::Create<TForm>(nullptr);
+    Form->SetBorderStyle(bsSizeable);
+    Form->SetClientSize(400, 300);
+  }
+  void TearDown() override {
+    delete Form;
+    ProcessEvents();
+  }
+  template <class T>
+  T* Add(TWinControl* parent, int l, int t, int w, int h, TAlign align = alNone) {
+    auto* c = new T(Form);
+    c->SetBounds(l, t, w, h);
+    c->SetParent(parent);
+    c->SetAlign(align);
+    return c;
+  }
+  TForm* Form = nullptr;
+};
+
+// ---- Alignment ------------------------------------------------------------------------
+
+TEST_F(ControlsTest, AlignedControlsShareTheClientAreaAndFollowAResize) {
+  auto* top1 = Add<TCtPanel>(Form, 0, 0, 10, 20, alTop);
+  auto* top2 = Add<TCtPanel>(Form, 0, 50, 10, 30, alTop);
+  auto* status = Add<TCtPanel>(Form, 0, 279, 10, 21, alBottom);
+  auto* pane = Add<TCtPanel>(Form, 0, 150, 10, 103, alBottom);
+  auto* left = Add<TCtPanel>(Form, 0, 0, 40, 10, alLeft);
+  auto* client = Add<TCtPanel>(Form, 0, 0, 1, 1, alClient);
+  EXPECT_EQ(top1->BoundsRect(), Bounds(0, 0, 400, 20));
+  EXPECT_EQ(top2->BoundsRect(), Bounds(0, 20, 400, 30));
+  // The lowest bottom edge is placed nearest the bottom.
+  EXPECT_EQ(status->BoundsRect(), Bounds(0, 279, 400, 21));
+  EXPECT_EQ(pane->BoundsRect(), Bounds(0, 176, 400, 103));
+  EXPECT_EQ(left->BoundsRect(), Bounds(0, 50, 40, 126));
+  EXPECT_EQ(client->BoundsRect(), Bounds(40, 50, 360, 126));
+
+  Form->SetClientSize(500, 400);
+  EXPECT_EQ(status->BoundsRect(), Bounds(0, 379, 500, 21));
+  EXPECT_EQ(pane->BoundsRect(), Bounds(0, 276, 500, 103));
+  EXPECT_EQ(client->BoundsRect(), Bounds(40, 50, 460, 226));
+  EXPECT_EQ(WidgetBounds(client), Bounds(40, 50, 460, 226));
+}
+
+TEST_F(ControlsTest, MovingABottomControlBelowAnotherSwapsTheirPlaces) {
+  auto* status = Add<TCtPanel>(Form, 0, 279, 10, 21, alBottom);
+  auto* splitter = Add<TCtPanel>(Form, 0, 0, 10, 3, alBottom);
+  auto* pane = Add<TCtPanel>(Form, 0, 0, 10, 103, alBottom);
+  pane->Hide();
+  splitter->Hide();
+  splitter->Show();
+  pane->Show();
+  // The way the image pane is opened: splitter placed just above the pane.
+  splitter->SetTop(pane->Top() - 3);
+  EXPECT_EQ(status->Top(), 279);
+  EXPECT_EQ(pane->Top(), 176);
+  EXPECT_EQ(splitter->Top(), 173);
+  // A control moved below the others goes nearest the bottom.
+  splitter->SetTop(299);
+  EXPECT_EQ(splitter->Top(), 297);
+  EXPECT_EQ(status->Top(), 276);
+}
+
+TEST_F(ControlsTest, AlignmentWorksInsideHiddenParents) {
+  auto* page = Add<TCtPanel>(Form, 10, 10, 200, 100);
+  page->Hide();
+  auto* header = Add<TCtPanel>(page, 0, 0, 5, 19, alTop);
+  auto* grid = Add<TCtPanel>(page, 0, 0, 5, 5, alClient);
+  page->SetBounds(10, 10, 300, 150);
+  EXPECT_EQ(header->BoundsRect(), Bounds(0, 0, 300, 19));
+  EXPECT_EQ(grid->BoundsRect(), Bounds(0, 19, 300, 131));
+  EXPECT_FALSE(WidgetVisible(grid));
+  EXPECT_TRUE(grid->Visible());
+}
+
+TEST_F(ControlsTest, AnchoredControlsKeepTheirDistanceToTheRightEdge) {
+  auto* fixed = Add<TCtPanel>(Form, 300, 10, 50, 20);
+  fixed->SetAnchors({akTop, akRight});
+  auto* stretched = Add<TCtPanel>(Form, 10, 40, 340, 20);
+  stretched->SetAnchors({akLeft, akTop, akRight});
+  Form->SetClientWidth(500);
+  EXPECT_EQ(fixed->BoundsRect(), Bounds(400, 10, 50, 20));
+  EXPECT_EQ(stretched->BoundsRect(), Bounds(10, 40, 440, 20));
+}
+
+TEST_F(ControlsTest, ADescriptionOrdersBottomControlsByTheTopsItGives) {
+  // Aligning waits until the description is read: the stored tops decide the order.
+  class TCtForm : public TForm {
+   public:
+    using TForm::TForm;
+  };
+  auto* form = new TForm(nullptr);
+  ReadComponentText(form, R"(object F: TForm
+  ClientWidth = 200
+  ClientHeight = 300
+  object Splitter: TCtPanel
+    Top = 190
+    Height = 3
+    Align = alBottom
+  end
+  object Status: TCtPanel
+    Top = 279
+    Height = 21
+    Align = alBottom
+  end
+  object Pane: TCtPanel
+    Top = 193
+    Height = 86
+    Align = alBottom
+  end
+  object Body: TCtPanel
+    Align = alClient
+  end
+end)");
+  auto find = [&](const char* n) { return static_cast<TControl*>(form->FindComponent(n)); };
+  EXPECT_EQ(find("Status")->Top(), 279);
+  EXPECT_EQ(find("Pane")->Top(), 193);
+  EXPECT_EQ(find("Splitter")->Top(), 190);
+  EXPECT_EQ(find("Body")->BoundsRect(), Bounds(0, 0, 200, 190));
+  delete form;
+}
+
+TEST_F(ControlsTest, ResizeFiresForSizeChangesButNotWhileLoading) {
+  auto* panel = Add<TCtPanel>(Form, 0, 0, 50, 50, alClient);
+  const int before = panel->Resizes;
+  Form->SetClientSize(450, 300);
+  EXPECT_EQ(panel->Resizes, before + 1);
+  panel->SetAlign(alNone);
+  panel->SetBounds(5, 5, 50, 50);
+  panel->SetLeft(8);  // a move is no resize
+  EXPECT_EQ(panel->Resizes, before + 2);
+}
+
+// ---- Properties that change the widget ------------------------------------------------
+
+TEST_F(ControlsTest, ColourIsPaintedAndFollowedByParentColourChildren) {
+  auto* panel = Add<TCtPanel>(Form, 10, 10, 100, 60);
+  auto* inner = Add<TCtPanel>(panel, 10, 10, 30, 30);
+  inner->SetParentColor(true);
+  panel->SetColor(clRed);
+  EXPECT_EQ(PixelOf(panel, 2, 2), clRed);
+  EXPECT_EQ(inner->Color(), clRed);
+  EXPECT_EQ(PixelOf(inner, 5, 5), clRed);
+  inner->SetColor(clBlue);  // a colour of its own ends ParentColor
+  EXPECT_FALSE(inner->ParentColor());
+  panel->SetColor(clLime);
+  EXPECT_EQ(PixelOf(inner, 5, 5), clBlue);
+  EXPECT_EQ(PixelOf(panel, 2, 2), clLime);
+}
+
+TEST_F(ControlsTest, FontReachesTheWidgetAndParentFontChildren) {
+  auto* edit = Add<TCtEdit>(Form, 10, 10, 100, 21);
+  Form->Font()->SetHeight(-20);
+  EXPECT_EQ(edit->Font()->Height(), -20);
+  EXPECT_EQ(FontPixelSizeOf(edit), 20);
+  edit->Font()->SetHeight(-9);  // its own font now
+  EXPECT_FALSE(edit->ParentFont());
+  Form->Font()->SetHeight(-16);
+  EXPECT_EQ(FontPixelSizeOf(edit), 9);
+  edit->SetParentFont(true);
+  EXPECT_EQ(FontPixelSizeOf(edit), 16);
+}
+
+TEST_F(ControlsTest, VisibilityBoundsCursorAndHintReachTheWidget) {
+  auto* panel = Add<TCtPanel>(Form, 10, 10, 100, 60);
+  ShowAndActivate(Form);
+  EXPECT_TRUE(WidgetVisible(panel));
+  panel->Hide();
+  EXPECT_FALSE(WidgetVisible(panel));
+  panel->Show();
+  panel->SetBounds(20, 30, 40, 50);
+  EXPECT_EQ(WidgetBounds(panel), Bounds(20, 30, 40, 50));
+  panel->SetCursor(crHandPoint);
+  EXPECT_EQ(CursorShapeOf(panel), Qt::PointingHandCursor);
+  panel->SetCursor(crHSplit);
+  EXPECT_EQ(CursorShapeOf(panel), Qt::SplitHCursor);
+  panel->SetHint("Spy me");
+  EXPECT_EQ(ToolTipOf(panel), "");  // hints show only with ShowHint
+  Form->SetShowHint(true);          // inherited through ParentShowHint
+  EXPECT_EQ(ToolTipOf(panel), "Spy me");
+  panel->SetShowHint(false);
+  EXPECT_EQ(ToolTipOf(panel), "");
+}
+
+TEST_F(ControlsTest, ControlWithoutParentStaysOffScreen) {
+  auto* panel = new TCtPanel(Form);
+  panel->SetBounds(0, 0, 50, 50);
+  EXPECT_TRUE(panel->Visible());
+  EXPECT_FALSE(WidgetVisible(panel));
+  EXPECT_FALSE(panel->Showing());
+}
+
+TEST_F(ControlsTest, TheControlPublishesItsSixPropertiesAndTheyWorkThroughTypeInformation) {
+  std::vector<String> names;
+  for (PPropInfo p : GetPropList(TControl::StaticClass()->ClassInfo())) names.push_back(p->Name);
+  EXPECT_EQ(names, (std::vector<String>{"Cursor", "Height", "Hint", "Left", "Name", "Tag", "Top",
+                                        "Width"}));
+  auto* panel = Add<TCtPanel>(Form, 10, 10, 100, 60);
+  SetOrdProp(panel, GetPropInfo(panel, "Width"), 77);
+  SetOrdProp(panel, GetPropInfo(panel, "Cursor"), crHelp);
+  EXPECT_EQ(WidgetBounds(panel), Bounds(10, 10, 77, 60));
+  EXPECT_EQ(CursorShapeOf(panel), Qt::WhatsThisCursor);
+  EXPECT_EQ(GetPropInfo(panel, "Cursor")->PropType->Name, "TCursor");
+  EXPECT_EQ(GetPropInfo(panel, "TabOrder")->PropType->Name, "TTabOrder");
+}
+
+// ---- Mouse ----------------------------------------------------------------------------
+
+TEST_F(ControlsTest, AClickReportsDownClickUpWithClientCoordinates) {
+  auto* panel = Add<TCtPanel>(Form, 30, 40, 100, 60);
+  ShowAndActivate(Form);
+  std::vector<std::string> log;
+  panel->OnMouseDown = TMouseEvent([&](TObject*, TMouseButton b, TShiftState s, int x, int y) {
+    log.push_back("down " + std::to_string(b) + " " + std::to_string(x) + "," + std::to_string(y) +
+                  (s.Contains(ssLeft) ? " left" : ""));
+  });
+  panel->OnClick = TNotifyEvent([&](TObject* sender) {
+    log.push_back(sender == panel ? "click" : "click?");
+  });
+  panel->OnMouseUp = TMouseEvent([&](TObject*, TMouseButton, TShiftState, int x, int y) {
+    log.push_back("up " + std::to_string(x) + "," + std::to_string(y));
+  });
+  Form->OnClick = TNotifyEvent([&](TObject*) { log.push_back("form click"); });
+  ClickAt(panel, 5, 7);
+  EXPECT_EQ(log, (std::vector<std::string>{"down 0 5,7 left", "click", "up 5,7"}));
+  log.clear();
+  ClickAt(Form, 300, 200);
+  EXPECT_EQ(log, (std::vector<std::string>{"form click"}));
+}
+
+TEST_F(ControlsTest, ADoubleClickFiresDblClickAndADownWithDouble) {
+  auto* panel = Add<TCtPanel>(Form, 30, 40, 100, 60);
+  ShowAndActivate(Form);
+  int clicks = 0, doubles = 0;
+  bool sawDouble = false;
+  panel->OnClick = TNotifyEvent([&](TObject*) { ++clicks; });
+  panel->OnDblClick = TNotifyEvent([&](TObject*) { ++doubles; });
+  panel->OnMouseDown = TMouseEvent([&](TObject*, TMouseButton, TShiftState s, int, int) {
+    sawDouble = sawDouble || s.Contains(ssDouble);
+  });
+  DoubleClickAt(panel, 10, 10);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(doubles, 1);
+  EXPECT_TRUE(sawDouble);
+}
+
+TEST_F(ControlsTest, ARightClickShowsThePopupMenuOfTheNearestParentThatHasOne) {
+  auto* panel = Add<TCtPanel>(Form, 30, 40, 100, 60);
+  auto* menu = new TPopupMenu(Form);
+  auto* item = new TMenuItem(Form);
+  item->SetCaption("Stretch");
+  menu->Items()->Add(item);
+  int popups = 0;
+  menu->OnPopup = TNotifyEvent([&](TObject*) { ++popups; });
+  Form->SetPopupMenu(menu);
+  ShowAndActivate(Form);
+  ClickAt(panel, 10, 10, mbRight);
+  ProcessEvents();
+  EXPECT_EQ(popups, 1);
+  EXPECT_TRUE(menu->Showing());
+  EXPECT_EQ(menu->PopupComponent(), Form);
+  menu->CloseMenu();
+  delete menu;  // the form forgets it
+  EXPECT_EQ(Form->PopupMenu(), nullptr);
+  ClickAt(panel, 10, 10, mbRight);
+}
+
+TEST_F(ControlsTest, AnErrorInAClickHandlerIsReportedAndEventsGoOn) {
+  auto* panel = Add<TCtPanel>(Form, 30, 40, 100, 60);
+  ShowAndActivate(Form);
+  int ups = 0;
+  panel->OnClick = TNotifyEvent([](TObject*) { throw EConvertError("'x' is not a valid integer value"); });
+  panel->OnMouseUp = TMouseEvent([&](TObject*, TMouseButton, TShiftState, int, int) { ++ups; });
+  CaptureErrors errors;
+  ClickAt(panel, 10, 10);
+  ClickAt(panel, 10, 10);
+  EXPECT_EQ(errors.Messages, (std::vector<std::string>{"'x' is not a valid integer value",
+                                                       "'x' is not a valid integer value"}));
+  EXPECT_EQ(ups, 0);  // the failing handler ends that event
+}
+
+TEST_F(ControlsTest, AnErrorInAClickHandlerShowsTheErrorBoxWithItsMessage) {
+  auto* panel = Add<TCtPanel>(Form, 30, 40, 100, 60);
+  ShowAndActivate(Form);
+  panel->OnClick = TNotifyEvent([](TObject*) { throw Exception("Something went wrong"); });
+  std::string shown, boxClass;
+  ScriptNextModal([&](TCustomForm* box) {
+    boxClass = box->ClassName();
+    if (auto* e = dynamic_cast<TErrorBox*>(box)) shown = e->Message();
+    EXPECT_TRUE(ClickButton(box, "OK"));
+  });
+  ClickAt(panel, 10, 10);
+  EXPECT_EQ(boxClass, "TErrorBox");
+  EXPECT_EQ(shown, "Something went wrong");
+  EXPECT_EQ(Application->ModalForm(), nullptr);
+  EXPECT_TRUE(Form->Widget()->isEnabled());
+}
+
+// ---- Keys -----------------------------------------------------------------------------
+
+TEST_F(ControlsTest, KeyHandlersCanDiscardOrChangeWhatTheWidgetGets) {
+  auto* edit = Add<TCtEdit>(Form, 10, 10, 150, 21);
+  ShowAndActivate(Form);
+  edit->SetFocus();
+  edit->OnKeyPress = TKeyPressEvent([](TObject*, char& key) {
+    if (key == 'a') key = 0;       // discarded
+    else if (key == 'b') key = 'c';  // changed
+  });
+  std::vector<uint16_t> downs;
+  edit->OnKeyDown = TKeyEvent([&](TObject*, uint16_t& key, TShiftState) {
+    downs.push_back(key);
+    if (key == 'Z') key = 0;  // a key swallowed before it becomes a character
+  });
+  TypeText(edit, "abxz1");
+  EXPECT_EQ(edit->Value(), "cx1");
+  EXPECT_EQ(downs, (std::vector<uint16_t>{'A', 'B', 'X', 'Z', '1'}));
+}
+
+TEST_F(ControlsTest, KeyPreviewLetsTheFormSeeKeysFirst) {
+  auto* edit = Add<TCtEdit>(Form, 10, 10, 150, 21);
+  ShowAndActivate(Form);
+  edit->SetFocus();
+  std::vector<std::string> log;
+  Form->OnKeyPress = TKeyPressEvent([&](TObject*, char& key) {
+    log.push_back(std::string("form ") + key);
+    if (key == 'q') key = 0;
+  });
+  edit->OnKeyPress = TKeyPressEvent([&](TObject*, char& key) { log.push_back(std::string("edit ") + key); });
+  TypeText(edit, "pq");
+  EXPECT_EQ(log, (std::vector<std::string>{"edit p", "edit q"}));  // nothing for the form yet
+  Form->SetKeyPreview(true);
+  log.clear();
+  TypeText(edit, "pq");
+  EXPECT_EQ(log, (std::vector<std::string>{"form p", "edit p", "form q"}));
+  EXPECT_EQ(edit->Value(), "pqp");
+}
+
+// ---- Focus ----------------------------------------------------------------------------
+
+class FocusTest : public ControlsTest {
+ protected:
+  void SetUp() override {
+    ControlsTest::SetUp();
+    Edit1 = Add<TCtEdit>(Form, 10, 10, 100, 21);
+    Panel = Add<TCtPanel>(Form, 10, 50, 200, 100);
+    Edit2 = Add<TCtEdit>(Panel, 10, 10, 100, 21);
+    for (TWinControl* c : {static_cast<TWinControl*>(Edit1), static_cast<TWinControl*>(Panel),
+                           static_cast<TWinControl*>(Edit2)}) {
+      c->OnEnter = TNotifyEvent([this, c](TObject*) { Log.push_back("enter " + Label(c)); });
+      c->OnExit = TNotifyEvent([this, c](TObject*) { Log.push_back("exit " + Label(c)); });
+    }
+  }
+  std::string Label(TWinControl* c) { return c == Edit1 ? "edit1" : c == Edit2 ? "edit2" : "panel"; }
+  TCtEdit* Edit1 = nullptr;
+  TCtEdit* Edit2 = nullptr;
+  TCtPanel* Panel = nullptr;
+  std::vector<std::string> Log;
+};
+
+TEST_F(FocusTest, ShowingFocusesTheFirstTabStopAndClicksMoveTheActiveControl) {
+  ShowAndActivate(Form);
+  EXPECT_EQ(Form->ActiveControl(), Edit1);
+  EXPECT_EQ(Log, (std::vector<std::string>{"enter edit1"}));
+  Log.clear();
+  ClickAt(Edit2);
+  EXPECT_EQ(Form->ActiveControl(), Edit2);
+  EXPECT_TRUE(Edit2->Focused());
+  EXPECT_EQ(Log, (std::vector<std::string>{"exit edit1", "enter panel", "enter edit2"}));
+  Log.clear();
+  Edit1->SetFocus();
+  EXPECT_EQ(Log, (std::vector<std::string>{"exit edit2", "exit panel", "enter edit1"}));
+}
+
+TEST_F(FocusTest, NoExitWhenAModalDialogOpensOrTheWindowIsDeactivated) {
+  ShowAndActivate(Form);
+  Edit2->SetFocus();
+  Log.clear();
+  auto* dialog = TCustomForm::Create<TForm>(nullptr);
+  auto* dialogEdit = new TCtEdit(dialog);
+  dialogEdit->SetParent(dialog);
+  bool formDisabled = false;
+  ScriptNextModal([&](TCustomForm* f) {
+    ProcessEvents();
+    formDisabled = !Form->Widget()->isEnabled();
+    f->SetModalResult(mrOk);
+  });
+  EXPECT_EQ(dialog->ShowModal(), mrOk);
+  ProcessEvents();
+  EXPECT_TRUE(formDisabled);
+  EXPECT_EQ(Form->ActiveControl(), Edit2);
+  EXPECT_EQ(Log, (std::vector<std::string>{}));
+  // Another window taking the activation leaves the form's active control alone.
+  auto* other = TCustomForm::Create<TForm>(nullptr);
+  auto* otherEdit = new TCtEdit(other);
+  otherEdit->SetParent(other);
+  ShowAndActivate(other);
+  EXPECT_EQ(Log, (std::vector<std::string>{}));
+  EXPECT_EQ(Form->ActiveControl(), Edit2);
+  ShowAndActivate(Form);
+  EXPECT_EQ(Log, (std::vector<std::string>{}));
+  EXPECT_TRUE(Edit2->Focused());
+  delete other;
+  delete dialog;
+}
+
+TEST_F(FocusTest, HidingTheFocusedControlFiresItsExit) {
+  ShowAndActivate(Form);
+  Edit2->SetFocus();
+  Log.clear();
+  Panel->Hide();
+  EXPECT_NE(Form->ActiveControl(), Edit2);
+  ASSERT_FALSE(Log.empty());
+  EXPECT_EQ(Log[0], "exit edit2");
+  EXPECT_EQ(Log[1], "exit panel");
+}
+
+TEST_F(FocusTest, AnErrorInOnExitIsReportedAfterTheFocusHasMoved) {
+  ShowAndActivate(Form);
+  Edit1->SetFocus();
+  Edit1->OnExit = TNotifyEvent([](TObject*) { throw Exception("bad value"); });
+  CaptureErrors errors;
+  ClickAt(Edit2);
+  EXPECT_EQ(Form->ActiveControl(), Edit2);
+  ProcessEvents();
+  EXPECT_EQ(errors.Messages, (std::vector<std::string>{"bad value"}));
+}
+
+TEST_F(FocusTest, SetFocusRefusesAHiddenControl) {
+  Panel->Hide();
+  ShowAndActivate(Form);
+  try {
+    Edit2->SetFocus();
+    FAIL() << "no error";
+  } catch (const EInvalidOperation& e) {
+    EXPECT_STREQ(e.what(), "Cannot focus a disabled or invisible window");
+  }
+}
+
+TEST_F(FocusTest, TabOrderFromADescriptionDecidesTheFirstFocus) {
+  auto* form = new TForm(nullptr);
+  ReadComponentText(form, R"(object F: TForm
+  object A: TCtEdit
+    TabOrder = 2
+  end
+  object B: TCtEdit
+    TabOrder = 0
+  end
+  object C: TCtEdit
+    TabOrder = 1
+  end
+end)");
+  form->LoadAndCreate();
+  auto* b = static_cast<TWinControl*>(form->FindComponent("B"));
+  auto* c = static_cast<TWinControl*>(form->FindComponent("C"));
+  auto* a = static_cast<TWinControl*>(form->FindComponent("A"));
+  EXPECT_EQ(b->TabOrder(), 0);
+  EXPECT_EQ(c->TabOrder(), 1);
+  EXPECT_EQ(a->TabOrder(), 2);
+  ShowAndActivate(form);
+  EXPECT_EQ(form->ActiveControl(), b);
+  delete form;
+}
+
+// ---- Painting -------------------------------------------------------------------------
+
+TEST_F(ControlsTest, AGraphicControlPaintsThroughItsCanvas) {
+  auto* swatch = Add<TCtSwatch>(Form, 10, 10, 40, 30);
+  swatch->Fill = clBlue;
+  EXPECT_EQ(PixelOf(swatch, 20, 15), clBlue);
+  swatch->Fill = clLime;
+  swatch->Invalidate();
+  EXPECT_EQ(PixelOf(swatch, 39, 29), clLime);
+}
+
+TEST_F(ControlsTest, AnErrorWhilePaintingIsReportedAfterThePaint) {
+  auto* swatch = Add<TCtSwatch>(Form, 10, 10, 40, 30);
+  swatch->Fail = true;
+  CaptureErrors errors;
+  PixelOf(swatch, 1, 1);
+  EXPECT_TRUE(errors.Messages.empty());  // not inside the paint event
+  ProcessEvents();
+  EXPECT_EQ(errors.Messages, (std::vector<std::string>{"paint failed"}));
+}
+
+// ---- Lifetime -------------------------------------------------------------------------
+
+TEST_F(ControlsTest, DestroyingAFormWithOwnedControlsInsidePanelsAndFocusInside) {
+  auto* outer = Add<TCtPanel>(Form, 0, 0, 300, 200, alClient);
+  auto* inner = Add<TCtPanel>(outer, 10, 10, 200, 150);
+  auto* edit = Add<TCtEdit>(inner, 5, 5, 100, 21);
+  auto* late = new TCtPanel(Form);  // created after its child's parent: destroyed first
+  auto* lateChild = new TCtEdit(Form);
+  lateChild->SetParent(late);
+  late->SetParent(inner);
+  ShowAndActivate(Form);
+  edit->SetFocus();
+  bool exited = false;
+  edit->OnExit = TNotifyEvent([&](TObject*) { exited = true; });
+  delete Form;
+  Form = nullptr;
+  ProcessEvents();
+  EXPECT_FALSE(exited);  // a form going away fires no events
+}
+
+TEST_F(ControlsTest, DestroyingAParentLeavesChildrenThatOthersOwn) {
+  auto* panel = new TCtPanel(nullptr);
+  panel->SetParent(Form);
+  auto* edit = Add<TCtEdit>(panel, 5, 5, 100, 21);
+  ShowAndActivate(Form);
+  edit->SetFocus();
+  delete panel;
+  EXPECT_EQ(edit->Parent(), nullptr);
+  EXPECT_EQ(Form->ActiveControl(), nullptr);
+  EXPECT_FALSE(WidgetVisible(edit));
+  edit->SetParent(Form);
+  EXPECT_TRUE(WidgetVisible(edit));
+}
+
+TEST_F(ControlsTest, AHandlerMayDestroyTheFormOfTheControlItRunsFor) {
+  auto* form = TCustomForm::Create<TForm>(nullptr);
+  auto* panel = new TCtPanel(form);
+  panel->SetBounds(0, 0, 50, 50);
+  panel->SetParent(form);
+  ShowAndActivate(form);
+  panel->OnClick = TNotifyEvent([form](TObject*) { delete form; });
+  ClickAt(panel, 10, 10);
+  ProcessEvents();
+  EXPECT_EQ(Application->FormCount(), 1);  // only the fixture's form is left
+}
+
+TEST_F(ControlsTest, AParentCannotBeItsOwnChild) {
+  auto* a = Add<TCtPanel>(Form, 0, 0, 10, 10);
+  auto* b = Add<TCtPanel>(a, 0, 0, 10, 10);
+  EXPECT_THROW(a->SetParent(b), EInvalidOperation);
+  EXPECT_EQ(a->Parent(), Form);
+}

@@ -1,0 +1,402 @@
+// Forms and the application: frame metrics, showing and closing, modal loops and the
+// windows they disable, the main form, scripted dialogs, the error box, and what a form
+// publishes.
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "platform/Published.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+// Deletes the forms a test made, whatever happens.
+struct FormList {
+  std::vector<TCustomForm*> Forms;
+  template <class T = TForm>
+  T* Make() {
+    T* f = TCustomForm::Create<T>(nullptr);
+    Forms.push_back(f);
+    return f;
+  }
+  ~FormList() {
+    for (auto it = Forms.rbegin(); it != Forms.rend(); ++it)
+      if (Application->FormCount() && std::count(Forms.begin(), Forms.end(), *it)) delete *it;
+    ProcessEvents();
+  }
+};
+
+}  // namespace
+
+// ---- Frame metrics --------------------------------------------------------------------
+
+struct FrameCase {
+  TFormBorderStyle Style;
+  int Frame;
+  int Caption;
+};
+
+class FrameTest : public testing::TestWithParam<FrameCase> {};
+
+TEST_P(FrameTest, TheClientAreaIsTheOuterSizeLessFrameCaptionAndMenu) {
+  const FrameCase c = GetParam();
+  FormList forms;
+  TForm* form = forms.Make();
+  form->SetBorderStyle(c.Style);
+  form->SetBounds(10, 20, 298, 463);
+  EXPECT_EQ(form->ClientWidth(), 298 - 2 * c.Frame);
+  EXPECT_EQ(form->ClientHeight(), 463 - 2 * c.Frame - c.Caption);
+  EXPECT_EQ(WidgetBounds(form), Bounds(0, 0, 298 - 2 * c.Frame, 463 - 2 * c.Frame - c.Caption));
+  auto* menu = new TMainMenu(form);
+  form->SetMenu(menu);
+  EXPECT_EQ(form->Height(), 463);  // the menu bar takes its height from the client area
+  EXPECT_EQ(form->ClientHeight(), 463 - 2 * c.Frame - c.Caption - MenuBarHeight);
+  form->SetClientSize(454, 335);
+  EXPECT_EQ(form->Width(), 454 + 2 * c.Frame);
+  EXPECT_EQ(form->Height(), 335 + 2 * c.Frame + c.Caption + MenuBarHeight);
+  EXPECT_EQ(WidgetBounds(form), Bounds(0, 0, 454, 335));
+}
+
+INSTANTIATE_TEST_SUITE_P(BorderStyles, FrameTest,
+                         testing::Values(FrameCase{bsNone, 0, 0}, FrameCase{bsSingle, 3, 19},
+                                         FrameCase{bsSizeable, 4, 19}, FrameCase{bsDialog, 3, 19},
+                                         FrameCase{bsToolWindow, 3, 16},
+                                         FrameCase{bsSizeToolWin, 4, 16}));
+
+TEST(FormsTest, TheUserResizingTheWindowResizesTheFormAndFiresOnResize) {
+  FormList forms;
+  TForm* form = forms.Make();
+  form->SetBorderStyle(bsSizeToolWin);
+  form->SetBounds(6, 163, 298, 463);
+  int resizes = 0;
+  form->OnResize = TNotifyEvent([&](TObject*) { ++resizes; });
+  ShowAndActivate(form);
+  EXPECT_EQ(resizes, 1);  // the first showing
+  form->Widget()->resize(340, 400);
+  ProcessEvents();
+  EXPECT_EQ(form->ClientWidth(), 340);
+  EXPECT_EQ(form->Width(), 348);
+  EXPECT_EQ(form->Height(), 400 + 8 + 16);
+  EXPECT_EQ(resizes, 2);
+}
+
+// ---- Properties on the window ---------------------------------------------------------
+
+TEST(FormsTest, CaptionColourFontAndStyleReachTheWindow) {
+  FormList forms;
+  TForm* form = forms.Make();
+  form->SetCaption("Object Inspector");
+  EXPECT_EQ(WindowTitleOf(form), "Object Inspector");
+  form->SetColor(clRed);
+  EXPECT_EQ(PixelOf(form, 5, 5), clRed);
+  form->Font()->SetName("MS Sans Serif");
+  form->Font()->SetHeight(-13);
+  EXPECT_EQ(FontPixelSizeOf(form), 13);
+  EXPECT_FALSE(FontFamilyOf(form).empty());
+  ShowAndActivate(form);
+  form->SetFormStyle(fsStayOnTop);
+  EXPECT_TRUE(form->Widget()->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(form->Widget()->isVisible());  // still shown after the flags changed
+  form->SetFormStyle(fsNormal);
+  EXPECT_FALSE(form->Widget()->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(form->Widget()->isVisible());
+  form->SetBorderIcons({biSystemMenu, biMinimize});
+  EXPECT_FALSE(form->Widget()->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(form->Widget()->windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
+TEST(FormsTest, TheFormPublishesWhatTheInspectorExpects) {
+  std::vector<String> props, events;
+  for (PPropInfo p : GetPropList(TForm::StaticClass()->ClassInfo()))
+    (p->PropType->Kind == tkMethod ? events : props).push_back(p->Name);
+  EXPECT_EQ(props,
+            (std::vector<String>{"ActiveControl", "BorderIcons", "BorderStyle", "Caption",
+                                 "ClientHeight", "ClientWidth", "Color", "Ctl3D", "Cursor",
+                                 "Enabled", "Font", "FormStyle", "Height", "HelpContext", "Hint",
+                                 "HorzScrollBar", "Icon", "KeyPreview", "Left", "Menu", "Name",
+                                 "PixelsPerInch", "PopupMenu", "Position", "Scaled", "ShowHint",
+                                 "Tag", "Top", "VertScrollBar", "Visible", "Width", "WindowState"}));
+  EXPECT_EQ(events, (std::vector<String>{"OnActivate", "OnClick", "OnClose", "OnCloseQuery",
+                                         "OnCreate", "OnDblClick", "OnDeactivate", "OnDestroy",
+                                         "OnHelp", "OnHide", "OnKeyDown", "OnKeyPress", "OnKeyUp",
+                                         "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnPaint",
+                                         "OnResize", "OnShow"}));
+  const TTypeData* help = GetTypeData(GetPropInfo(TForm::StaticClass()->ClassInfo(), "OnHelp")->PropType);
+  EXPECT_EQ(help->MethodKind, mkFunction);
+  EXPECT_EQ(help->ResultType, "Boolean");
+  const TTypeData* key = GetTypeData(GetPropInfo(TForm::StaticClass()->ClassInfo(), "OnKeyDown")->PropType);
+  ASSERT_EQ(key->ParamCount(), 3);
+  EXPECT_EQ(key->Params[0].Flags, FlagBit(pfAddress));
+  EXPECT_EQ(key->Params[1].Flags, FlagBit(pfVar));
+  EXPECT_EQ(key->Params[1].TypeName, "Word");
+  EXPECT_EQ(key->Params[2].TypeName, "TShiftState");
+}
+
+TEST(FormsTest, ScrollBarsKeepTheirSettingsAndRefuseBadOnes) {
+  FormList forms;
+  TForm* form = forms.Make();
+  TControlScrollBar* bar = form->HorzScrollBar();
+  SetOrdProp(bar, GetPropInfo(bar, "Range"), 100);
+  SetOrdProp(bar, GetPropInfo(bar, "Position"), 150);
+  EXPECT_EQ(bar->Position(), 100);
+  EXPECT_THROW(SetOrdProp(bar, GetPropInfo(bar, "Increment"), 0), EInvalidOperation);
+  EXPECT_EQ(GetPropInfo(bar, "Increment")->PropType->Name, "TScrollBarInc");
+}
+
+// ---- Creating and reading forms -------------------------------------------------------
+
+class TFmDescribed : public TForm {
+  DECLARE_CLASS(TFmDescribed, TForm)
+ public:
+  using TForm::TForm;
+  std::vector<std::string> Log;
+  void FormCreate(TObject*) { Log.push_back(WidgetVisible(this) ? "create shown" : "create hidden"); }
+  void FormShow(TObject*) { Log.push_back("show"); }
+  void FormDestroy(TObject*) { Log.push_back("destroy"); }
+};
+PUBLISH(TFmDescribed) {
+  c.Method("FormCreate", &TFmDescribed::FormCreate);
+  c.Method("FormShow", &TFmDescribed::FormShow);
+  c.Method("FormDestroy", &TFmDescribed::FormDestroy);
+}
+[[maybe_unused]] static const bool DescribedForm = RegisterFormResource(R"(object FmDescribed: TFmDescribed
+  Caption = 'Described'
+  ClientWidth = 200
+  ClientHeight = 100
+  Visible = True
+  OnCreate = FormCreate
+  OnShow = FormShow
+end)");
+
+TEST(FormsTest, CreateReadsTheDescriptionRunsOnCreateAndThenShowsAVisibleForm) {
+  auto* form = TCustomForm::Create<TFmDescribed>(nullptr);
+  EXPECT_EQ(form->Caption(), "Described");
+  EXPECT_EQ(form->ClientWidth(), 200);
+  EXPECT_EQ(form->Log, (std::vector<std::string>{"create hidden", "show"}));
+  EXPECT_TRUE(form->Widget()->isVisible());
+  delete form;
+}
+
+TEST(FormsTest, MainFormIsTheFirstFormOfCreateFormAndItsPlaceIsFreedWhenItGoes) {
+  ASSERT_EQ(Application->MainForm(), nullptr);
+  auto* direct = TCustomForm::Create<TForm>(nullptr);
+  EXPECT_EQ(Application->MainForm(), nullptr);  // made directly: never the main form
+  TForm* first = nullptr;
+  TForm* second = nullptr;
+  Application->CreateForm(first);
+  Application->CreateForm(second);
+  EXPECT_EQ(first->Owner(), Application);
+  EXPECT_EQ(Application->MainForm(), first);
+  delete first;
+  EXPECT_EQ(Application->MainForm(), nullptr);
+  TForm* third = nullptr;
+  Application->CreateForm(third);
+  EXPECT_EQ(Application->MainForm(), third);
+  delete third;
+  delete second;
+  delete direct;
+}
+
+TEST(FormsTest, AFailedReadLeavesNoFormBehind) {
+  class TFmBroken : public TForm {
+   public:
+    using TForm::TForm;
+  };
+  const int before = Application->FormCount();
+  auto* form = new TForm(nullptr);
+  EXPECT_THROW(ReadComponentText(form, "object F: TForm\n  Nonsense = 1\nend"), EReadError);
+  delete form;
+  EXPECT_EQ(Application->FormCount(), before);
+}
+
+TEST(FormsTest, OnDestroyRunsOnceForACreatedForm) {
+  auto* form = TCustomForm::Create<TFmDescribed>(nullptr);
+  std::vector<std::string>* log = new std::vector<std::string>;
+  form->OnDestroy = TNotifyEvent([log](TObject*) { log->push_back("destroy"); });
+  delete form;
+  EXPECT_EQ(*log, (std::vector<std::string>{"destroy"}));
+  delete log;
+}
+
+// ---- Closing --------------------------------------------------------------------------
+
+TEST(FormsTest, CloseAsksOnCloseQueryAndOnCloseDecides) {
+  FormList forms;
+  TForm* form = forms.Make();
+  ShowAndActivate(form);
+  bool allow = false;
+  TCloseAction action = caHide;
+  form->OnCloseQuery = TCloseQueryEvent([&](TObject*, bool& can) { can = allow; });
+  form->OnClose = TCloseEvent([&](TObject*, TCloseAction& a) { a = action; });
+  CloseByUser(form);
+  EXPECT_TRUE(form->Visible());
+  allow = true;
+  action = caNone;
+  CloseByUser(form);
+  EXPECT_TRUE(form->Visible());
+  action = caHide;
+  CloseByUser(form);
+  EXPECT_FALSE(form->Visible());
+  EXPECT_FALSE(form->Widget()->isVisible());
+  form->Show();
+  action = caFree;
+  CloseByUser(form);
+  forms.Forms.clear();  // released: it destroys itself
+  const int count = Application->FormCount();
+  ProcessEvents();
+  EXPECT_EQ(Application->FormCount(), count - 1);
+}
+
+TEST(FormsTest, RunShowsTheMainFormAndClosingItEnds) {
+  TForm* main = nullptr;
+  Application->CreateForm(main);
+  bool shownInLoop = false, terminated = false;
+  QTimer::singleShot(0, [&] {
+    shownInLoop = main->Widget()->isVisible();
+    CloseByUser(main);
+    terminated = Application->Terminated();
+  });
+  Application->Run();  // returns once the main form has closed
+  EXPECT_TRUE(shownInLoop);
+  EXPECT_TRUE(terminated);
+  delete main;
+}
+
+// ---- Modal loops ----------------------------------------------------------------------
+
+TEST(FormsTest, AModalLoopDisablesOnlyTheWindowsShownBeforeIt) {
+  FormList forms;
+  TForm* before = forms.Make();
+  TForm* hidden = forms.Make();
+  TForm* during = forms.Make();
+  TForm* dialog = forms.Make();
+  ShowAndActivate(before);
+  bool beforeEnabled = true, hiddenEnabled = false, duringEnabled = false, duringTakesClicks = false;
+  ScriptNextModal([&](TCustomForm* f) {
+    EXPECT_EQ(f, dialog);
+    EXPECT_EQ(Application->ModalForm(), dialog);
+    beforeEnabled = before->Widget()->isEnabled();
+    during->Show();
+    hidden->Show();
+    hidden->Hide();
+    duringEnabled = during->Widget()->isEnabled();
+    during->OnClick = TNotifyEvent([&](TObject*) { duringTakesClicks = true; });
+    ClickAt(during, 10, 10);
+    hiddenEnabled = hidden->Widget()->isEnabled();
+    f->SetModalResult(mrOk);
+  });
+  EXPECT_EQ(dialog->ShowModal(), mrOk);
+  EXPECT_FALSE(beforeEnabled);
+  EXPECT_TRUE(duringEnabled);
+  EXPECT_TRUE(duringTakesClicks);
+  EXPECT_TRUE(hiddenEnabled);
+  EXPECT_TRUE(before->Widget()->isEnabled());
+  EXPECT_FALSE(dialog->Visible());
+  EXPECT_FALSE(dialog->Modal());
+}
+
+TEST(FormsTest, ClosingAModalFormEndsItsLoopWithCancelUnlessItRefuses) {
+  FormList forms;
+  TForm* dialog = forms.Make();
+  int asked = 0;
+  dialog->OnCloseQuery = TCloseQueryEvent([&](TObject*, bool& can) { can = ++asked > 1; });
+  ScriptNextModal([&](TCustomForm* f) {
+    CloseByUser(f);  // refused once the loop asks
+    QTimer::singleShot(0, [f, &asked] {
+      EXPECT_EQ(asked, 1);
+      EXPECT_TRUE(f->Visible());
+      CloseByUser(f);
+    });
+  });
+  EXPECT_EQ(dialog->ShowModal(), mrCancel);
+  EXPECT_EQ(asked, 2);
+  EXPECT_THROW(
+      {
+        dialog->Show();
+        dialog->ShowModal();
+      },
+      EInvalidOperation);
+}
+
+TEST(FormsTest, ClosingTheMainFormWhileItIsModalEndsOnlyItsLoop) {
+  TForm* about = nullptr;
+  Application->CreateForm(about);
+  ASSERT_EQ(Application->MainForm(), about);
+  ScriptNextModal([](TCustomForm* f) { CloseByUser(f); });
+  EXPECT_EQ(about->ShowModal(), mrCancel);
+  EXPECT_FALSE(Application->Terminated());
+  delete about;
+  EXPECT_EQ(Application->MainForm(), nullptr);
+}
+
+TEST(FormsTest, ModalLoopsNest) {
+  FormList forms;
+  TForm* outer = forms.Make();
+  TForm* inner = forms.Make();
+  std::vector<std::string> log;
+  ScriptNextModal([&](TCustomForm* f) {
+    ScriptNextModal([&](TCustomForm* g) {
+      log.push_back("inner");
+      EXPECT_FALSE(f->Widget()->isEnabled());
+      g->SetModalResult(mrYes);
+    });
+    log.push_back(inner->ShowModal() == mrYes ? "inner yes" : "inner ?");
+    EXPECT_TRUE(f->Widget()->isEnabled());
+    f->SetModalResult(mrNo);
+  });
+  EXPECT_EQ(outer->ShowModal(), mrNo);
+  EXPECT_EQ(log, (std::vector<std::string>{"inner", "inner yes"}));
+}
+
+TEST(FormsTest, TheErrorBoxShowsTheMessageAndClosesWithItsButtonOrKeys) {
+  std::string message, caption;
+  ScriptNextModal([&](TCustomForm* f) {
+    auto* box = dynamic_cast<TErrorBox*>(f);
+    ASSERT_NE(box, nullptr);
+    message = box->Message();
+    caption = f->Caption();
+    EXPECT_EQ(f->BorderStyle(), bsDialog);
+    EXPECT_TRUE(ClickButton(f, "OK"));
+  });
+  Application->HandleException(nullptr, EConvertError("'abc' is not a valid integer value"));
+  EXPECT_EQ(message, "'abc' is not a valid integer value");
+  EXPECT_FALSE(caption.empty());
+  ScriptNextModal([&](TCustomForm* f) {
+    ShowAndActivate(f);
+    PressKey(f, VK_ESCAPE);
+  });
+  Application->HandleException(nullptr, Exception("second"));
+  EXPECT_EQ(Application->ModalForm(), nullptr);
+}
+
+TEST(FormsTest, ErrorsInsideAModalDialogAreReportedAndTheDialogStays) {
+  FormList forms;
+  TForm* dialog = forms.Make();
+  dialog->OnClick = TNotifyEvent([](TObject*) { throw Exception("inside"); });
+  CaptureErrors errors;
+  ScriptNextModal([&](TCustomForm* f) {
+    ShowAndActivate(f);
+    ClickAt(f, 20, 20);
+    EXPECT_TRUE(f->Visible());
+    f->SetModalResult(mrOk);
+  });
+  EXPECT_EQ(dialog->ShowModal(), mrOk);
+  EXPECT_EQ(errors.Messages, (std::vector<std::string>{"inside"}));
+}
+
+TEST(FormsTest, ReleaseDestroysTheFormAfterTheCurrentEvent) {
+  auto* form = TCustomForm::Create<TForm>(nullptr);
+  const int32_t handle = form->ComponentHandle();
+  form->OnClick = TNotifyEvent([form](TObject*) {
+    form->Release();
+    EXPECT_NE(TComponent::FindByHandle(form->ComponentHandle()), nullptr);
+  });
+  ShowAndActivate(form);
+  ClickAt(form, 10, 10);
+  ProcessEvents();
+  EXPECT_EQ(TComponent::FindByHandle(handle), nullptr);
+}
