@@ -1,8 +1,8 @@
 object Form1: TForm1
   Left = 184
   Top = 386
-  Width = 477
-  Height = 384
+  ClientWidth = 469
+  ClientHeight = 338
   Caption = 'Properties editor demo'
   Font.Height = -11
   Font.Name = 'MS Sans Serif'

@@ -1,0 +1,111 @@
+// The demo's main form: what its description builds, what each click hands to the
+// inspector, and the demo's own class editor for scroll-bar settings.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "demo/Unit1.h"
+#include "model/PropUni.h"
+#include "platform/ComCtrls.h"
+#include "platform/Dialogs.h"
+#include "platform/ListControls.h"
+#include "platform/Menus.h"
+#include "platform/StdCtrls.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+// The registrations of a type name, in order.
+std::vector<TPropertyEdit*> EditorsFor(std::string_view typeName) {
+  std::vector<TPropertyEdit*> found;
+  TPropertyEdit* first = FindClassEditor(typeName);
+  for (TPropertyEdit* e = first; e; e = e->Next)
+    if (UpperCase(e->TypeName) == UpperCase(String(typeName))) found.push_back(e);
+  return found;
+}
+
+class DemoTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Form.reset(TCustomForm::Create<TForm1>(nullptr));
+    ShowAndActivate(Form.get());
+  }
+
+  std::unique_ptr<TForm1> Form;
+};
+
+}  // namespace
+
+TEST_F(DemoTest, DescriptionBuildsTheFormInItsOrder) {
+  EXPECT_EQ(Form->Caption(), "Properties editor demo");
+  EXPECT_EQ(Form->Hint(), "Spy me");
+  EXPECT_EQ((std::vector<int>{Form->Left(), Form->Top(), Form->Width(), Form->Height()}),
+            (std::vector<int>{184, 386, 477, 384}));
+  EXPECT_EQ(Form->Font()->Name(), "MS Sans Serif");
+  EXPECT_EQ(Form->Font()->Height(), -11);
+  EXPECT_EQ(Form->Menu(), Form->MainMenu1);
+
+  std::vector<String> order;
+  for (int i = 0; i < Form->ComponentCount(); ++i) order.push_back(Form->Components(i)->Name());
+  EXPECT_EQ(order, (std::vector<String>{"Label1", "Button1", "Animate1", "ComboBox1", "Button2",
+                                        "MainMenu1", "Spyme1"}));
+
+  EXPECT_FALSE(Form->Animate1->Active());
+  EXPECT_EQ(Form->Animate1->CommonAVI(), aviFindComputer);
+  EXPECT_EQ(Form->Animate1->StopFrame(), 8);
+  EXPECT_EQ(Form->ComboBox1->Text(), "ComboBox1");
+  EXPECT_EQ(Form->ComboBox1->Items()->Count(), 1);
+  EXPECT_EQ(Form->ComboBox1->ItemHeight(), 13);
+  EXPECT_EQ(Form->ComboBox1->TabOrder(), 2);
+  EXPECT_EQ(Form->Button2->Caption(), "Spy menu");
+  ASSERT_EQ(Form->MainMenu1->Items()->Count(), 1);
+  EXPECT_EQ(Form->MainMenu1->Items()->Items(0), Form->Spyme1);
+  EXPECT_EQ(Form->Spyme1->Caption(), "Spy me");
+}
+
+TEST_F(DemoTest, FormCreateRegistersTheScrollBarEditorOnce) {
+  const std::vector<TPropertyEdit*> before = EditorsFor("TControlScrollBar");
+  ASSERT_FALSE(before.empty());  // the fixture's form registered it
+  EXPECT_EQ(FindClassEditor("tcontrolscrollbar")->EditProc, &ControlScrollBarEditor);
+  std::unique_ptr<TForm1> second(TCustomForm::Create<TForm1>(nullptr));
+  const std::vector<TPropertyEdit*> after = EditorsFor("TControlScrollBar");
+  ASSERT_EQ(after.size(), before.size() + 1);
+  EXPECT_EQ(after.back()->EditProc, &ControlScrollBarEditor);
+  EXPECT_EQ(after.back()->TypeName, "TControlScrollBar");
+}
+
+TEST_F(DemoTest, ScrollBarEditorAsksAndChangesNothing) {
+  for (const char* answer : {"OK", "Cancel"}) {
+    SCOPED_TRACE(answer);
+    TControlScrollBar* bar = Form->HorzScrollBar();
+    bar->SetRange(300);
+    bar->SetPosition(40);
+    bar->SetIncrement(12);
+    String title, message;
+    std::vector<String> buttons;
+    ScriptNextModal([&](TCustomForm* box) {
+      title = box->Caption();
+      if (auto* text = dynamic_cast<TLabel*>(box->FindComponent("Message")))
+        message = text->Caption();
+      for (int i = 0; i < box->ComponentCount(); ++i)
+        if (dynamic_cast<TButton*>(box->Components(i)))
+          buttons.push_back(box->Components(i)->Name());
+      EXPECT_TRUE(ClickButton(box, answer));
+    });
+    // The write-back of a class-typed property runs the registered editor.
+    TComponentProperties snapshot(Form.get());
+    String result;
+    snapshot.SetPropValue(Form.get(), "HorzScrollBar", "(TControlScrollBar)",
+                          GetPropInfo(Form.get(), "HorzScrollBar"), result);
+    EXPECT_EQ(title, "Confirm");
+    EXPECT_EQ(message, "Editing ControlScrollBar of component Form1");
+    EXPECT_EQ(buttons, (std::vector<String>{"OK", "Cancel"}));
+    EXPECT_EQ(result, "(TControlScrollBar)");
+    EXPECT_EQ(Form->HorzScrollBar(), bar);
+    EXPECT_EQ(bar->Range(), 300);
+    EXPECT_EQ(bar->Position(), 40);
+    EXPECT_EQ(bar->Increment(), 12);
+  }
+}
