@@ -881,10 +881,40 @@ void TButton::TextChanged() {
 
 // ---- TGroupBox ------------------------------------------------------------------------
 
+namespace {
+
+// A group box drawn the classic way: an etched frame whose top runs through the middle
+// of the caption, the caption on the box's own background.
+class TGroupBoxWidget : public QGroupBox {
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QFontMetrics fm(font());
+    const int half = fm.height() / 2;
+    const QRect r = rect().adjusted(0, half, -1, -1);
+    p.setPen(ToQColor(clBtnShadow));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(ToQColor(clBtnHighlight));
+    p.drawRect(r.adjusted(1, 1, 0, 0));
+    const QString caption = title();
+    if (caption.isEmpty()) return;
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
+    QRect text = fm.boundingRect(QRect(8, 0, width() - 16, fm.height()), flags, caption);
+    text.adjust(-1, 0, 1, 0);
+    p.fillRect(text, palette().brush(backgroundRole()));
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(text, flags | Qt::AlignHCenter, caption);
+  }
+};
+
+}  // namespace
+
 TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner) {
-  auto* box = new QGroupBox;
+  auto* box = new TGroupBoxWidget;
   box->setFocusPolicy(Qt::NoFocus);
   SetWidget(box);
+  SetParentColor(true);
   SetBounds(0, 0, 185, 105);
 }
 

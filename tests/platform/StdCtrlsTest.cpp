@@ -490,6 +490,7 @@ TEST_F(StdCtrlsTest, ErrorsInOnClickReachTheErrorReporting) {
 // ---- TBitBtn --------------------------------------------------------------------------
 
 TEST_F(StdCtrlsTest, StockKindsSetCaptionModalResultAndKeys) {
+  auto* memo = Make<TMemo>(10, 50, 200, 100);  // the String Editor's memo
   auto* button = Make<TBitBtn>(10, 10, 86, 25);
   button->SetKind(bkCancel);
   EXPECT_EQ(button->Caption(), "Cancel");
@@ -497,7 +498,12 @@ TEST_F(StdCtrlsTest, StockKindsSetCaptionModalResultAndKeys) {
   EXPECT_TRUE(button->Cancel());
   EXPECT_FALSE(button->Default());
   EXPECT_EQ(button->Kind(), bkCancel);
-  ScriptNextModal([&](TCustomForm* form) { PressKey(form, VK_ESCAPE); });
+  ScriptNextModal([&](TCustomForm*) {
+    memo->SetFocus();
+    PressKey(memo, VK_RETURN);  // a new line, not an answer
+    EXPECT_EQ(memo->Lines()->Count(), 1);
+    PressKey(memo, VK_ESCAPE);
+  });
   EXPECT_EQ(Form->ShowModal(), mrCancel);
 
   button->SetKind(bkYes);
