@@ -69,6 +69,10 @@ bool IdentToCursor(const String& ident, int32_t& cursor) {
   return false;
 }
 
+// Form descriptions write "Cursor = crVSplit".
+[[maybe_unused]] static const bool CursorIdentsRegistered =
+    RegisterIntegerIdents(TypeInfo<TCursor>(), &IdentToCursor);
+
 String CursorToString(TCursor cursor) {
   String name;
   return CursorToIdent(cursor, name) ? name : IntToStr(cursor);

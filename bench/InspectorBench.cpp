@@ -1,0 +1,213 @@
+// The inspector window against the widgets it is built on, side by side in one run:
+//
+// - SetComponent on a form that owns 1,000 and 10,000 components (the list, its sorting,
+//   the free notifications, the snapshot and the grid fill), against adding as many texts
+//   to a QComboBox and sorting them, plus putting the same rows into a QTableWidget.
+// - The time from the mouse release on a Value cell to the editor shown and filled: the
+//   colour list, an enumeration of 100 names and a component reference list on a form of
+//   1,000 components.
+//
+// Ratios (ours / baseline) are printed at the end; the targets are a ratio of at most 1
+// for SetComponent and under 16 ms for every case with 1,000 components.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QStandardItemModel>
+#include <QTableWidget>
+#include <QTest>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "inspector/PEdit.h"
+#include "model/PropUni.h"
+#include "platform/Forms.h"
+#include "platform/Grids.h"
+#include "platform/ListControls.h"
+#include "platform/Published.h"
+#include "platform/StdCtrls.h"
+
+// ---- The inspected classes -------------------------------------------------------------
+
+enum TBenchValue : uint8_t { ev00, ev01, ev02, ev03, ev04, ev05, ev06, ev07, ev08, ev09, ev10, ev11, ev12, ev13, ev14, ev15, ev16, ev17, ev18, ev19, ev20, ev21, ev22, ev23, ev24, ev25, ev26, ev27, ev28, ev29, ev30, ev31, ev32, ev33, ev34, ev35, ev36, ev37, ev38, ev39, ev40, ev41, ev42, ev43, ev44, ev45, ev46, ev47, ev48, ev49, ev50, ev51, ev52, ev53, ev54, ev55, ev56, ev57, ev58, ev59, ev60, ev61, ev62, ev63, ev64, ev65, ev66, ev67, ev68, ev69, ev70, ev71, ev72, ev73, ev74, ev75, ev76, ev77, ev78, ev79, ev80, ev81, ev82, ev83, ev84, ev85, ev86, ev87, ev88, ev89, ev90, ev91, ev92, ev93, ev94, ev95, ev96, ev97, ev98, ev99 };
+DECLARE_TYPEINFO(TBenchValue)
+DEFINE_ENUM_TYPEINFO(TBenchValue, ev99, "ev00", "ev01", "ev02", "ev03", "ev04", "ev05", "ev06", "ev07", "ev08", "ev09", "ev10", "ev11", "ev12", "ev13", "ev14", "ev15", "ev16", "ev17", "ev18", "ev19", "ev20", "ev21", "ev22", "ev23", "ev24", "ev25", "ev26", "ev27", "ev28", "ev29", "ev30", "ev31", "ev32", "ev33", "ev34", "ev35", "ev36", "ev37", "ev38", "ev39", "ev40", "ev41", "ev42", "ev43", "ev44", "ev45", "ev46", "ev47", "ev48", "ev49", "ev50", "ev51", "ev52", "ev53", "ev54", "ev55", "ev56", "ev57", "ev58", "ev59", "ev60", "ev61", "ev62", "ev63", "ev64", "ev65", "ev66", "ev67", "ev68", "ev69", "ev70", "ev71", "ev72", "ev73", "ev74", "ev75", "ev76", "ev77", "ev78", "ev79", "ev80", "ev81", "ev82", "ev83", "ev84", "ev85", "ev86", "ev87", "ev88", "ev89", "ev90", "ev91", "ev92", "ev93", "ev94", "ev95", "ev96", "ev97", "ev98", "ev99")
+
+// The object whose rows the editor cases open.
+class TBenchTarget : public TComponent {
+  DECLARE_CLASS(TBenchTarget, TComponent)
+ public:
+  explicit TBenchTarget(TComponent* owner) : TComponent(owner) {}
+  TColor Color = clRed;
+  TBenchValue Value = ev50;
+  TButton* Target = nullptr;
+};
+
+PUBLISH(TBenchTarget) {
+  c.Property("Color", &TBenchTarget::Color);
+  c.Property("Target", &TBenchTarget::Target);
+  c.Property("Value", &TBenchTarget::Value);
+}
+
+namespace {
+
+// ---- Fixtures ----------------------------------------------------------------------------
+
+// A form that owns n buttons (not shown: only the component model matters here).
+struct TBenchForm {
+  explicit TBenchForm(int n) : Form(new TForm(nullptr)) {
+    Form->SetName("BenchForm");
+    for (int i = 0; i < n; ++i) {
+      auto* b = new TButton(Form.get());
+      // Names in scrambled order, so that sorting has work to do.
+      b->SetName("Button" + std::to_string((i * 7919) % n));
+    }
+    Target = new TBenchTarget(Form.get());
+    Target->SetName("Target1");
+  }
+  std::unique_ptr<TForm> Form;
+  TBenchTarget* Target;
+};
+
+std::vector<std::string> EntryTexts(TComponent* root) {
+  std::vector<std::string> texts{root->Name() + ": " + root->ClassName()};
+  for (int i = 0; i < root->ComponentCount(); ++i)
+    texts.push_back(root->Components(i)->Name() + ": " + root->Components(i)->ClassName());
+  return texts;
+}
+
+// ---- SetComponent ------------------------------------------------------------------------
+
+void BM_SetComponent(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  TBenchForm host(n);
+  TFrmProperties* window = TCustomForm::Create<TFrmProperties>(nullptr);
+  window->Show();
+  TComponent* shown = host.Form->Components(n / 2);
+  for (auto _ : state) {
+    window->SetComponent(shown);
+    benchmark::DoNotOptimize(window->PropGrid->RowCount());
+  }
+  state.counters["components"] = n;
+  delete window;
+}
+
+// The same work done straight on Qt's widgets: the entries into a combo box, sorted, and
+// the shown component's rows into a two-column table.
+void BM_QtBaseline(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  TBenchForm host(n);
+  const std::vector<std::string> texts = EntryTexts(host.Form.get());
+  TComponentProperties rows(host.Form->Components(n / 2));
+  std::vector<std::pair<QString, QString>> cells;
+  for (int i = 0; i < rows.PropCount; ++i)
+    cells.emplace_back(QString::fromStdString(rows.PropList->Get(i)),
+                       QString::fromStdString(static_cast<TEProperty*>(rows.PropList->GetObject(i))->ValueText));
+  QComboBox combo;
+  QTableWidget table(0, 2);
+  combo.show();
+  table.show();
+  for (auto _ : state) {
+    combo.clear();
+    for (const std::string& t : texts) combo.addItem(QString::fromStdString(t));
+    combo.model()->sort(0);
+    combo.setCurrentIndex(n / 2);
+    table.setRowCount(static_cast<int>(cells.size()));
+    for (int r = 0; r < static_cast<int>(cells.size()); ++r) {
+      table.setItem(r, 0, new QTableWidgetItem(cells[static_cast<size_t>(r)].first));
+      table.setItem(r, 1, new QTableWidgetItem(cells[static_cast<size_t>(r)].second));
+    }
+    benchmark::DoNotOptimize(combo.count());
+  }
+  state.counters["components"] = n;
+}
+
+BENCHMARK(BM_SetComponent)->Name("SetComponent")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtBaseline)->Name("QtBaseline")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// ---- Placing an editor ---------------------------------------------------------------------
+
+// From the release of a click on the Value cell of `row` to the editor shown and filled.
+void PlaceEditor(benchmark::State& state, const char* row) {
+  TBenchForm host(1000);
+  TFrmProperties* window = TCustomForm::Create<TFrmProperties>(nullptr);
+  window->Show();
+  QApplication::setActiveWindow(window->Widget());
+  window->SetComponent(host.Target);
+  int32_t r = -1;
+  for (int32_t i = 0; i < window->PropGrid->RowCount(); ++i)
+    if (window->PropGrid->Cells(0, i) == row) r = i;
+  const TRect cell = window->PropGrid->CellRect(1, r);
+  const QPoint at((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+  QWidget* grid = window->PropGrid->Widget();
+  int entries = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    window->PropGrid->SetFocus();  // the previous editor closes, unchanged
+    QTest::mousePress(grid, Qt::LeftButton, {}, at);
+    state.ResumeTiming();
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, at);
+    TWinControl* editor = window->ActiveEditor();
+    if (!editor || !editor->Visible()) {
+      state.SkipWithError("no editor was placed");
+      break;
+    }
+    entries = static_cast<TCustomComboBox*>(editor)->Items()->Count();
+  }
+  state.counters["entries"] = entries;
+  delete window;
+}
+
+BENCHMARK_CAPTURE(PlaceEditor, Colour, "Color")->Name("PlaceEditor/colour")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlaceEditor, Enumeration, "Value")->Name("PlaceEditor/enum100")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlaceEditor, Reference, "Target")->Name("PlaceEditor/reference1000")->Unit(benchmark::kMillisecond);
+
+// ---- Ratio report ----------------------------------------------------------------------------
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs)
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+        Ms_[run.benchmark_name()] = run.GetAdjustedRealTime();  // in the runs' unit: ms
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void PrintRatios() const {
+    std::printf("\nSetComponent against the Qt baseline (ratio above 1: slower):\n");
+    for (const char* n : {"1000", "10000"}) {
+      const auto ours = Ms_.find(std::string("SetComponent/") + n);
+      const auto base = Ms_.find(std::string("QtBaseline/") + n);
+      if (ours == Ms_.end() || base == Ms_.end()) continue;
+      std::printf("  %6s components: %.2f ms vs %.2f ms, ratio %.2f\n", n, ours->second,
+                  base->second, ours->second / base->second);
+    }
+    std::printf("Editor placement, release to editor filled (target under 16 ms):\n");
+    for (const char* c : {"colour", "enum100", "reference1000"}) {
+      const auto t = Ms_.find(std::string("PlaceEditor/") + c);
+      if (t != Ms_.end()) std::printf("  %-14s %.3f ms\n", c, t->second);
+    }
+  }
+
+ private:
+  std::map<std::string, double> Ms_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  QApplication app(argc, argv);
+  StartUnits();
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios();
+  benchmark::Shutdown();
+  FinishUnits();
+  return 0;
+}

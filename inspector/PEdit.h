@@ -1,0 +1,224 @@
+// The inspector: the "Object Inspector" tool window (TFrmProperties) that lists the
+// components of a form and shows and edits the published properties and events of the
+// chosen one, and the component (TQuarnel) that a host drops on a form to get one.
+//
+// Sections: hooks | TFrmProperties | TQuarnel
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "platform/TypInfo.h"
+
+class TButton;
+class TColorCombo;
+class TComboBox;
+class TComponentProperties;
+class TEProperty;
+class TEdit;
+class TGroupBox;
+class THeaderControl;
+class THeaderSection;
+class TImage;
+class TListBox;
+class TMenuItem;
+class TPageControl;
+class TPanel;
+class TPopupMenu;
+class TSplitter;
+class TStatusBar;
+class TStringGrid;
+class TTabSheet;
+
+// ---- Hooks ---------------------------------------------------------------------------
+
+// Sets hide (False on entry) to keep component out of the component list.
+using TFilterComponentProc = void (*)(TComponent* component, bool& hide);
+// May rewrite the name and value that the Properties grid shows for one row (the row's
+// ValueText stays), or set hide (False on entry) to leave the row out of the grid.
+using TFilterPropertyProc = void (*)(String& name, String& value, TPersistent* instance,
+                                     PPropInfo propInfo, bool& hide);
+
+// ---- TFrmProperties ------------------------------------------------------------------
+
+// The inspector window. Create it with TCustomForm::Create<TFrmProperties>(owner); it
+// starts hidden and empty.
+class TFrmProperties : public TForm {
+  DECLARE_CLASS(TFrmProperties, TForm)
+ public:
+  explicit TFrmProperties(TComponent* owner);
+  ~TFrmProperties() override;
+
+  // Lists component's form (component itself when it is a form, else its owner) and the
+  // components that the form owns, selects component and shows its rows. With none, or
+  // an unowned component that is no form, the window shows nothing.
+  void SetComponent(TComponent* component);
+
+  // The snapshot row that grid row `row` of the Properties grid shows; none outside.
+  TEProperty* GridRowProperty(int32_t row) const;
+  // The object whose rows are shown; none while nothing is selected.
+  TPersistent* CurrentObject() const { return CurrentObject_; }
+  // The snapshot of CurrentObject; none while nothing is selected.
+  TComponentProperties* Snapshot() const { return Snapshot_.get(); }
+  // The editor placed last (it may be hidden again), or none.
+  TWinControl* ActiveEditor() const { return ActiveEditor_; }
+  // The grid row of the open editor; -1 while no editor is open.
+  int32_t EditorRow() const { return EditorRow_; }
+  // The row that the open editor writes to; none while no editor is open.
+  TEProperty* EditorProperty() const { return EditorProperty_; }
+  // A left press on the Value column is held.
+  bool ValuePressed() const { return ValuePressed_; }
+
+  // Handlers bound by the form description.
+  void FormCreate(TObject* sender);
+  void FormDestroy(TObject* sender);
+  void FormResize(TObject* sender);
+  void ListCompChange(TObject* sender);
+  void H1SectionResize(THeaderControl* header, THeaderSection* section);
+  void H2SectionResize(THeaderControl* header, THeaderSection* section);
+  void PropGridMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+  void PropGridMouseMove(TObject* sender, TShiftState shift, int x, int y);
+  void PropGridMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+  void PropGridSelectCell(TObject* sender, int32_t col, int32_t row, bool& canSelect);
+  void EditorChange(TObject* sender);
+  void EditorExit(TObject* sender);
+  void EditTextKeyPress(TObject* sender, char& key);
+  void EditorExeDblClick(TObject* sender);
+  void EditorExeExit(TObject* sender);
+  void PageControl1Change(TObject* sender);
+  void Test1Click(TObject* sender);
+  void Alwaysontop1Click(TObject* sender);
+  void Stretch1Click(TObject* sender);
+  // Adds text to the item list of the combo box in the active editor (the colour and
+  // cursor name tables are read through it).
+  void EGetStrs(const String& text);
+
+  // Controls, filled by the form description.
+  TSplitter* Splitter1 = nullptr;
+  TStatusBar* StatusBar1 = nullptr;
+  TPanel* Panel1 = nullptr;
+  TComboBox* ListComp = nullptr;
+  TPanel* Panel2 = nullptr;
+  TPageControl* PageControl1 = nullptr;
+  TTabSheet* TabSheet1 = nullptr;
+  THeaderControl* H1 = nullptr;
+  TStringGrid* PropGrid = nullptr;
+  TEdit* EditText = nullptr;
+  TComboBox* EditCombo = nullptr;
+  TButton* EditButton = nullptr;
+  TEdit* EditorExe = nullptr;
+  TColorCombo* CColor = nullptr;
+  TListBox* EditList = nullptr;
+  TTabSheet* TabSheet2 = nullptr;
+  TStringGrid* GridMeth = nullptr;
+  THeaderControl* H2 = nullptr;
+  TGroupBox* GroupBox1 = nullptr;
+  TImage* PPreview = nullptr;
+  TPopupMenu* PopupMenu1 = nullptr;
+  TMenuItem* Test1 = nullptr;
+  TMenuItem* N1 = nullptr;
+  TMenuItem* Alwaysontop1 = nullptr;
+  TPopupMenu* PopupMenu2 = nullptr;
+  TMenuItem* Stretch1 = nullptr;
+
+  // Hooks for the host; plain routines. FormCreate clears them.
+  TFilterPropertyProc OnFilterProperty = nullptr;
+  TFilterComponentProc OnFilterComponent = nullptr;
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override;
+
+ private:
+  // ---- list and grids (PEditList.cpp)
+  void DropSnapshot();
+  void FillGrids();
+  String DisplayedValue(const TEProperty* row, const String& value) const;
+  String ValueName(const TEProperty* row, int32_t value) const;
+  void Forget(TComponent* component);
+  // ---- editors (PEditEditors.cpp)
+  void PlaceEditor();
+  TRect EditorRect(int32_t row) const;
+  void RefreshPreview(const String& typeName);
+  void FillEditor(const String& typeName, TRect& rect);
+  void FillReferences(const TEProperty* row);
+  bool EditorValueText(const TEProperty* row, String& value) const;
+  void Commit(TEProperty* row, int32_t gridRow, const String& value, bool writeCell);
+  void GridScrolled(TObject* sender);
+  // Closes the open editor as leaving it would (a change is committed) and hides it.
+  void CloseEditors();
+  // ---- layout (PEditLayout.cpp)
+  void FitColumns(THeaderControl* header, TStringGrid* grid);
+  void SectionResized(THeaderControl* header, THeaderSection* section, TStringGrid* grid);
+
+  bool ValuePressed_ = false;
+  TPersistent* CurrentObject_ = nullptr;
+  TWinControl* ActiveEditor_ = nullptr;
+  // The row for which an editor was placed last; -1 again once that editor closes, so
+  // that a new press on the same row opens it again.
+  int32_t EditorRow_ = -1;
+  // Shared with a commit in progress: a class editor's dialog may replace it meanwhile.
+  std::shared_ptr<TComponentProperties> Snapshot_;
+  // The row that the open editor writes to, and its grid row; none once it closed.
+  TEProperty* EditorProperty_ = nullptr;
+  int32_t OpenRow_ = -1;
+  int EditorCellTop_ = 0;  // where the open editor's cell was, to follow it on scrolling
+  uint64_t Generation_ = 0;  // counts the snapshots dropped
+  std::shared_ptr<bool> Alive_;
+  // The snapshot row that each row of the Properties grid shows.
+  std::vector<TEProperty*> GridRows_;
+  // The root whose components are listed, and the listed components: the window hears
+  // of their end (free notification).
+  TComponent* Root_ = nullptr;
+  std::unordered_set<TComponent*> Listed_;
+  // Components that the snapshot's rows refer to (ObjectValue).
+  std::unordered_set<TComponent*> Referenced_;
+  // The handle of each component offered by the reference pick list.
+  std::unordered_map<const TObject*, int32_t> PickHandles_;
+};
+
+// ---- TQuarnel ------------------------------------------------------------------------
+
+// Drop it on a form: when the form has loaded it opens its own inspector window on
+// StartComponent (or on its owner) unless AutoShow is off. Paints nothing.
+class TQuarnel : public TControl {
+  DECLARE_CLASS(TQuarnel, TControl)
+ public:
+  explicit TQuarnel(TComponent* owner);
+  ~TQuarnel() override;
+
+  // Shows component in the window (the window keeps its visibility).
+  virtual void Inspect(TComponent* component);
+  // Shows the window and brings it to the front.
+  void ShowInspector();
+  // The component's window; none only once the program has ended it at shutdown.
+  TFrmProperties* Inspector() const { return Inspector_; }
+  // The component last handed to Inspect; none before the first call or once destroyed.
+  TComponent* InspectedComponent() const { return InspectedComponent_; }
+
+  bool AutoShow() const { return AutoShow_; }
+  void SetAutoShow(bool value) { AutoShow_ = value; }
+  // Cleared when that component is destroyed.
+  TComponent* StartComponent() const { return StartComponent_; }
+  void SetStartComponent(TComponent* value);
+  bool ShowImagePreview() const { return ShowImagePreview_; }
+  // Shows or hides the preview pane and its splitter, and checks "Image preview".
+  void SetShowImagePreview(bool value);
+
+ protected:
+  void Loaded() override;
+  void Notification(TComponent* component, TOperation operation) override;
+
+ private:
+  void Watch(TComponent* component);
+
+  TFrmProperties* Inspector_ = nullptr;
+  bool ShowImagePreview_ = false;
+  bool AutoShow_ = true;
+  TComponent* InspectedComponent_ = nullptr;
+  TComponent* StartComponent_ = nullptr;
+};

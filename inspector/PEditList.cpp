@@ -1,0 +1,202 @@
+// The component list and the two grids: which components are listed, which rows are
+// shown and what each row's Value cell says.
+
+#include <algorithm>
+
+#include "inspector/PEdit.h"
+#include "model/PropUni.h"
+#include "platform/Grids.h"
+#include "platform/ListControls.h"
+#include "platform/StdCtrls.h"
+
+namespace {
+
+struct TEntry {
+  String Text;
+  TComponent* Component;
+};
+
+// The root whose components are listed for component: a form lists itself, anything else
+// its owner.
+TComponent* RootOf(TComponent* component) {
+  if (!component) return nullptr;
+  return component->Is<TForm>() ? component : component->Owner();
+}
+
+// A grid shows `rows` rows, and only while it has any.
+void ShowRows(TStringGrid* grid, int32_t rows) {
+  grid->SetRowCount(rows);
+  grid->SetVisible(rows != 0);
+  if (rows == 0) {
+    // The one row the grid keeps must not show the previous object's texts.
+    grid->SetCells(0, 0, "");
+    grid->SetCells(1, 0, "");
+  }
+}
+
+}  // namespace
+
+void TFrmProperties::SetComponent(TComponent* component) {
+  TStrings* items = ListComp->Items();
+  items->BeginUpdate();
+  items->Clear();
+  ListComp->SetSorted(false);
+  Listed_.clear();
+
+  TComponent* root = RootOf(component);
+  if (root != Root_) {
+    Root_ = root;
+    // Hearing of the root's end lets the whole list go at once.
+    if (root) root->FreeNotification(this);
+  }
+
+  std::vector<TEntry> entries;
+  auto offer = [&](TComponent* c) {
+    bool hide = false;
+    if (OnFilterComponent) OnFilterComponent(c, hide);
+    if (hide) return;
+    entries.push_back({c->Name() + ": " + c->ClassName(), c});
+  };
+  if (root) {
+    offer(root);
+    entries.reserve(static_cast<size_t>(root->ComponentCount()) + 1);
+    for (int i = 0; i < root->ComponentCount(); ++i) offer(root->Components(i));
+  }
+  // Added in order, the entries need no moving when the list sorts itself.
+  std::stable_sort(entries.begin(), entries.end(), [](const TEntry& a, const TEntry& b) {
+    return CompareListText(a.Text, b.Text) < 0;
+  });
+  int selected = -1;
+  for (const TEntry& e : entries) {
+    const int index = items->AddObject(e.Text, e.Component);
+    if (selected < 0 && e.Component == component) selected = index;
+    if (Listed_.insert(e.Component).second) e.Component->FreeNotification(this);
+  }
+  ListComp->SetSorted(true);
+  items->EndUpdate();
+  if (selected >= 0 && items->GetObject(selected) != component) selected = items->IndexOfObject(component);
+  ListComp->SetItemIndex(selected);
+  ListCompChange(this);
+  if (ActiveEditor_ && ActiveEditor_->Visible()) ActiveEditor_->Hide();
+}
+
+void TFrmProperties::ListCompChange(TObject*) {
+  DropSnapshot();
+  const int index = ListComp->ItemIndex();
+  TObject* object = index >= 0 ? ListComp->Items()->GetObject(index) : nullptr;
+  if (!object || !object->Is<TPersistent>()) {
+    ShowRows(PropGrid, 0);
+    ShowRows(GridMeth, 0);
+    return;
+  }
+  Snapshot_ = std::make_shared<TComponentProperties>(object);
+  CurrentObject_ = static_cast<TPersistent*>(object);
+  FillGrids();
+}
+
+void TFrmProperties::DropSnapshot() {
+  // Whatever an open editor holds belongs to the rows that go now: it is never written.
+  EditorProperty_ = nullptr;
+  OpenRow_ = -1;
+  EditorRow_ = -1;
+  if (EditorExe->Visible()) EditorExe->Hide();
+  if (ActiveEditor_) ActiveEditor_->Hide();
+  ++Generation_;
+  Snapshot_.reset();
+  CurrentObject_ = nullptr;
+  GridRows_.clear();
+  Referenced_.clear();
+}
+
+void TFrmProperties::FillGrids() {
+  TComponentProperties& snap = *Snapshot_;
+  int32_t count = 0;
+  for (int32_t i = 0; i < snap.PropCount; ++i) {
+    auto* row = static_cast<TEProperty*>(snap.PropList->GetObject(i));
+    String name = snap.PropList->Get(i);
+    String value = row->ValueText;
+    bool hide = false;
+    if (OnFilterProperty) OnFilterProperty(name, value, CurrentObject_, row->PropInfo, hide);
+    if (hide) continue;
+    PropGrid->SetCells(0, count, name);
+    PropGrid->SetCells(1, count, DisplayedValue(row, value));
+    GridRows_.push_back(row);
+    ++count;
+    if (row->ObjectValue && row->ObjectValue->Is<TComponent>()) {
+      auto* ref = static_cast<TComponent*>(row->ObjectValue);
+      if (Referenced_.insert(ref).second) ref->FreeNotification(this);
+    }
+  }
+  ShowRows(PropGrid, count);
+
+  for (int32_t j = 0; j < snap.EventCount; ++j) {
+    const auto* row = static_cast<const TEProperty*>(snap.EventList->GetObject(j));
+    GridMeth->SetCells(0, j, snap.EventList->Get(j));
+    GridMeth->SetCells(1, j, row->ValueText);
+  }
+  ShowRows(GridMeth, snap.EventCount);
+}
+
+String TFrmProperties::DisplayedValue(const TEProperty* row, const String& value) const {
+  if (row->ValueNames) {
+    int32_t v = 0;
+    // A hook may have put anything here; what is no number is shown as it stands.
+    return TryStrToInt(value, v) ? ValueName(row, v) : value;
+  }
+  const PPropInfo info = row->PropInfo;
+  if (info && info->PropType->Kind == tkClass && row->ObjectValue &&
+      row->ObjectValue->Is<TComponent>() && Pos("Menu", info->Name) > 0)
+    return static_cast<const TComponent*>(row->ObjectValue)->Name();
+  return value;
+}
+
+String TFrmProperties::ValueName(const TEProperty* row, int32_t value) const {
+  TFilteredProp* names = row->ValueNames;
+  // Only LowIndex..HighIndex have names; anything else is shown as the number it is.
+  if (value < names->LowIndex || value > names->HighIndex) return IntToStr(value);
+  if (names->Names) return names->Names[value];
+  String name;
+  names->NameProc(value, names, name);
+  return name;
+}
+
+TEProperty* TFrmProperties::GridRowProperty(int32_t row) const {
+  if (row < 0 || static_cast<size_t>(row) >= GridRows_.size()) return nullptr;
+  return GridRows_[static_cast<size_t>(row)];
+}
+
+// A host component is going: nothing here may keep pointing at it.
+void TFrmProperties::Forget(TComponent* component) {
+  if (component == Root_) {
+    // Its components go with it; let them all go now rather than one by one.
+    Root_ = nullptr;
+    if (!Listed_.empty()) {
+      Listed_.clear();
+      ListComp->Items()->Clear();
+      ListCompChange(this);
+    }
+  }
+  if (Listed_.erase(component)) {
+    TStrings* items = ListComp->Items();
+    const int index = items->IndexOfObject(component);
+    const bool shown = index >= 0 && index == ListComp->ItemIndex();
+    if (index >= 0) items->Delete(index);
+    if (shown || component == CurrentObject_) {
+      ListComp->SetItemIndex(-1);
+      ListCompChange(this);
+    }
+  }
+  if (Referenced_.erase(component)) {
+    for (size_t r = 0; r < GridRows_.size(); ++r) {
+      TEProperty* row = GridRows_[r];
+      if (row->ObjectValue != component) continue;
+      row->ObjectValue = nullptr;
+      PropGrid->SetCells(1, static_cast<int32_t>(r), row->ValueText);
+    }
+    if (Snapshot_ && Snapshot_->PropList)
+      for (int32_t i = 0; i < Snapshot_->PropCount; ++i) {
+        auto* row = static_cast<TEProperty*>(Snapshot_->PropList->GetObject(i));
+        if (row->ObjectValue == component) row->ObjectValue = nullptr;
+      }
+  }
+}

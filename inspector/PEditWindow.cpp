@@ -1,0 +1,102 @@
+// The inspector window: what it publishes for its description, its creation and
+// destruction, and how it lets go of host components that are destroyed.
+
+#include "controls/colorcombo.h"
+#include "inspector/PEdit.h"
+#include "model/PropUni.h"
+#include "platform/ComCtrls.h"
+#include "platform/ExtCtrls.h"
+#include "platform/Grids.h"
+#include "platform/ListControls.h"
+#include "platform/Menus.h"
+#include "platform/Published.h"
+#include "platform/StdCtrls.h"
+
+PUBLISH(TFrmProperties) {
+  c.Field("Splitter1", &TFrmProperties::Splitter1);
+  c.Field("StatusBar1", &TFrmProperties::StatusBar1);
+  c.Field("Panel1", &TFrmProperties::Panel1);
+  c.Field("ListComp", &TFrmProperties::ListComp);
+  c.Field("Panel2", &TFrmProperties::Panel2);
+  c.Field("PageControl1", &TFrmProperties::PageControl1);
+  c.Field("TabSheet1", &TFrmProperties::TabSheet1);
+  c.Field("H1", &TFrmProperties::H1);
+  c.Field("PropGrid", &TFrmProperties::PropGrid);
+  c.Field("EditText", &TFrmProperties::EditText);
+  c.Field("EditCombo", &TFrmProperties::EditCombo);
+  c.Field("EditButton", &TFrmProperties::EditButton);
+  c.Field("EditorExe", &TFrmProperties::EditorExe);
+  c.Field("CColor", &TFrmProperties::CColor);
+  c.Field("EditList", &TFrmProperties::EditList);
+  c.Field("TabSheet2", &TFrmProperties::TabSheet2);
+  c.Field("GridMeth", &TFrmProperties::GridMeth);
+  c.Field("H2", &TFrmProperties::H2);
+  c.Field("GroupBox1", &TFrmProperties::GroupBox1);
+  c.Field("PPreview", &TFrmProperties::PPreview);
+  c.Field("PopupMenu1", &TFrmProperties::PopupMenu1);
+  c.Field("Test1", &TFrmProperties::Test1);
+  c.Field("N1", &TFrmProperties::N1);
+  c.Field("Alwaysontop1", &TFrmProperties::Alwaysontop1);
+  c.Field("PopupMenu2", &TFrmProperties::PopupMenu2);
+  c.Field("Stretch1", &TFrmProperties::Stretch1);
+
+  c.Method("FormCreate", &TFrmProperties::FormCreate);
+  c.Method("FormDestroy", &TFrmProperties::FormDestroy);
+  c.Method("FormResize", &TFrmProperties::FormResize);
+  c.Method("ListCompChange", &TFrmProperties::ListCompChange);
+  c.Method("H1SectionResize", &TFrmProperties::H1SectionResize);
+  c.Method("PropGridMouseDown", &TFrmProperties::PropGridMouseDown);
+  c.Method("PropGridMouseMove", &TFrmProperties::PropGridMouseMove);
+  c.Method("PropGridMouseUp", &TFrmProperties::PropGridMouseUp);
+  c.Method("PropGridSelectCell", &TFrmProperties::PropGridSelectCell);
+  c.Method("EditorChange", &TFrmProperties::EditorChange);
+  c.Method("EditorExit", &TFrmProperties::EditorExit);
+  c.Method("EditTextKeyPress", &TFrmProperties::EditTextKeyPress);
+  c.Method("EditorExeDblClick", &TFrmProperties::EditorExeDblClick);
+  c.Method("EditorExeExit", &TFrmProperties::EditorExeExit);
+  c.Method("PageControl1Change", &TFrmProperties::PageControl1Change);
+  c.Method("H2SectionResize", &TFrmProperties::H2SectionResize);
+  c.Method("Test1Click", &TFrmProperties::Test1Click);
+  c.Method("Alwaysontop1Click", &TFrmProperties::Alwaysontop1Click);
+  c.Method("Stretch1Click", &TFrmProperties::Stretch1Click);
+  c.Method("EGetStrs", &TFrmProperties::EGetStrs);
+}
+
+TFrmProperties::TFrmProperties(TComponent* owner)
+    : TForm(owner), Alive_(std::make_shared<bool>(true)) {}
+
+TFrmProperties::~TFrmProperties() {
+  *Alive_ = false;
+  // OnDestroy and the owned controls go while the members above still exist.
+  BeforeDestruction();
+}
+
+void TFrmProperties::FormCreate(TObject*) {
+  ValuePressed_ = false;
+  ActiveEditor_ = nullptr;
+  Snapshot_.reset();
+  OnFilterProperty = nullptr;
+  OnFilterComponent = nullptr;
+  EditorRow_ = -1;
+  OpenRow_ = -1;
+  CurrentObject_ = nullptr;
+  EditorProperty_ = nullptr;
+  H1->Sections()->Items(0)->SetWidth(H1->Width() / 3);
+  H2->Sections()->Items(0)->SetWidth(H2->Width() / 3);
+  // An editor that is showing moves with its row when the grid scrolls, and neither grid
+  // scrolls its Name column away.
+  PropGrid->OnTopLeftChanged = TNotifyEvent(this, &TFrmProperties::GridScrolled);
+  GridMeth->OnTopLeftChanged = TNotifyEvent(this, &TFrmProperties::GridScrolled);
+}
+
+void TFrmProperties::FormDestroy(TObject*) {
+  Snapshot_.reset();
+  GridRows_.clear();
+  EditorProperty_ = nullptr;
+}
+
+void TFrmProperties::Notification(TComponent* component, TOperation operation) {
+  TForm::Notification(component, operation);
+  if (operation != opRemove || ComponentState().Contains(csDestroying)) return;
+  Forget(component);
+}

@@ -1,0 +1,159 @@
+// The window's layout: the list and the columns follow the window and the headers, the
+// image preview pane with its splitter, and the pop-up menus' check marks.
+
+#include <QAction>
+#include <QTest>
+#include <QWidget>
+
+#include "tests/inspector/InspectorFixture.h"
+
+namespace {
+
+int SectionWidth(THeaderControl* header, int index) { return header->Sections()->Items(index)->Width(); }
+
+void ExpectFitted(THeaderControl* header, TStringGrid* grid) {
+  EXPECT_EQ(SectionWidth(header, 0) + SectionWidth(header, 1), header->Width());
+  EXPECT_EQ(grid->ColWidths(0), SectionWidth(header, 0));
+  EXPECT_EQ(grid->ColWidths(1), SectionWidth(header, 1) - 1);
+}
+
+}  // namespace
+
+class LayoutTest : public InspectorTest {
+ protected:
+  void SetUp() override {
+    InspectorTest::SetUp();
+    // As the component that owns a window leaves it: splitter and pane hidden.
+    Window->Splitter1->Hide();
+  }
+  void ResizeBy(int dx, int dy) {
+    QWidget* w = Window->Widget();
+    w->resize(w->width() + dx, w->height() + dy);
+    Settle();
+  }
+  void DragHeader(THeaderControl* header, int fromX, int toX) {
+    QWidget* w = header->Widget();
+    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(fromX, 9));
+    QTest::mouseMove(w, QPoint((fromX + toX) / 2, 9));
+    QTest::mouseMove(w, QPoint(toX, 9));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(toX, 9));
+    Settle();
+  }
+};
+
+TEST_F(LayoutTest, TheNameColumnStartsAtAThirdOfTheHeader) {
+  EXPECT_EQ(SectionWidth(Window->H1, 0), Window->H1->Width() / 3);
+  EXPECT_EQ(SectionWidth(Window->H2, 0), Window->H2->Width() / 3);
+}
+
+TEST_F(LayoutTest, WideningTheWindowWidensTheValueColumnAndTheList) {
+  Show(Host->Button1);
+  ResizeBy(0, 0);
+  const int name = SectionWidth(Window->H1, 0);
+  const int value = SectionWidth(Window->H1, 1);
+  const int list = Window->ListComp->Width();
+  ResizeBy(100, 40);
+  EXPECT_EQ(Window->ListComp->Width(), list + 100);
+  EXPECT_EQ(Window->ListComp->Width(), Window->Width() - 10);
+  EXPECT_EQ(SectionWidth(Window->H1, 0), name);
+  EXPECT_EQ(SectionWidth(Window->H1, 1), value + 100);
+  ExpectFitted(Window->H1, Window->PropGrid);
+}
+
+TEST_F(LayoutTest, ResizingHidesAnOpenEditor) {
+  Show(Host->Button1);
+  OpenEditor("Caption");
+  ResizeBy(30, 0);
+  EXPECT_FALSE(Window->EditText->Visible());
+}
+
+TEST_F(LayoutTest, DraggingTheDividerMovesTheColumnBoundary) {
+  Show(Host->Button1);
+  ResizeBy(0, 0);
+  OpenEditor("Caption");
+  const int name = SectionWidth(Window->H1, 0);
+  DragHeader(Window->H1, name, name + 30);
+  EXPECT_EQ(SectionWidth(Window->H1, 0), name + 30);
+  ExpectFitted(Window->H1, Window->PropGrid);
+  EXPECT_FALSE(Window->EditText->Visible());
+}
+
+TEST_F(LayoutTest, DraggingTheRightEdgeOfValueMovesTheDivider) {
+  Show(Host->Button1);
+  ResizeBy(0, 0);
+  const int name = SectionWidth(Window->H1, 0);
+  const int right = Window->H1->Width() - 1;
+  DragHeader(Window->H1, right, right - 40);
+  EXPECT_EQ(SectionWidth(Window->H1, 0), name + 40);
+  ExpectFitted(Window->H1, Window->PropGrid);
+}
+
+TEST_F(LayoutTest, SwitchingPagesFitsTheColumnsOfThePageShown) {
+  Show(Host->Button1);
+  ResizeBy(80, 0);
+  const TRect tab = Window->PageControl1->TabRect(1);
+  QTest::mouseClick(Window->PageControl1->Widget(), Qt::LeftButton, {},
+                    QPoint((tab.Left + tab.Right) / 2, (tab.Top + tab.Bottom) / 2));
+  Settle();
+  ASSERT_EQ(Window->PageControl1->ActivePage(), Window->TabSheet2);
+  ExpectFitted(Window->H2, Window->GridMeth);
+  EXPECT_EQ(Window->H2->Width(), Window->H1->Width());
+}
+
+TEST_F(LayoutTest, ImagePreviewTogglesThePaneWithTheSplitterDirectlyAbove) {
+  ASSERT_FALSE(Window->GroupBox1->Visible());
+  ASSERT_FALSE(Window->Test1->Checked());
+  Window->Test1->Action()->trigger();
+  Settle();
+  EXPECT_TRUE(Window->Test1->Checked());
+  EXPECT_TRUE(Window->Splitter1->Visible());
+  EXPECT_TRUE(Window->GroupBox1->Visible());
+  EXPECT_EQ(Window->Splitter1->Top() + Window->Splitter1->Height(), Window->GroupBox1->Top());
+  EXPECT_EQ(Window->GroupBox1->Top() + Window->GroupBox1->Height(), Window->StatusBar1->Top());
+  EXPECT_EQ(Window->StatusBar1->Top() + Window->StatusBar1->Height(), Window->ClientHeight());
+  EXPECT_EQ(Window->Panel2->Top() + Window->Panel2->Height(), Window->Splitter1->Top());
+
+  Window->Test1->Action()->trigger();
+  Settle();
+  EXPECT_FALSE(Window->Test1->Checked());
+  EXPECT_FALSE(Window->Splitter1->Visible());
+  EXPECT_FALSE(Window->GroupBox1->Visible());
+  EXPECT_EQ(Window->Panel2->Top() + Window->Panel2->Height(), Window->StatusBar1->Top());
+}
+
+TEST_F(LayoutTest, StretchAndAlwaysOnTopCarryTheirCheckMarks) {
+  Window->Stretch1->Action()->trigger();
+  Settle();
+  EXPECT_TRUE(Window->Stretch1->Checked());
+  EXPECT_TRUE(Window->PPreview->Stretch());
+  Window->Stretch1->Action()->trigger();
+  Settle();
+  EXPECT_FALSE(Window->PPreview->Stretch());
+
+  Window->Alwaysontop1->Action()->trigger();
+  Settle();
+  EXPECT_TRUE(Window->Alwaysontop1->Checked());
+  EXPECT_EQ(Window->FormStyle(), fsStayOnTop);
+  EXPECT_TRUE(Window->Visible());
+  Window->Alwaysontop1->Action()->trigger();
+  Settle();
+  EXPECT_FALSE(Window->Alwaysontop1->Checked());
+  EXPECT_EQ(Window->FormStyle(), fsNormal);
+}
+
+TEST_F(LayoutTest, PlacingAnEditorOnAPictureRowShowsThePicture) {
+  TBitmap bitmap;
+  bitmap.SetWidth(12);
+  bitmap.SetHeight(7);
+  Host->Sample1->Picture()->SetBitmap(&bitmap);
+  Window->Test1->Action()->trigger();
+  Show(Host->Sample1);
+  OpenEditor("Picture");
+  EXPECT_TRUE(Window->PPreview->Visible());
+  ASSERT_NE(Window->PPreview->Picture()->Graphic(), nullptr);
+  EXPECT_EQ(Window->PPreview->Picture()->Width(), 12);
+  EXPECT_EQ(Window->PPreview->Picture()->Height(), 7);
+  OpenEditor("Count");
+  EXPECT_FALSE(Window->PPreview->Visible());
+  EXPECT_TRUE(Window->GroupBox1->Visible());
+}

@@ -1,0 +1,234 @@
+// The component list and the two grids: what is listed and selected, which rows show
+// and what their Value cells say, the two hooks, and components that the host destroys.
+
+#include <set>
+
+#include "tests/inspector/InspectorFixture.h"
+
+namespace {
+
+std::vector<String> ExpectedEntries(THostForm* host) {
+  std::vector<String> texts{host->Name() + ": " + host->ClassName()};
+  for (int i = 0; i < host->ComponentCount(); ++i)
+    texts.push_back(host->Components(i)->Name() + ": " + host->Components(i)->ClassName());
+  return SortedNames(texts);
+}
+
+std::vector<String> PropNames(const TComponentProperties* snap) {
+  return snap && snap->PropList ? ItemTexts(snap->PropList) : std::vector<String>{};
+}
+
+String SelectedText(const TComboBox* combo) {
+  const int i = combo->ItemIndex();
+  return i < 0 ? String() : combo->Items()->Get(i);
+}
+
+}  // namespace
+
+TEST_F(InspectorTest, InspectingAControlListsItsFormSortedAndShowsItsRows) {
+  Show(Host->Button1);
+  EXPECT_EQ(ListTexts(Window->ListComp), ExpectedEntries(Host));
+  EXPECT_EQ(SelectedText(Window->ListComp), "Button1: TButton");
+  ASSERT_NE(Window->Snapshot(), nullptr);
+  EXPECT_EQ(Window->CurrentObject(), Host->Button1);
+  EXPECT_TRUE(Window->PropGrid->Visible());
+  EXPECT_EQ(GridNames(Window->PropGrid), PropNames(Window->Snapshot()));
+  EXPECT_EQ(Window->PropGrid->Cells(1, RowOf("Caption")), "Button1");
+  ASSERT_GT(Window->Snapshot()->EventCount, 0);
+  EXPECT_EQ(GridNames(Window->GridMeth), ItemTexts(Window->Snapshot()->EventList));
+  const auto* click = static_cast<TEProperty*>(
+      Window->Snapshot()->EventList->GetObject(Window->Snapshot()->EventList->IndexOf("OnClick")));
+  EXPECT_EQ(Window->GridMeth->Cells(1, Window->Snapshot()->EventList->IndexOf("OnClick")),
+            click->ValueText);
+}
+
+TEST_F(InspectorTest, InspectingTheFormSelectsTheForm) {
+  Show(Host);
+  EXPECT_EQ(ListTexts(Window->ListComp), ExpectedEntries(Host));
+  EXPECT_EQ(SelectedText(Window->ListComp), "HostForm: THostForm");
+  EXPECT_EQ(Window->CurrentObject(), Host);
+}
+
+TEST_F(InspectorTest, ValueNamesShowForTheirValuesAndNumbersOutsideTheirRange) {
+  Show(Host->Button1);
+  const int32_t row = RowOf("ModalResult");
+  EXPECT_EQ(Window->PropGrid->Cells(1, row), "mrNone");
+  EXPECT_EQ(Window->GridRowProperty(row)->ValueText, "0");
+
+  Host->Button1->SetModalResult(static_cast<TModalResult>(42));
+  Show(Host->Button1);
+  EXPECT_EQ(Window->PropGrid->Cells(1, RowOf("ModalResult")), "42");
+  Host->Button1->SetModalResult(static_cast<TModalResult>(-1));
+  Show(Host->Button1);
+  EXPECT_EQ(Window->PropGrid->Cells(1, RowOf("ModalResult")), "-1");
+}
+
+TEST_F(InspectorTest, MenuReferencesShowTheComponentsName) {
+  Show(Host);
+  EXPECT_EQ(Window->PropGrid->Cells(1, RowOf("Menu")), "MainMenu1");
+  EXPECT_EQ(Window->PropGrid->Cells(1, RowOf("Font")), "(TFont)");
+  EXPECT_EQ(Window->PropGrid->Cells(1, RowOf("PopupMenu")), "(TPopupMenu)");  // none set
+  Show(Host->Button1);
+  EXPECT_EQ(Window->PropGrid->Cells(1, RowOf("PopupMenu")), "PopupMenu1");
+}
+
+namespace {
+
+std::set<String> HiddenRows;
+void HideRows(String& name, String&, TPersistent*, PPropInfo, bool& hide) {
+  hide = HiddenRows.count(name) > 0;
+}
+void HideAllRows(String&, String&, TPersistent*, PPropInfo, bool& hide) { hide = true; }
+void RewriteCaption(String& name, String& value, TPersistent*, PPropInfo info, bool&) {
+  if (info->Name == "Caption") {
+    name = "Label";
+    value = "<" + value + ">";
+  }
+}
+
+}  // namespace
+
+TEST_F(InspectorTest, PropertyHookLeavesRowsOutAndGridRowsKeepTheirSnapshotRows) {
+  Show(Host->Sample1);
+  const std::vector<String> all = PropNames(Window->Snapshot());
+  ASSERT_GE(all.size(), 5u);
+  HiddenRows = {all[1]};
+  Window->OnFilterProperty = HideRows;
+  Show(Host->Sample1);
+  std::vector<String> expected = all;
+  expected.erase(expected.begin() + 1);
+  EXPECT_EQ(GridNames(Window->PropGrid), expected);
+  for (int32_t r = 0; r < Window->PropGrid->RowCount(); ++r)
+    EXPECT_EQ(Window->GridRowProperty(r)->PropInfo->Name, expected[static_cast<size_t>(r)]);
+  EXPECT_EQ(Window->GridRowProperty(Window->PropGrid->RowCount()), nullptr);
+
+  // An editor opens for the row that the grid row shows, not for PropList's row at that index.
+  OpenEditor(all[2]);
+  EXPECT_EQ(Window->EditorProperty()->PropInfo->Name, all[2]);
+
+  Window->OnFilterProperty = HideAllRows;
+  Show(Host->Sample1);
+  EXPECT_FALSE(Window->PropGrid->Visible());
+  EXPECT_EQ(Window->GridRowProperty(0), nullptr);
+  EXPECT_TRUE(Window->GridMeth->Visible());  // events are not filtered
+}
+
+TEST_F(InspectorTest, PropertyHookRewritesOnlyTheGridText) {
+  Window->OnFilterProperty = RewriteCaption;
+  Show(Host->Button1);
+  const int32_t row = RowOf("Label");
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(Window->PropGrid->Cells(1, row), "<Button1>");
+  EXPECT_EQ(Window->GridRowProperty(row)->ValueText, "Button1");
+  ClickValue(row);
+  ASSERT_EQ(Window->ActiveEditor(), Window->EditText);
+  EXPECT_EQ(Window->EditText->Text(), "Button1");
+}
+
+namespace {
+
+TComponent* HiddenComponent = nullptr;
+void HideComponent(TComponent* component, bool& hide) { hide = component == HiddenComponent; }
+
+}  // namespace
+
+TEST_F(InspectorTest, ComponentHookHidingTheRootListsTheRest) {
+  HiddenComponent = Host;
+  Window->OnFilterComponent = HideComponent;
+  Show(Host->Button1);
+  std::vector<String> expected = ExpectedEntries(Host);
+  std::erase(expected, "HostForm: THostForm");
+  EXPECT_EQ(ListTexts(Window->ListComp), expected);
+  EXPECT_EQ(SelectedText(Window->ListComp), "Button1: TButton");
+  EXPECT_EQ(Window->CurrentObject(), Host->Button1);
+}
+
+TEST_F(InspectorTest, ComponentHookHidingTheInspectedComponentSelectsNothing) {
+  Show(Host->Button2);
+  HiddenComponent = Host->Button1;
+  Window->OnFilterComponent = HideComponent;
+  Show(Host->Button1);
+  std::vector<String> expected = ExpectedEntries(Host);
+  std::erase(expected, "Button1: TButton");
+  EXPECT_EQ(ListTexts(Window->ListComp), expected);
+  EXPECT_EQ(Window->ListComp->ItemIndex(), -1);
+  EXPECT_EQ(Window->Snapshot(), nullptr);
+  EXPECT_EQ(Window->CurrentObject(), nullptr);
+  EXPECT_FALSE(Window->PropGrid->Visible());
+  EXPECT_FALSE(Window->GridMeth->Visible());
+  EXPECT_EQ(Window->GridRowProperty(0), nullptr);
+  ClickValue(0);  // nothing to click on: no editor, no crash
+  EXPECT_EQ(Window->ActiveEditor(), nullptr);
+}
+
+TEST_F(InspectorTest, NothingOrAnUnownedComponentGivesAnEmptyWindow) {
+  Show(Host->Button1);
+  TSample loose(nullptr);
+  for (TComponent* c : {static_cast<TComponent*>(nullptr), static_cast<TComponent*>(&loose)}) {
+    Show(c);
+    EXPECT_EQ(Window->ListComp->Items()->Count(), 0);
+    EXPECT_EQ(Window->Snapshot(), nullptr);
+    EXPECT_FALSE(Window->PropGrid->Visible());
+    EXPECT_FALSE(Window->GridMeth->Visible());
+  }
+}
+
+TEST_F(InspectorTest, PickingAnotherEntryReplacesTheRows) {
+  Show(Host->Button1);
+  OpenEditor("Caption");
+  const int target = Window->ListComp->Items()->IndexOf("Edit1: TEdit");
+  Pick(Window->ListComp, target);
+  EXPECT_EQ(Window->CurrentObject(), Host->Edit1);
+  EXPECT_EQ(Window->PropGrid->Cells(1, RowOf("Text")), "Edit1");
+  EXPECT_FALSE(Window->EditText->Visible());
+}
+
+TEST_F(InspectorTest, DestroyingTheShownComponentClearsBothGrids) {
+  Show(Host->Button2);
+  OpenEditor("Caption");
+  delete Host->Button2;
+  Settle();
+  EXPECT_EQ(Window->ListComp->Items()->IndexOf("Button2: TButton"), -1);
+  EXPECT_EQ(Window->ListComp->ItemIndex(), -1);
+  EXPECT_EQ(Window->Snapshot(), nullptr);
+  EXPECT_EQ(Window->CurrentObject(), nullptr);
+  EXPECT_FALSE(Window->PropGrid->Visible());
+  EXPECT_FALSE(Window->GridMeth->Visible());
+  EXPECT_EQ(Window->GridRowProperty(0), nullptr);
+  EXPECT_FALSE(Window->EditText->Visible());
+  EXPECT_EQ(Window->EditorProperty(), nullptr);
+}
+
+TEST_F(InspectorTest, DestroyingAnotherListedComponentDropsOnlyItsEntry) {
+  Show(Host->Button1);
+  delete Host->Edit1;
+  Settle();
+  std::vector<String> expected = ExpectedEntries(Host);
+  EXPECT_EQ(ListTexts(Window->ListComp), expected);
+  EXPECT_EQ(SelectedText(Window->ListComp), "Button1: TButton");
+  EXPECT_EQ(Window->CurrentObject(), Host->Button1);
+}
+
+TEST_F(InspectorTest, DestroyingAReferencedComponentForgetsTheReference) {
+  Show(Host->Button1);
+  const int32_t row = RowOf("PopupMenu");
+  delete Host->PopupMenu1;
+  Settle();
+  EXPECT_EQ(Window->GridRowProperty(row)->ObjectValue, nullptr);
+  EXPECT_EQ(Window->PropGrid->Cells(1, row), "(TPopupMenu)");
+  // The pick list is built from live components only.
+  ClickValue(row);
+  ASSERT_EQ(Window->ActiveEditor(), Window->EditCombo);
+  EXPECT_EQ(ItemTexts(Window->EditCombo->Items()), std::vector<String>{"PopupMenu2"});
+  EXPECT_EQ(Window->EditCombo->ItemIndex(), -1);
+}
+
+TEST_F(InspectorTest, DestroyingTheListedFormEmptiesTheWindow) {
+  Show(Host->Button1);
+  delete Host;
+  Host = nullptr;
+  Settle();
+  EXPECT_EQ(Window->ListComp->Items()->Count(), 0);
+  EXPECT_EQ(Window->Snapshot(), nullptr);
+  EXPECT_FALSE(Window->PropGrid->Visible());
+}
