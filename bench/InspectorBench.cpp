@@ -33,9 +33,31 @@
 
 // ---- The inspected classes -------------------------------------------------------------
 
-enum TBenchValue : uint8_t { ev00, ev01, ev02, ev03, ev04, ev05, ev06, ev07, ev08, ev09, ev10, ev11, ev12, ev13, ev14, ev15, ev16, ev17, ev18, ev19, ev20, ev21, ev22, ev23, ev24, ev25, ev26, ev27, ev28, ev29, ev30, ev31, ev32, ev33, ev34, ev35, ev36, ev37, ev38, ev39, ev40, ev41, ev42, ev43, ev44, ev45, ev46, ev47, ev48, ev49, ev50, ev51, ev52, ev53, ev54, ev55, ev56, ev57, ev58, ev59, ev60, ev61, ev62, ev63, ev64, ev65, ev66, ev67, ev68, ev69, ev70, ev71, ev72, ev73, ev74, ev75, ev76, ev77, ev78, ev79, ev80, ev81, ev82, ev83, ev84, ev85, ev86, ev87, ev88, ev89, ev90, ev91, ev92, ev93, ev94, ev95, ev96, ev97, ev98, ev99 };
+// An enumeration of 100 names, ev00 .. ev99.
+// clang-format off
+enum TBenchValue : uint8_t {
+    ev00, ev01, ev02, ev03, ev04, ev05, ev06, ev07, ev08, ev09, ev10, ev11, ev12, ev13,
+    ev14, ev15, ev16, ev17, ev18, ev19, ev20, ev21, ev22, ev23, ev24, ev25, ev26, ev27,
+    ev28, ev29, ev30, ev31, ev32, ev33, ev34, ev35, ev36, ev37, ev38, ev39, ev40, ev41,
+    ev42, ev43, ev44, ev45, ev46, ev47, ev48, ev49, ev50, ev51, ev52, ev53, ev54, ev55,
+    ev56, ev57, ev58, ev59, ev60, ev61, ev62, ev63, ev64, ev65, ev66, ev67, ev68, ev69,
+    ev70, ev71, ev72, ev73, ev74, ev75, ev76, ev77, ev78, ev79, ev80, ev81, ev82, ev83,
+    ev84, ev85, ev86, ev87, ev88, ev89, ev90, ev91, ev92, ev93, ev94, ev95, ev96, ev97,
+    ev98, ev99
+};
 DECLARE_TYPEINFO(TBenchValue)
-DEFINE_ENUM_TYPEINFO(TBenchValue, ev99, "ev00", "ev01", "ev02", "ev03", "ev04", "ev05", "ev06", "ev07", "ev08", "ev09", "ev10", "ev11", "ev12", "ev13", "ev14", "ev15", "ev16", "ev17", "ev18", "ev19", "ev20", "ev21", "ev22", "ev23", "ev24", "ev25", "ev26", "ev27", "ev28", "ev29", "ev30", "ev31", "ev32", "ev33", "ev34", "ev35", "ev36", "ev37", "ev38", "ev39", "ev40", "ev41", "ev42", "ev43", "ev44", "ev45", "ev46", "ev47", "ev48", "ev49", "ev50", "ev51", "ev52", "ev53", "ev54", "ev55", "ev56", "ev57", "ev58", "ev59", "ev60", "ev61", "ev62", "ev63", "ev64", "ev65", "ev66", "ev67", "ev68", "ev69", "ev70", "ev71", "ev72", "ev73", "ev74", "ev75", "ev76", "ev77", "ev78", "ev79", "ev80", "ev81", "ev82", "ev83", "ev84", "ev85", "ev86", "ev87", "ev88", "ev89", "ev90", "ev91", "ev92", "ev93", "ev94", "ev95", "ev96", "ev97", "ev98", "ev99")
+DEFINE_ENUM_TYPEINFO(TBenchValue, ev99,
+    "ev00", "ev01", "ev02", "ev03", "ev04", "ev05", "ev06", "ev07", "ev08", "ev09", "ev10",
+    "ev11", "ev12", "ev13", "ev14", "ev15", "ev16", "ev17", "ev18", "ev19", "ev20", "ev21",
+    "ev22", "ev23", "ev24", "ev25", "ev26", "ev27", "ev28", "ev29", "ev30", "ev31", "ev32",
+    "ev33", "ev34", "ev35", "ev36", "ev37", "ev38", "ev39", "ev40", "ev41", "ev42", "ev43",
+    "ev44", "ev45", "ev46", "ev47", "ev48", "ev49", "ev50", "ev51", "ev52", "ev53", "ev54",
+    "ev55", "ev56", "ev57", "ev58", "ev59", "ev60", "ev61", "ev62", "ev63", "ev64", "ev65",
+    "ev66", "ev67", "ev68", "ev69", "ev70", "ev71", "ev72", "ev73", "ev74", "ev75", "ev76",
+    "ev77", "ev78", "ev79", "ev80", "ev81", "ev82", "ev83", "ev84", "ev85", "ev86", "ev87",
+    "ev88", "ev89", "ev90", "ev91", "ev92", "ev93", "ev94", "ev95", "ev96", "ev97", "ev98",
+    "ev99")
+// clang-format on
 
 // The object whose rows the editor cases open.
 class TBenchTarget : public TComponent {
@@ -105,8 +127,9 @@ void BM_QtBaseline(benchmark::State& state) {
   TComponentProperties rows(host.Form->Components(n / 2));
   std::vector<std::pair<QString, QString>> cells;
   for (int i = 0; i < rows.PropCount; ++i)
-    cells.emplace_back(QString::fromStdString(rows.PropList->Get(i)),
-                       QString::fromStdString(static_cast<TEProperty*>(rows.PropList->GetObject(i))->ValueText));
+    cells.emplace_back(
+        QString::fromStdString(rows.PropList->Get(i)),
+        QString::fromStdString(static_cast<TEProperty*>(rows.PropList->GetObject(i))->ValueText));
   QComboBox combo;
   QTableWidget table(0, 2);
   combo.show();
@@ -126,7 +149,11 @@ void BM_QtBaseline(benchmark::State& state) {
   state.counters["components"] = n;
 }
 
-BENCHMARK(BM_SetComponent)->Name("SetComponent")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetComponent)
+    ->Name("SetComponent")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtBaseline)->Name("QtBaseline")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // ---- Placing an editor ---------------------------------------------------------------------
@@ -162,9 +189,15 @@ void PlaceEditor(benchmark::State& state, const char* row) {
   delete window;
 }
 
-BENCHMARK_CAPTURE(PlaceEditor, Colour, "Color")->Name("PlaceEditor/colour")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PlaceEditor, Enumeration, "Value")->Name("PlaceEditor/enum100")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PlaceEditor, Reference, "Target")->Name("PlaceEditor/reference1000")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlaceEditor, Colour, "Color")
+    ->Name("PlaceEditor/colour")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlaceEditor, Enumeration, "Value")
+    ->Name("PlaceEditor/enum100")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlaceEditor, Reference, "Target")
+    ->Name("PlaceEditor/reference1000")
+    ->Unit(benchmark::kMillisecond);
 
 // ---- Ratio report ----------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 // program starts and ends.
 
 #include "inspector/PEdit.h"
+
 #include "model/PropUni.h"
 
 namespace {

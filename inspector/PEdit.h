@@ -166,7 +166,7 @@ class TFrmProperties : public TForm {
   // The row that the open editor writes to, and its grid row; none once it closed.
   TEProperty* EditorProperty_ = nullptr;
   int32_t OpenRow_ = -1;
-  int EditorCellTop_ = 0;  // where the open editor's cell was, to follow it on scrolling
+  int EditorCellTop_ = 0;    // where the open editor's cell was, to follow it on scrolling
   uint64_t Generation_ = 0;  // counts the snapshots dropped
   std::shared_ptr<bool> Alive_;
   // The snapshot row that each row of the Properties grid shows.

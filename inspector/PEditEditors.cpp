@@ -85,14 +85,19 @@ void TFrmProperties::RefreshPreview(const String& typeName) {
   PPreview->Show();
   const TEProperty* row = EditorProperty_;
   TObject* object = nullptr;
-  if (KindOf(row) == tkClass && CurrentObject_) object = GetObjectProp(CurrentObject_, row->PropInfo);
+  if (KindOf(row) == tkClass && CurrentObject_)
+    object = GetObjectProp(CurrentObject_, row->PropInfo);
   TPicture* picture = PPreview->Picture();
   if (typeName == "TICON") {
-    if (object) picture->Icon()->Assign(static_cast<TPersistent*>(object));
-    else picture->Assign(nullptr);
+    if (object)
+      picture->Icon()->Assign(static_cast<TPersistent*>(object));
+    else
+      picture->Assign(nullptr);
   } else if (typeName == "TBITMAP") {
-    if (object) picture->Bitmap()->Assign(static_cast<TPersistent*>(object));
-    else picture->Assign(nullptr);
+    if (object)
+      picture->Bitmap()->Assign(static_cast<TPersistent*>(object));
+    else
+      picture->Assign(nullptr);
   } else if (typeName == "TPICTURE") {
     picture->Assign(static_cast<TPersistent*>(object));
   } else {
@@ -142,7 +147,8 @@ void TFrmProperties::FillEditor(const String& typeName, TRect& rect) {
       EditCombo->Items()->Add(name);
     }
     const int64_t index = int64_t{StrToInt(row->ValueText)} - names->LowIndex;
-    EditCombo->SetItemIndex(index >= 0 && index < EditCombo->Items()->Count() ? static_cast<int>(index) : -1);
+    EditCombo->SetItemIndex(
+        index >= 0 && index < EditCombo->Items()->Count() ? static_cast<int>(index) : -1);
     return;
   }
   switch (kind) {
@@ -184,7 +190,8 @@ void TFrmProperties::FillEditor(const String& typeName, TRect& rect) {
   if (kind == tkEnumeration) {
     ActiveEditor_ = EditCombo;
     EditCombo->Items()->Clear();
-    for (int32_t v = row->MinValue; v <= row->MaxValue; ++v) EditCombo->Items()->Add(GetEnumName(type, v));
+    for (int32_t v = row->MinValue; v <= row->MaxValue; ++v)
+      EditCombo->Items()->Add(GetEnumName(type, v));
     EditCombo->SetItemIndex(EditCombo->Items()->IndexOf(row->ValueText));
     return;
   }
@@ -248,8 +255,10 @@ void TFrmProperties::EditTextKeyPress(TObject*, char& key) {
       if (key == '-' ? row->MinValue >= 0 : !digit) key = 0;
       break;
     case tkFloat:
-      if (key == '.' && EditText->Text().empty()) key = 0;
-      else if (key != '-' && key != '.' && !digit) key = 0;
+      if (key == '.' && EditText->Text().empty())
+        key = 0;
+      else if (key != '-' && key != '.' && !digit)
+        key = 0;
       break;
     case tkChar:
       if (digit && Pos("#", EditText->Text()) == 0) key = 0;

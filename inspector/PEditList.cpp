@@ -74,7 +74,8 @@ void TFrmProperties::SetComponent(TComponent* component) {
   }
   ListComp->SetSorted(true);
   items->EndUpdate();
-  if (selected >= 0 && items->GetObject(selected) != component) selected = items->IndexOfObject(component);
+  if (selected >= 0 && items->GetObject(selected) != component)
+    selected = items->IndexOfObject(component);
   ListComp->SetItemIndex(selected);
   ListCompChange(this);
   if (ActiveEditor_ && ActiveEditor_->Visible()) ActiveEditor_->Hide();

@@ -115,11 +115,11 @@ TEST_P(TypingTest, TheKeyFilterKeepsWhatTheRowsKindAllows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, TypingTest,
-    ::testing::Values(TypingCase{"Count", "-12a3", "-123"},   // Integer: "-" allowed
-                      TypingCase{"Size", "-1x2", "12"},       // Word: no "-"
-                      TypingCase{"Ratio", ".1.5e", "1.5"},     // no "." first, no letters
+    ::testing::Values(TypingCase{"Count", "-12a3", "-123"},  // Integer: "-" allowed
+                      TypingCase{"Size", "-1x2", "12"},      // Word: no "-"
+                      TypingCase{"Ratio", ".1.5e", "1.5"},   // no "." first, no letters
                       TypingCase{"Ratio", "-0.5", "-0.5"},
-                      TypingCase{"Letter", "A65", "A"},        // digits only after "#"
+                      TypingCase{"Letter", "A65", "A"},  // digits only after "#"
                       TypingCase{"Letter", "#65", "#65"},
                       TypingCase{"Title", "Button2 x", "Button2 x"},  // strings: anything
                       TypingCase{"Name", "Sample9", "Sample9"}));
@@ -270,7 +270,8 @@ TEST_F(EditorTest, AComponentReferenceIsPickedFromTheFormsComponents) {
   const int32_t row = RowOf("PopupMenu");
   OpenEditor("PopupMenu");
   ASSERT_EQ(Window->ActiveEditor(), Window->EditCombo);
-  EXPECT_EQ(ItemTexts(Window->EditCombo->Items()), (std::vector<String>{"PopupMenu1", "PopupMenu2"}));
+  EXPECT_EQ(ItemTexts(Window->EditCombo->Items()),
+            (std::vector<String>{"PopupMenu1", "PopupMenu2"}));
   EXPECT_EQ(Window->EditCombo->Items()->Get(Window->EditCombo->ItemIndex()), "PopupMenu1");
   Pick(Window->EditCombo, 1);
   Leave();
@@ -305,7 +306,8 @@ TEST_F(EditorTest, TheDialogButtonRunsTheRegisteredEditor) {
   EXPECT_EQ(Window->EditorExe->Text(), "(TFont)");
   EXPECT_EQ(Window->EditorExe->Font()->Color(), clBlue);
   EXPECT_TRUE(Window->EditorExe->ReadOnly());
-  EXPECT_EQ(Window->EditButton->BoundsRect(), Rect(field.Right - 16, field.Top + 1, field.Right, field.Bottom - 1));
+  EXPECT_EQ(Window->EditButton->BoundsRect(),
+            Rect(field.Right - 16, field.Top + 1, field.Right, field.Bottom - 1));
   EXPECT_EQ(Window->EditButton->Caption(), "...");
 
   QTest::mouseDClick(Window->EditorExe->Widget(), Qt::LeftButton);

@@ -77,8 +77,8 @@ void InspectorTest::SetUp() {
   Host->Show();
   Window = TCustomForm::Create<TFrmProperties>(nullptr);
   ShowAndActivate(Window);
-  Application->OnException = TExceptionEvent(
-      [this](TObject*, const Exception& e) { Errors.push_back(e.Message); });
+  Application->OnException =
+      TExceptionEvent([this](TObject*, const Exception& e) { Errors.push_back(e.Message); });
 }
 
 void InspectorTest::TearDown() {

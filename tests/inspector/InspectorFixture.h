@@ -29,12 +29,12 @@ class TSample : public TComponent {
   explicit TSample(TComponent* owner);
   ~TSample() override;
 
-  int32_t Count = 0;        // Integer: "-" allowed
-  uint16_t Size = 0;        // Word: no "-"
-  double Ratio = 0;         // Double
-  char Letter = 'A';        // Char
-  String Title;             // long string
-  TColor Color = clRed;     // a colour
+  int32_t Count = 0;     // Integer: "-" allowed
+  uint16_t Size = 0;     // Word: no "-"
+  double Ratio = 0;      // Double
+  char Letter = 'A';     // Char
+  String Title;          // long string
+  TColor Color = clRed;  // a colour
   TCursor Cursor = crDefault;
   bool Flag = false;
   TAlign Align = alNone;

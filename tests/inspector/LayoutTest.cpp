@@ -9,7 +9,9 @@
 
 namespace {
 
-int SectionWidth(THeaderControl* header, int index) { return header->Sections()->Items(index)->Width(); }
+int SectionWidth(THeaderControl* header, int index) {
+  return header->Sections()->Items(index)->Width();
+}
 
 void ExpectFitted(THeaderControl* header, TStringGrid* grid) {
   EXPECT_EQ(SectionWidth(header, 0) + SectionWidth(header, 1), header->Width());

@@ -98,8 +98,9 @@ TEST_F(QuarnelTest, WithoutAutoShowInspectFillsTheHiddenWindowUntilShown) {
 }
 
 TEST_F(QuarnelTest, TwoComponentsHaveTwoWindows) {
-  Read("  object Quarnel1: TQuarnel\n    AutoShow = False\n  end\n"
-       "  object Quarnel2: TQuarnel\n    AutoShow = False\n  end\n");
+  Read(
+      "  object Quarnel1: TQuarnel\n    AutoShow = False\n  end\n"
+      "  object Quarnel2: TQuarnel\n    AutoShow = False\n  end\n");
   TFrmProperties* first = Host->Quarnel1->Inspector();
   TFrmProperties* second = Host->Quarnel2->Inspector();
   ASSERT_NE(first, second);
@@ -145,8 +146,9 @@ TEST_F(QuarnelTest, AnInspectedQuarnelShowsItsElevenRows) {
 
 TEST_F(QuarnelTest, DestroyingTheFormDestroysItsWindows) {
   const int before = Application->FormCount();
-  Read("  object Quarnel1: TQuarnel\n  end\n"
-       "  object Quarnel2: TQuarnel\n    AutoShow = False\n  end\n");
+  Read(
+      "  object Quarnel1: TQuarnel\n  end\n"
+      "  object Quarnel2: TQuarnel\n    AutoShow = False\n  end\n");
   EXPECT_EQ(Application->FormCount(), before + 3);
   delete Host;
   Host = nullptr;
