@@ -313,11 +313,15 @@ void TPageControl::Paint() {
     p->setPen(ToQColor(page->Enabled() ? Font()->Color() : clGrayText));
     p->drawText(text, Qt::AlignCenter | Qt::TextSingleLine, ToQString(page->Caption()));
     if (active && Focused()) {
+      // A dotted frame just around the caption.
+      const QFontMetrics metrics(p->font());
+      const QRect around = metrics.boundingRect(text, Qt::AlignCenter | Qt::TextSingleLine,
+                                                ToQString(page->Caption()));
       QPen pen(ToQColor(Font()->Color()));
       pen.setStyle(Qt::DotLine);
       p->setPen(pen);
       p->setBrush(Qt::NoBrush);
-      p->drawRect(text.adjusted(3, 3, -4, -3));
+      p->drawRect(around.adjusted(-2, 0, 1, 0) & text.adjusted(2, 2, -3, -2));
     }
   };
   for (int32_t i = 0; i < static_cast<int32_t>(tabs.size()); ++i)

@@ -488,15 +488,18 @@ void TCustomGrid::ScrollIntoView(int32_t col, int32_t row, bool byUser) {
     while (t > FixedRows_ && used + RowSpan(t - 1) <= avail) used += RowSpan(--t);
     top = std::max(top, t);
   }
+  // With whole rows selected the row is what must show, not one of its cells.
   int32_t left = LeftCol_;
-  if (col < left) {
-    left = col;
-  } else {
-    const int avail = ClientWidth() - FixedWidth();
-    int32_t c = col;
-    int used = ColSpan(col);
-    while (c > FixedCols_ && used + ColSpan(c - 1) <= avail) used += ColSpan(--c);
-    left = std::max(left, c);
+  if (!Options_.Contains(goRowSelect)) {
+    if (col < left) {
+      left = col;
+    } else {
+      const int avail = ClientWidth() - FixedWidth();
+      int32_t c = col;
+      int used = ColSpan(col);
+      while (c > FixedCols_ && used + ColSpan(c - 1) <= avail) used += ColSpan(--c);
+      left = std::max(left, c);
+    }
   }
   ScrollTo(top, left, byUser);
 }
@@ -625,6 +628,19 @@ void TCustomGrid::DrawCell(int32_t col, int32_t row, const TRect& rect, TGridDra
 
 namespace {
 
+// Saves the painter's state for a scope; a handler that raises while drawing a cell still
+// leaves the painter as it found it.
+class SavedPainter {
+ public:
+  explicit SavedPainter(QPainter* p) : P_(p) { P_->save(); }
+  ~SavedPainter() { P_->restore(); }
+  SavedPainter(const SavedPainter&) = delete;
+  SavedPainter& operator=(const SavedPainter&) = delete;
+
+ private:
+  QPainter* P_;
+};
+
 // The classic sunken edge of a bordered control.
 void DrawSunkenBorder(QPainter& p, int w, int h, bool ctl3D) {
   if (!ctl3D) {
@@ -660,7 +676,7 @@ void TCustomGrid::Paint() {
   if (D_->VShown && D_->HShown)
     p->fillRect(b + cw, b + ch, ScrollBarSize, ScrollBarSize, ToQColor(clBtnFace));
 
-  p->save();
+  SavedPainter saved(p);
   p->translate(b, b);
   p->setClipRect(0, 0, cw, ch, Qt::IntersectClip);
   const QRect clip = p->clipBoundingRect().toAlignedRect();
@@ -736,9 +752,8 @@ void TCustomGrid::Paint() {
         canvas->Font()->Assign(Font());
         if (lit) canvas->Font()->SetColor(clHighlightText);
         canvas->Brush()->SetColor(fixed ? FixedColor_ : lit ? clHighlight : Color());
-        p->save();
+        SavedPainter cellState(p);
         DrawCell(c, r, Rect(col.X, y, col.X + w, y + h), state);
-        p->restore();
       }
       // The lines after the cell: to its right, then below it and its right line.
       const bool vertOn = Options_.Contains(fixed ? goFixedVertLine : goVertLine);
@@ -787,7 +802,6 @@ void TCustomGrid::Paint() {
   // What lies beyond the last column and the last row.
   if (right < cw) p->fillRect(right, 0, cw - right, ch, back);
   if (y < ch) p->fillRect(0, y, std::min(right, cw), ch - y, back);
-  p->restore();
 }
 
 // ---- Mouse and keys -------------------------------------------------------------------

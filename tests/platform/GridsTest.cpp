@@ -470,3 +470,17 @@ end)");
   EXPECT_EQ(g->CellRect(1, 1), Rect(65, 20, 129, 39));
   delete form;
 }
+
+TEST_F(GridTest, AWholeRowShowsWithoutScrollingSideways) {
+  // As in the inspector: the value column reaches under the scroll bar.
+  Grid->SetColWidths(1, 199);
+  ClickAt(Grid, 150, RowY(2));
+  PressKey(Grid, VK_DOWN);
+  EXPECT_EQ(Grid->LeftCol(), 0);
+  EXPECT_EQ(Grid->CellRect(0, 3), Rect(0, 60, 100, 79));
+  // Without whole-row selection the current cell is brought fully into view.
+  Grid->SetOptions({goVertLine, goHorzLine});
+  Grid->SetColWidths(1, 250);
+  PressKey(Grid, VK_DOWN);
+  EXPECT_EQ(Grid->LeftCol(), 1);
+}
