@@ -1,6 +1,7 @@
 // The demo's main form and its class editor.
 #include "demo/Unit1.h"
 
+#include "inspector/PEdit.h"
 #include "model/PropUni.h"
 #include "platform/ComCtrls.h"
 #include "platform/Dialogs.h"
@@ -19,9 +20,9 @@ void ControlScrollBarEditor(TObject* instance, PPropInfo) {
   MessageDlg("Editing ControlScrollBar of component " + name, mtConfirmation, {mbOK, mbCancel}, 0);
 }
 
-void TForm1::Button1Click(TObject*) {}  // inspects the sender once the form carries an inspector
+void TForm1::Button1Click(TObject* Sender) { PC1->Inspect(dynamic_cast<TComponent*>(Sender)); }
 
-void TForm1::Button2Click(TObject*) {}
+void TForm1::Button2Click(TObject*) { PC1->Inspect(MainMenu1); }
 
 void TForm1::FormCreate(TObject*) {
   RegisterClassEditor("TControlScrollBar", ControlScrollBarEditor);
@@ -29,6 +30,7 @@ void TForm1::FormCreate(TObject*) {
 
 PUBLISH(TForm1) {
   c.Field("Label1", &TForm1::Label1);
+  c.Field("PC1", &TForm1::PC1);
   c.Field("Button1", &TForm1::Button1);
   c.Field("Animate1", &TForm1::Animate1);
   c.Field("ComboBox1", &TForm1::ComboBox1);

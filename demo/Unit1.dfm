@@ -18,6 +18,13 @@ object Form1: TForm1
     Caption = 'Spy me'
     OnClick = Button1Click
   end
+  object PC1: TQuarnel
+    Left = 105
+    Top = 105
+    Width = 0
+    Height = 0
+    StartComponent = Animate1
+  end
   object Button1: TButton
     Left = 208
     Top = 96

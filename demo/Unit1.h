@@ -11,6 +11,7 @@ class TComboBox;
 class TLabel;
 class TMainMenu;
 class TMenuItem;
+class TQuarnel;
 
 class TForm1 : public TForm {
   DECLARE_CLASS(TForm1, TForm)
@@ -26,6 +27,7 @@ class TForm1 : public TForm {
 
   // Filled from the form description.
   TLabel* Label1 = nullptr;
+  TQuarnel* PC1 = nullptr;
   TButton* Button1 = nullptr;
   TAnimate* Animate1 = nullptr;
   TComboBox* ComboBox1 = nullptr;

@@ -3,10 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenuBar>
+#include <QTest>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "demo/Unit1.h"
+#include "inspector/PEdit.h"
 #include "model/PropUni.h"
 #include "platform/ComCtrls.h"
 #include "platform/Dialogs.h"
@@ -33,6 +40,39 @@ class DemoTest : public testing::Test {
     ShowAndActivate(Form.get());
   }
 
+  // What the inspector's component list has selected.
+  String Selected() const {
+    TComboBox* list = Form->PC1->Inspector()->ListComp;
+    const int i = list->ItemIndex();
+    return i < 0 ? String("(none)") : list->Items()->Get(i);
+  }
+  static String Entry(TComponent* c) { return c->Name() + ": " + c->ClassName(); }
+
+  // Picks entry index of a combo box in its dropped-down list with the mouse.
+  static void PickInList(TComboBox* combo, int index) {
+    auto* box = qobject_cast<QComboBox*>(combo->Widget());
+    ASSERT_NE(box, nullptr);
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    // A release that comes right after the list opened belongs to the opening click.
+    WaitMs(QApplication::doubleClickInterval() + 50);
+    const QPoint at = view->visualRect(view->model()->index(index, 0)).center();
+    QTest::mouseMove(view->viewport(), at);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    ProcessEvents();
+  }
+
+  // Chooses a top-level item of the form's menu bar with the mouse.
+  void ChooseInMenuBar(TMenuItem* item) {
+    auto* bar = Form->Widget()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    const QRect r = bar->actionGeometry(item->Action());
+    ASSERT_FALSE(r.isEmpty());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, r.center());
+    ProcessEvents();
+  }
+
   std::unique_ptr<TForm1> Form;
 };
 
@@ -49,9 +89,12 @@ TEST_F(DemoTest, DescriptionBuildsTheFormInItsOrder) {
 
   std::vector<String> order;
   for (int i = 0; i < Form->ComponentCount(); ++i) order.push_back(Form->Components(i)->Name());
-  EXPECT_EQ(order, (std::vector<String>{"Label1", "Button1", "Animate1", "ComboBox1", "Button2",
-                                        "MainMenu1", "Spyme1"}));
+  EXPECT_EQ(order, (std::vector<String>{"Label1", "PC1", "Button1", "Animate1", "ComboBox1",
+                                        "Button2", "MainMenu1", "Spyme1"}));
 
+  EXPECT_EQ(Form->PC1->StartComponent(), Form->Animate1);
+  EXPECT_TRUE(Form->PC1->AutoShow());
+  EXPECT_FALSE(Form->PC1->ShowImagePreview());
   EXPECT_FALSE(Form->Animate1->Active());
   EXPECT_EQ(Form->Animate1->CommonAVI(), aviFindComputer);
   EXPECT_EQ(Form->Animate1->StopFrame(), 8);
@@ -63,6 +106,37 @@ TEST_F(DemoTest, DescriptionBuildsTheFormInItsOrder) {
   ASSERT_EQ(Form->MainMenu1->Items()->Count(), 1);
   EXPECT_EQ(Form->MainMenu1->Items()->Items(0), Form->Spyme1);
   EXPECT_EQ(Form->Spyme1->Caption(), "Spy me");
+}
+
+TEST_F(DemoTest, InspectorOpensOnTheAnimationBeforeAnyClick) {
+  EXPECT_TRUE(Form->PC1->Inspector()->Visible());
+  EXPECT_EQ(Selected(), "Animate1: TAnimate");
+  EXPECT_EQ(Form->PC1->InspectedComponent(), nullptr);
+}
+
+TEST_F(DemoTest, EachClickInspectsWhatWasClicked) {
+  struct Case {
+    const char* What;
+    std::function<void()> Do;
+    TComponent* Expected;
+  };
+  TForm1* f = Form.get();
+  const std::vector<Case> cases{
+      {"the form's empty area", [f] { ClickAt(f, 20, 120); }, f},
+      {"the label", [f] { ClickAt(f->Label1); }, f->Label1},
+      {"Button1", [f] { ClickAt(f->Button1); }, f->Button1},
+      {"an entry of ComboBox1", [f] { PickInList(f->ComboBox1, 0); }, f->ComboBox1},
+      {"the menu item", [this, f] { ChooseInMenuBar(f->Spyme1); }, f->Spyme1},
+      {"Spy menu", [f] { ClickAt(f->Button2); }, f->MainMenu1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    Form->PC1->Inspect(Form->Animate1);  // something else than what the click inspects
+    c.Do();
+    ProcessEvents();
+    EXPECT_EQ(Form->PC1->InspectedComponent(), c.Expected);
+    EXPECT_EQ(Selected(), Entry(c.Expected));
+  }
 }
 
 TEST_F(DemoTest, FormCreateRegistersTheScrollBarEditorOnce) {
