@@ -1,13 +1,13 @@
 // The class-editor and value-name registries: doubly linked lists in registration order,
-// each with an index beside it so that a lookup costs one hash probe however many names
-// a host registers. The index keeps the earliest record of each folded name, which is
+// each with a hash index beside it so that a lookup costs the same however many names a
+// host registers. The index keeps the earliest record of each folded name, which is
 // exactly what a walk from the first record would find.
 #include "model/PropUniRegistry.h"
 
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/Controls.h"
 
@@ -15,24 +15,71 @@ namespace {
 
 constexpr char Fold(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
-// Hash and equality with ASCII letters folded to upper case and every other byte kept.
-struct FoldHash {
-  size_t operator()(std::string_view s) const noexcept {
-    uint64_t h = 14695981039346656037ull;  // FNV-1a
-    for (char c : s) h = (h ^ static_cast<unsigned char>(Fold(c))) * 1099511628211ull;
-    return static_cast<size_t>(h);
+// FNV-1a over the name with ASCII letters folded to upper case, every other byte kept.
+uint64_t FoldHash(std::string_view s) {
+  uint64_t h = 14695981039346656037ull;
+  for (char c : s) h = (h ^ static_cast<unsigned char>(Fold(c))) * 1099511628211ull;
+  return h;
+}
+
+// Open addressing with linear probing over a power-of-two table kept at most half full,
+// so that the usual lookup (a miss: most types have no editor) costs one hash and a probe
+// or two. Entries are added, never removed, until the whole index is cleared.
+template <class Rec, String Rec::*Key>
+class TFoldIndex {
+ public:
+  Rec* Find(std::string_view name) const {
+    if (Slots_.empty()) return nullptr;
+    const uint64_t h = FoldHash(name);
+    for (size_t i = h & Mask(); Slots_[i].Record; i = (i + 1) & Mask())
+      if (Slots_[i].Hash == h && SameText(Slots_[i].Record->*Key, name)) return Slots_[i].Record;
+    return nullptr;
   }
-};
-struct FoldEqual {
-  bool operator()(std::string_view a, std::string_view b) const noexcept { return SameText(a, b); }
+
+  // Adds rec unless a record of the same folded name is already there.
+  void AddFirst(Rec* rec) {
+    if (Find(rec->*Key)) return;
+    if ((Count_ + 1) * 2 > Slots_.size()) Grow();
+    Put({FoldHash(rec->*Key), rec});
+    ++Count_;
+  }
+
+  void Clear() {
+    Slots_.clear();
+    Count_ = 0;
+  }
+
+  void Swap(TFoldIndex& other) noexcept {
+    Slots_.swap(other.Slots_);
+    std::swap(Count_, other.Count_);
+  }
+
+ private:
+  struct Slot {
+    uint64_t Hash = 0;
+    Rec* Record = nullptr;
+  };
+  size_t Mask() const { return Slots_.size() - 1; }
+  void Put(const Slot& slot) {
+    size_t i = slot.Hash & Mask();
+    while (Slots_[i].Record) i = (i + 1) & Mask();
+    Slots_[i] = slot;
+  }
+  void Grow() {
+    std::vector<Slot> old(Slots_.empty() ? 16 : Slots_.size() * 2);
+    old.swap(Slots_);
+    for (const Slot& slot : old)
+      if (slot.Record) Put(slot);
+  }
+  std::vector<Slot> Slots_;
+  size_t Count_ = 0;
 };
 
 template <class Rec, String Rec::*Key>
 struct TRegistry {
   Rec* First = nullptr;
   Rec* Last = nullptr;
-  // Keys view the records' own names, which live exactly as long as the entries.
-  std::unordered_map<std::string_view, Rec*, FoldHash, FoldEqual> Index;
+  TFoldIndex<Rec, Key> Index;  // the earliest record of each folded name
 
   TRegistry() = default;
   TRegistry(const TRegistry&) = delete;
@@ -40,7 +87,7 @@ struct TRegistry {
   ~TRegistry() { Clear(); }
 
   Rec* Append(std::unique_ptr<Rec> owned) {
-    Index.try_emplace(std::string_view(owned.get()->*Key), owned.get());  // keeps an earlier one
+    Index.AddFirst(owned.get());  // may raise (memory): the record is then freed
     Rec* rec = owned.release();
     if (!First) First = rec;
     if (Last) Last->Next = rec;
@@ -50,14 +97,11 @@ struct TRegistry {
     return rec;
   }
 
-  Rec* Find(std::string_view name) const {
-    const auto it = Index.find(name);
-    return it == Index.end() ? nullptr : it->second;
-  }
+  Rec* Find(std::string_view name) const { return Index.Find(name); }
 
   // Frees every record, in registration order.
   void Clear() {
-    Index.clear();
+    Index.Clear();
     Rec* rec = First;
     First = Last = nullptr;
     while (rec) {
@@ -70,7 +114,7 @@ struct TRegistry {
   void Swap(TRegistry& other) noexcept {
     std::swap(First, other.First);
     std::swap(Last, other.Last);
-    Index.swap(other.Index);
+    Index.Swap(other.Index);
   }
 };
 
