@@ -320,6 +320,7 @@ class TCaseValidator : public QValidator {
 };
 
 struct TSelection {
+  bool Valid = false;
   int Start = -1;
   int Length = 0;
   int Cursor = 0;
@@ -330,34 +331,39 @@ struct TSelection {
 class TEditWidget : public QLineEdit {
  public:
   TEdit* Edit = nullptr;
-  TSelection Kept;  // the selection that focus-out took away
+  // The selection that focus-out took away (Qt drops it), given back on focus-in; code
+  // that changes the text or the selection meanwhile makes it void.
+  TSelection Kept;
 
  protected:
   void focusInEvent(QFocusEvent* e) override {
-    const TSelection before = Kept;
+    const TSelection now = Current();
+    const TSelection kept = Kept;
+    Kept = {};
     QLineEdit::focusInEvent(e);
     if (!Edit) return;
     const auto reason = e->reason();
-    const bool keyboard = reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason &&
-                          reason != Qt::PopupFocusReason;
-    if (Edit->AutoSelect() && keyboard) {
+    if (reason == Qt::MouseFocusReason) return;  // the click places the caret
+    const bool keyboard = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    if (Edit->AutoSelect() && keyboard)
       selectAll();
-    } else if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-               reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason ||
-               reason == Qt::ActiveWindowFocusReason) {
-      Restore(before);
-    }
+    else
+      Restore(kept.Valid ? kept : now);
   }
   void focusOutEvent(QFocusEvent* e) override {
-    Kept = Current();
+    const TSelection s = Current();
     QLineEdit::focusOutEvent(e);
-    // Qt drops the selection when the focus leaves; the control keeps it, shown or not.
-    if (Edit && !Edit->HideSelection()) Restore(Kept);
+    if (!Edit) return;
+    if (Edit->HideSelection())
+      Kept = s;
+    else
+      Restore(s);  // shown while the focus is elsewhere
   }
 
  private:
   TSelection Current() const {
     TSelection s;
+    s.Valid = true;
     s.Cursor = cursorPosition();
     if (hasSelectedText()) {
       s.Start = selectionStart();
@@ -430,6 +436,10 @@ class TMemoWidget : public QPlainTextEdit {
 namespace {
 
 QLineEdit* LineOf(QWidget* w) { return dynamic_cast<QLineEdit*>(w); }
+// Code changed the text or the selection: what focus-out kept no longer applies.
+void ForgetKept(QWidget* w) {
+  if (auto* edit = dynamic_cast<TEditWidget*>(w)) edit->Kept = {};
+}
 QPlainTextEdit* MemoOf(QWidget* w) { return dynamic_cast<QPlainTextEdit*>(w); }
 
 // Text changes made by code: they fire OnChange, but do not mark the control modified.
@@ -475,6 +485,7 @@ String TCustomEdit::Text() const {
 }
 
 void TCustomEdit::SetText(const String& value) {
+  ForgetKept(Widget());
   QString text = ToQString(value);
   TCodeChange code(CodeChanging);
   if (auto* line = LineOf(Widget())) {
@@ -562,6 +573,7 @@ int TCustomEdit::SelStart() const {
 }
 
 void TCustomEdit::SetSelStart(int value) {
+  ForgetKept(Widget());
   if (auto* line = LineOf(Widget())) {
     line->setCursorPosition(value);
   } else if (auto* memo = MemoOf(Widget())) {
@@ -581,6 +593,7 @@ int TCustomEdit::SelLength() const {
 }
 
 void TCustomEdit::SetSelLength(int value) {
+  ForgetKept(Widget());
   const int start = SelStart();
   if (auto* line = LineOf(Widget())) {
     line->setSelection(start, std::max(value, 0));
@@ -602,6 +615,7 @@ String TCustomEdit::SelText() const {
 }
 
 void TCustomEdit::SetSelText(const String& value) {
+  ForgetKept(Widget());
   TCodeChange code(CodeChanging);
   if (auto* line = LineOf(Widget()))
     line->insert(ToQString(value));
@@ -610,6 +624,7 @@ void TCustomEdit::SetSelText(const String& value) {
 }
 
 void TCustomEdit::SelectAll() {
+  ForgetKept(Widget());
   if (auto* line = LineOf(Widget()))
     line->selectAll();
   else if (auto* memo = MemoOf(Widget()))

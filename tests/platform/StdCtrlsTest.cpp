@@ -159,17 +159,30 @@ TEST_F(StdCtrlsTest, AutoSelectSelectsAllWhenEnteredByKeyboardOrCode) {
   EXPECT_EQ(second->SelStart(), 2);
 }
 
-TEST_F(StdCtrlsTest, SelectionSurvivesLosingTheFocusWhenNotHidden) {
+TEST_F(StdCtrlsTest, SelectionSurvivesLosingTheFocus) {
   auto* edit = Make<TEdit>(10, 10, 150, 21);
   auto* other = Make<TEdit>(10, 40, 150, 21);
   edit->SetText("abcdef");
-  edit->SetHideSelection(false);
+  edit->SetAutoSelect(false);
   Show();
-  edit->SetFocus();
-  edit->SetSelStart(1);
-  edit->SetSelLength(3);
+  for (bool hide : {false, true}) {
+    edit->SetHideSelection(hide);
+    edit->SetFocus();
+    edit->SetSelStart(1);
+    edit->SetSelLength(3);
+    other->SetFocus();
+    if (!hide) {
+      EXPECT_EQ(edit->SelText(), "bcd");  // still shown
+    }
+    edit->SetFocus();
+    EXPECT_EQ(edit->SelText(), "bcd") << hide;  // back with the focus
+  }
+  // A selection that code makes while the focus is elsewhere wins over the kept one.
   other->SetFocus();
-  EXPECT_EQ(edit->SelText(), "bcd");
+  edit->SetSelStart(4);
+  edit->SetSelLength(2);
+  edit->SetFocus();
+  EXPECT_EQ(edit->SelText(), "ef");
 }
 
 TEST_F(StdCtrlsTest, ReadOnlyEditRefusesTyping) {
