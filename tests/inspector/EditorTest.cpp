@@ -18,6 +18,12 @@ bool CountWrite(TObject*, const String&, const String&, PPropInfo) {
   return false;
 }
 
+String WrittenText;
+bool RecordWrite(TObject*, const String&, const String& value, PPropInfo) {
+  WrittenText = value;
+  return false;
+}
+
 std::vector<String> TableColours() {
   std::vector<String> names;
   GetColorValues([&](const String& s) { names.push_back(s); });
@@ -273,8 +279,11 @@ TEST_F(EditorTest, AComponentReferenceIsPickedFromTheFormsComponents) {
   EXPECT_EQ(ItemTexts(Window->EditCombo->Items()),
             (std::vector<String>{"PopupMenu1", "PopupMenu2"}));
   EXPECT_EQ(Window->EditCombo->Items()->Get(Window->EditCombo->ItemIndex()), "PopupMenu1");
+  Window->Snapshot()->OnQueryWrite = RecordWrite;
   Pick(Window->EditCombo, 1);
   Leave();
+  // The reference travels as the component's handle, never as an address.
+  EXPECT_EQ(WrittenText, IntToStr(Host->PopupMenu2->ComponentHandle()));
   EXPECT_EQ(Host->Button1->PopupMenu(), Host->PopupMenu2);
   EXPECT_EQ(Window->PropGrid->Cells(1, row), "(TPopupMenu)");
 }
@@ -315,7 +324,7 @@ TEST_F(EditorTest, TheDialogButtonRunsTheRegisteredEditor) {
   EXPECT_EQ(EditorRuns, 1);
   EXPECT_TRUE(Window->EditorExe->Visible());
 
-  OpenEditor("Font");
+  // From the field straight to its button: the button still takes the click.
   QTest::mouseClick(Window->EditButton->Widget(), Qt::LeftButton);
   Settle();
   EXPECT_EQ(EditorRuns, 2);
