@@ -413,6 +413,8 @@ void TCustomForm::SetVisible(bool value) {
   } else {
     Visible_ = false;
     window->hide();
+    // A modal form that code hides would keep its loop waiting unseen: end it.
+    if (Modal_ && ModalResult_ == mrNone) SetModalResult(mrCancel);
     DoHide();
   }
 }

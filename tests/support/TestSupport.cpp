@@ -42,13 +42,26 @@ Qt::MouseButton QtButton(TMouseButton b) {
   return b == mbRight ? Qt::RightButton : b == mbMiddle ? Qt::MiddleButton : Qt::LeftButton;
 }
 
-// Runs deferred deletes that are left when the tests end, before the units finish.
-class FlushEnvironment : public testing::Environment {
+// A modal dialog that no test scripted would wait forever: fail the test and close it.
+// Deferred deletes left when the tests end run before the units finish.
+class PlatformEnvironment : public testing::Environment {
  public:
-  void TearDown() override { ProcessEvents(); }
+  void SetUp() override {
+    if (!Application) return;
+    Application->OnModalStart = [](TCustomForm* form) {
+      std::string what = form->ClassName();
+      if (auto* box = dynamic_cast<TErrorBox*>(form)) what += " \"" + box->Message() + "\"";
+      ADD_FAILURE() << "A modal " << what << " opened without a script";
+      form->SetModalResult(mrCancel);
+    };
+  }
+  void TearDown() override {
+    if (Application) Application->OnModalStart = nullptr;
+    ProcessEvents();
+  }
 };
 [[maybe_unused]] testing::Environment* const kFlush =
-    testing::AddGlobalTestEnvironment(new FlushEnvironment);
+    testing::AddGlobalTestEnvironment(new PlatformEnvironment);
 
 }  // namespace
 

@@ -52,7 +52,8 @@ TRect WidgetBounds(TControl* control);
 // ---- Modal dialogs and errors ---------------------------------------------------------
 
 // The next modal form to open runs script inside its loop (then the script usually closes
-// it: set ModalResult, click a button, close it).
+// it: set ModalResult, click a button, close it). A modal form that opens without a script
+// fails the running test and is closed with mrCancel.
 void ScriptNextModal(std::function<void(TCustomForm*)> script);
 
 // While alive, errors that reach the application's error reporting are collected here
