@@ -71,7 +71,9 @@ void HandleCurrentException(TObject* sender, bool deferred) noexcept {
 
 PUBLISH(TApplication) {}
 
-TApplication::TApplication(TComponent* owner) : TComponent(owner) {}
+TApplication::TApplication(TComponent* owner) : TComponent(owner) {
+  if (QCoreApplication::instance()) Title_ = FromQString(QCoreApplication::applicationName());
+}
 
 TApplication::~TApplication() {
   BeginDestroy();

@@ -545,14 +545,17 @@ TModalResult TCustomForm::ShowModal() {
   if (Application) Application->ModalStarted(this);
   bool release = false;
   QEventLoop loop;
+  // Only a running application ends its modal loops when it terminates; a Terminate before
+  // Run (which makes Run return at once) leaves dialogs alone.
+  const auto ending = [] { return Application && Application->Running_ && Application->Terminated(); };
   while (*alive) {
-    if (ModalResult_ == mrNone && !(Application && Application->Terminated())) {
+    if (ModalResult_ == mrNone && !ending()) {
       ModalLoop_ = &loop;
       loop.exec();
       if (!*alive) break;
       ModalLoop_ = nullptr;
     }
-    if (Application && Application->Terminated()) {
+    if (ending()) {
       if (ModalResult_ == mrNone) ModalResult_ = mrCancel;
       break;
     }

@@ -134,7 +134,8 @@ TMenuItem::~TMenuItem() {
 
 void TMenuItem::ApplyAll() {
   Action_->setSeparator(IsLine());
-  Action_->setText(ToQString(Caption_));
+  // A separator with a text would be drawn as a section heading.
+  Action_->setText(IsLine() ? QString() : ToQString(Caption_));
   Action_->setCheckable(Checked_);
   Action_->setChecked(Checked_);
   Action_->setEnabled(Enabled_);

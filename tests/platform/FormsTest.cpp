@@ -333,6 +333,14 @@ TEST(FormsTest, ClosingTheMainFormWhileItIsModalEndsOnlyItsLoop) {
   EXPECT_EQ(Application->MainForm(), nullptr);
 }
 
+TEST(FormsTest, HidingAModalFormEndsItsLoop) {
+  FormList forms;
+  TForm* dialog = forms.Make();
+  ScriptNextModal([](TCustomForm* f) { f->Hide(); });
+  EXPECT_EQ(dialog->ShowModal(), mrCancel);
+  EXPECT_FALSE(dialog->Modal());
+}
+
 TEST(FormsTest, ModalLoopsNest) {
   FormList forms;
   TForm* outer = forms.Make();
