@@ -158,8 +158,20 @@ void BM_TablePaint(benchmark::State& state) {
 
 BENCHMARK(BM_GridFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableFill)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GridPaint)->ArgName("rows")->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TablePaint)->ArgName("rows")->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GridPaint)
+    ->ArgName("rows")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TablePaint)
+    ->ArgName("rows")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 
 // ---- Ratio report --------------------------------------------------------------------
 
@@ -187,15 +199,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
     };
     std::printf("\nGrid against QTableWidget (CPU time; below 1 the grid is faster):\n");
     if (time("BM_GridFill") > 0 && time("BM_TableFill") > 0)
-      std::printf("  fill 10,000 rows and paint: %.2f ms vs %.2f ms, ratio %.3f\n", time("BM_GridFill"),
-                  time("BM_TableFill"), time("BM_GridFill") / time("BM_TableFill"));
+      std::printf("  fill 10,000 rows and paint: %.2f ms vs %.2f ms, ratio %.3f\n",
+                  time("BM_GridFill"), time("BM_TableFill"),
+                  time("BM_GridFill") / time("BM_TableFill"));
     const double first = time("BM_GridPaint/rows:100");
     for (const char* rows : {"100", "1000", "10000", "100000"}) {
       const double ours = time(std::string("BM_GridPaint/rows:") + rows);
       const double base = time(std::string("BM_TablePaint/rows:") + rows);
       if (ours <= 0 || base <= 0) continue;
-      std::printf("  paint with %6s rows: %.1f us vs %.1f us, ratio %.3f; grid against its own at 100 rows %.2f\n",
-                  rows, ours, base, ours / base, first > 0 ? ours / first : 0.0);
+      std::printf(
+          "  paint with %6s rows: %.1f us vs %.1f us, ratio %.3f; grid against its own at 100 rows "
+          "%.2f\n",
+          rows, ours, base, ours / base, first > 0 ? ours / first : 0.0);
     }
   }
 

@@ -167,9 +167,12 @@ void THeaderControl::UpdateCursor(int x) {
   const bool split = Tracking_ || (x >= 0 && SectionEdgeAt(x));
   if (split == SplitCursor_) return;
   SplitCursor_ = split;
-  if (split) Widget()->setCursor(Qt::SplitHCursor);
-  else if (Cursor() == crDefault) Widget()->unsetCursor();
-  else Widget()->setCursor(ToQCursor(Cursor()));
+  if (split)
+    Widget()->setCursor(Qt::SplitHCursor);
+  else if (Cursor() == crDefault)
+    Widget()->unsetCursor();
+  else
+    Widget()->setCursor(ToQCursor(Cursor()));
 }
 
 void THeaderControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
@@ -192,7 +195,8 @@ void THeaderControl::MouseDown(TMouseButton button, TShiftState shift, int x, in
 void THeaderControl::MouseMove(TShiftState shift, int x, int y) {
   if (Tracking_) {
     const int64_t wanted = int64_t{TrackStartWidth_} + x - TrackStartX_;
-    int32_t width = static_cast<int32_t>(std::clamp<int64_t>(wanted, Tracking_->MinWidth(), Tracking_->MaxWidth()));
+    int32_t width = static_cast<int32_t>(
+        std::clamp<int64_t>(wanted, Tracking_->MinWidth(), Tracking_->MaxWidth()));
     if (OnSectionTrack && !Quiet()) OnSectionTrack(this, Tracking_, width, tsTrackMove);
     if (Tracking_) Tracking_->SetWidth(width);
   } else {
@@ -250,8 +254,8 @@ void THeaderControl::Paint() {
     if (r.width() <= 0) continue;
     p->fillRect(r, face);
     const bool down = s == Pressed_;
-    QRect inner = down ? FrameEdge(*p, r, ToQColor(clBtnShadow), ToQColor(clBtnShadow))
-                       : RaisedEdge(*p, r);
+    QRect inner =
+        down ? FrameEdge(*p, r, ToQColor(clBtnShadow), ToQColor(clBtnShadow)) : RaisedEdge(*p, r);
     inner.adjust(4, 0, -4, 0);
     if (down) inner.translate(1, 1);
     if (inner.width() <= 0 || s->Text().empty()) continue;
@@ -316,7 +320,8 @@ constexpr int GripSize = 12;
 constexpr int PanelGap = 2;
 }  // namespace
 
-TStatusBar::TStatusBar(TComponent* owner) : TCustomControl(owner), Panels_(std::make_unique<TStatusPanels>()) {
+TStatusBar::TStatusBar(TComponent* owner)
+    : TCustomControl(owner), Panels_(std::make_unique<TStatusPanels>()) {
   Panels_->OnUpdate = [this](TCollectionItem*) { Invalidate(); };
   SetColor(clBtnFace);
   SetAlign(alBottom);
@@ -385,9 +390,12 @@ void TStatusBar::Paint() {
       if (tr.Left >= w) break;
       QRect r = ToQRect(tr);
       TStatusPanel* panel = Panels_->Items(i);
-      if (panel->Bevel() == pbLowered) r = FrameEdge(*p, r, ToQColor(clBtnShadow), ToQColor(clBtnHighlight));
-      else if (panel->Bevel() == pbRaised) r = FrameEdge(*p, r, ToQColor(clBtnHighlight), ToQColor(clBtnShadow));
-      else r.adjust(1, 1, -1, -1);
+      if (panel->Bevel() == pbLowered)
+        r = FrameEdge(*p, r, ToQColor(clBtnShadow), ToQColor(clBtnHighlight));
+      else if (panel->Bevel() == pbRaised)
+        r = FrameEdge(*p, r, ToQColor(clBtnHighlight), ToQColor(clBtnShadow));
+      else
+        r.adjust(1, 1, -1, -1);
       p->setPen(ToQColor(Font()->Color()));
       drawText(r.adjusted(2, 0, -2, 0), panel->Text(), panel->Alignment());
     }

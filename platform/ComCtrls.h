@@ -29,15 +29,21 @@ DECLARE_TYPEINFO(TSectionTrackState)
 enum TStatusPanelBevel : uint8_t { pbNone, pbLowered, pbRaised };
 DECLARE_TYPEINFO(TStatusPanelBevel)
 enum TCommonAVI : uint8_t {
-  aviNone, aviFindFolder, aviFindFile, aviFindComputer, aviCopyFiles, aviCopyFile,
-  aviRecycleFile, aviEmptyRecycle, aviDeleteFile
+  aviNone,
+  aviFindFolder,
+  aviFindFile,
+  aviFindComputer,
+  aviCopyFiles,
+  aviCopyFile,
+  aviRecycleFile,
+  aviEmptyRecycle,
+  aviDeleteFile
 };
 DECLARE_TYPEINFO(TCommonAVI)
 
 // ---- Event types ----------------------------------------------------------------------
 
-struct TSectionNotifyEvent
-    : TEvent<void(THeaderControl* HeaderControl, THeaderSection* Section)> {
+struct TSectionNotifyEvent : TEvent<void(THeaderControl* HeaderControl, THeaderSection* Section)> {
   using TEvent::TEvent;
 };
 // While the user drags a section's edge; the handler may change Width.
@@ -99,7 +105,9 @@ class THeaderSections : public TCollection {
   DECLARE_CLASS(THeaderSections, TCollection)
  public:
   explicit THeaderSections(THeaderControl* header);
-  THeaderSection* Items(int index) const { return static_cast<THeaderSection*>(TCollection::Items(index)); }
+  THeaderSection* Items(int index) const {
+    return static_cast<THeaderSection*>(TCollection::Items(index));
+  }
   THeaderSection* operator[](int index) const { return Items(index); }
   THeaderSection* Add() { return static_cast<THeaderSection*>(TCollection::Add()); }
   THeaderControl* Header() const { return Header_; }
@@ -209,7 +217,7 @@ class TPageControl : public TCustomControl {
 
   int16_t TabHeight() const { return TabHeight_; }  // 0: fits the font
   void SetTabHeight(int16_t value);
-  int16_t TabWidth() const { return TabWidth_; }    // 0: fits each caption
+  int16_t TabWidth() const { return TabWidth_; }  // 0: fits each caption
   void SetTabWidth(int16_t value);
   bool HotTrack() const { return HotTrack_; }
   void SetHotTrack(bool value) { HotTrack_ = value; }
@@ -275,7 +283,9 @@ class TStatusPanels : public TCollection {
   DECLARE_CLASS(TStatusPanels, TCollection)
  public:
   TStatusPanels();
-  TStatusPanel* Items(int index) const { return static_cast<TStatusPanel*>(TCollection::Items(index)); }
+  TStatusPanel* Items(int index) const {
+    return static_cast<TStatusPanel*>(TCollection::Items(index));
+  }
   TStatusPanel* operator[](int index) const { return Items(index); }
   TStatusPanel* Add() { return static_cast<TStatusPanel*>(TCollection::Add()); }
 };
@@ -374,10 +384,14 @@ class TTreeNodes : public TPersistent {
 
   void Clear();
   // Appends after the last sibling of sibling (as the last root node for none).
-  TTreeNode* Add(TTreeNode* sibling, const String& text) { return AddObject(sibling, text, nullptr); }
+  TTreeNode* Add(TTreeNode* sibling, const String& text) {
+    return AddObject(sibling, text, nullptr);
+  }
   TTreeNode* AddObject(TTreeNode* sibling, const String& text, TObject* data);
   // Appends as the last child of parent (as the last root node for none).
-  TTreeNode* AddChild(TTreeNode* parent, const String& text) { return AddChildObject(parent, text, nullptr); }
+  TTreeNode* AddChild(TTreeNode* parent, const String& text) {
+    return AddChildObject(parent, text, nullptr);
+  }
   TTreeNode* AddChildObject(TTreeNode* parent, const String& text, TObject* data);
   void Delete(TTreeNode* node);
   void BeginUpdate();

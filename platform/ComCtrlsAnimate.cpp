@@ -110,19 +110,23 @@ struct Clip {
 const Clip& ClipOf(TCommonAVI avi) {
   static const Clip clips[] = {
       {0, 0, 0, [](QPainter&, double) {}},
-      {48, 45, 8, [](QPainter& p, double t) {  // aviFindFolder
+      {48, 45, 8,
+       [](QPainter& p, double t) {  // aviFindFolder
          DrawFolder(p, QRectF(8, 10, 32, 24));
          DrawMagnifier(p, Orbit(t, {22, 20}, 9, 6), 7);
        }},
-      {48, 45, 8, [](QPainter& p, double t) {  // aviFindFile
+      {48, 45, 8,
+       [](QPainter& p, double t) {  // aviFindFile
          DrawPage(p, QRectF(12, 4, 24, 32));
          DrawMagnifier(p, Orbit(t, {22, 20}, 8, 7), 7);
        }},
-      {48, 45, 8, [](QPainter& p, double t) {  // aviFindComputer
+      {48, 45, 8,
+       [](QPainter& p, double t) {  // aviFindComputer
          DrawComputer(p);
          DrawMagnifier(p, Orbit(t, {22, 15}, 9, 5), 7);
        }},
-      {272, 60, 12, [](QPainter& p, double t) {  // aviCopyFiles
+      {272, 60, 12,
+       [](QPainter& p, double t) {  // aviCopyFiles
          DrawFolder(p, QRectF(12, 18, 40, 30));
          DrawFolder(p, QRectF(220, 18, 40, 30));
          for (int k = 0; k < 2; ++k) {
@@ -131,19 +135,22 @@ const Clip& ClipOf(TCommonAVI avi) {
            DrawPage(p, QRectF(at.x(), at.y(), 14, 18));
          }
        }},
-      {272, 60, 12, [](QPainter& p, double t) {  // aviCopyFile
+      {272, 60, 12,
+       [](QPainter& p, double t) {  // aviCopyFile
          DrawFolder(p, QRectF(12, 18, 40, 30));
          DrawFolder(p, QRectF(220, 18, 40, 30));
          const QPointF at = Arc({40, 20}, {228, 20}, 16, t);
          DrawPage(p, QRectF(at.x(), at.y(), 14, 18));
        }},
-      {272, 60, 12, [](QPainter& p, double t) {  // aviRecycleFile
+      {272, 60, 12,
+       [](QPainter& p, double t) {  // aviRecycleFile
          DrawFolder(p, QRectF(12, 18, 40, 30));
          DrawBin(p, QRectF(222, 20, 34, 34));
          const QPointF at = Arc({40, 20}, {232, 16}, 14, t);
          DrawPage(p, QRectF(at.x(), at.y(), 14, 18));
        }},
-      {272, 60, 12, [](QPainter& p, double t) {  // aviEmptyRecycle
+      {272, 60, 12,
+       [](QPainter& p, double t) {  // aviEmptyRecycle
          DrawBin(p, QRectF(24, 20, 34, 34));
          for (int k = 0; k < 3; ++k) {
            const double s = std::fmod(t + k / 3.0, 1.0);
@@ -153,7 +160,8 @@ const Clip& ClipOf(TCommonAVI avi) {
          }
          p.setOpacity(1.0);
        }},
-      {272, 60, 12, [](QPainter& p, double t) {  // aviDeleteFile
+      {272, 60, 12,
+       [](QPainter& p, double t) {  // aviDeleteFile
          DrawFolder(p, QRectF(12, 18, 40, 30));
          const QPointF at = Arc({40, 20}, {240, 24}, 12, t);
          const double size = 1.0 - 0.8 * t;
@@ -174,7 +182,8 @@ struct TAnimate::Impl {
 
 TAnimate::TAnimate(TComponent* owner) : TCustomControl(owner), D_(std::make_unique<Impl>()) {
   D_->Timer.setInterval(FrameInterval);
-  QObject::connect(&D_->Timer, &QTimer::timeout, &D_->Timer, [this] { Guard(this, [&] { Step(); }); });
+  QObject::connect(&D_->Timer, &QTimer::timeout, &D_->Timer,
+                   [this] { Guard(this, [&] { Step(); }); });
   ControlStyle_.Exclude(csOpaque);  // transparent until told otherwise
   SetColor(clBtnFace);
   SetParentColor(true);
@@ -197,7 +206,8 @@ void TAnimate::Fire(const TNotifyEvent& event) {
 void TAnimate::CheckFrame(int16_t frame) const {
   const int16_t last = Open_ ? FrameCount() : INT16_MAX;
   if (frame < 1 || frame > last)
-    throw EInvalidOperation(Format("Frame %d is out of range (1..%d)", {IntToStr(frame), IntToStr(last)}));
+    throw EInvalidOperation(
+        Format("Frame %d is out of range (1..%d)", {IntToStr(frame), IntToStr(last)}));
 }
 
 void TAnimate::DoOpen() {
@@ -227,8 +237,10 @@ void TAnimate::SetActive(bool value) {
     return;
   }
   if (value == Active_) return;
-  if (value) Play(StartFrame_, StopFrame_, Repetitions_);
-  else Stop();
+  if (value)
+    Play(StartFrame_, StopFrame_, Repetitions_);
+  else
+    Stop();
 }
 
 void TAnimate::SetCommonAVI(TCommonAVI value) {
@@ -251,8 +263,10 @@ void TAnimate::SetFileName(const String& value) {
 }
 
 void TAnimate::SetOpen(bool value) {
-  if (value) DoOpen();
-  else DoClose();
+  if (value)
+    DoOpen();
+  else
+    DoClose();
 }
 
 void TAnimate::SetStartFrame(int16_t value) {
@@ -280,8 +294,10 @@ void TAnimate::SetCenter(bool value) {
 
 void TAnimate::SetTransparent(bool value) {
   Transparent_ = value;
-  if (value) ControlStyle_.Exclude(csOpaque);
-  else ControlStyle_.Include(csOpaque);
+  if (value)
+    ControlStyle_.Exclude(csOpaque);
+  else
+    ControlStyle_.Include(csOpaque);
   ColorChanged();
   if (Widget()) Widget()->setAutoFillBackground(!value);
   Invalidate();
@@ -292,7 +308,8 @@ void TAnimate::Play(int16_t fromFrame, int16_t toFrame, int32_t count) {
   CheckFrame(fromFrame);
   CheckFrame(toFrame);
   if (fromFrame > toFrame)
-    throw EInvalidOperation(Format("Frame %d is out of range (1..%d)", {IntToStr(fromFrame), IntToStr(toFrame)}));
+    throw EInvalidOperation(
+        Format("Frame %d is out of range (1..%d)", {IntToStr(fromFrame), IntToStr(toFrame)}));
   PlayFrom_ = fromFrame;
   PlayTo_ = toFrame;
   PlaysLeft_ = std::max(0, count);

@@ -130,8 +130,11 @@ TRect TPageControl::TabRect(int32_t tabIndex) const {
   const int row = TabRowHeight();
   int x = 2;
   for (int32_t i = 0;; ++i) {
-    const int w = TabWidth_ > 0 ? TabWidth_
-                                : metrics.horizontalAdvance(ToQString(tabs[static_cast<size_t>(i)]->Caption())) + 2 * TabPad;
+    const int w =
+        TabWidth_ > 0
+            ? TabWidth_
+            : metrics.horizontalAdvance(ToQString(tabs[static_cast<size_t>(i)]->Caption())) +
+                  2 * TabPad;
     if (i == tabIndex) {
       // The page shown has the taller, wider tab that joins the frame.
       if (tabs[static_cast<size_t>(i)] == ActivePage_) return Rect(x - 2, 0, x + w + 2, row + 1);
@@ -154,7 +157,8 @@ int32_t TPageControl::IndexOfTabAt(int x, int y) const {
 
 void TPageControl::LayoutPages() {
   const TRect r = DisplayRect();
-  for (TTabSheet* page : std::vector<TTabSheet*>(Pages_)) page->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+  for (TTabSheet* page : std::vector<TTabSheet*>(Pages_))
+    page->SetBounds(r.Left, r.Top, r.Width(), r.Height());
 }
 
 void TPageControl::BoundsChanged() {
@@ -240,7 +244,9 @@ void TPageControl::SetActivePage(TTabSheet* page) {
   Invalidate();
 }
 
-int32_t TPageControl::ActivePageIndex() const { return ActivePage_ ? ActivePage_->PageIndex() : -1; }
+int32_t TPageControl::ActivePageIndex() const {
+  return ActivePage_ ? ActivePage_->PageIndex() : -1;
+}
 
 void TPageControl::SetActivePageIndex(int32_t index) {
   SetActivePage(index >= 0 && index < PageCount() ? Pages_[static_cast<size_t>(index)] : nullptr);

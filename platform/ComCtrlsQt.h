@@ -9,7 +9,8 @@
 
 // One-pixel lines along the inside of r: top and left in one colour, bottom and right in
 // the other. Returns r less that frame.
-inline QRect FrameEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+inline QRect FrameEdge(QPainter& p, const QRect& r, const QColor& topLeft,
+                       const QColor& bottomRight) {
   if (r.width() <= 0 || r.height() <= 0) return r;
   p.fillRect(r.left(), r.top(), r.width(), 1, topLeft);
   p.fillRect(r.left(), r.top(), 1, r.height(), topLeft);
@@ -32,8 +33,11 @@ inline QRect SunkenEdge(QPainter& p, const QRect& r) {
 
 inline Qt::Alignment ToQtAlignment(TAlignment a) {
   switch (a) {
-    case taRightJustify: return Qt::AlignRight;
-    case taCenter: return Qt::AlignHCenter;
-    default: return Qt::AlignLeft;
+    case taRightJustify:
+      return Qt::AlignRight;
+    case taCenter:
+      return Qt::AlignHCenter;
+    default:
+      return Qt::AlignLeft;
   }
 }

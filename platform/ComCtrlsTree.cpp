@@ -25,7 +25,8 @@ struct NodeItem : QTreeWidgetItem {
 };
 
 TTreeNode* NodeOf(QTreeWidgetItem* item) {
-  return item && item->type() == QTreeWidgetItem::UserType ? static_cast<NodeItem*>(item)->Node : nullptr;
+  return item && item->type() == QTreeWidgetItem::UserType ? static_cast<NodeItem*>(item)->Node
+                                                           : nullptr;
 }
 
 // Draws the classic dotted lines and plus/minus buttons in place of the style's arrows.
@@ -59,7 +60,8 @@ class TreeWidget : public QTreeWidget {
       }
       int x = own - indent;
       for (QTreeWidgetItem* a = item->parent(); a && x >= rect.left(); a = a->parent(), x -= indent)
-        if (Lines && hasNext(a)) p->drawLine(x + indent / 2, rect.top(), x + indent / 2, rect.bottom());
+        if (Lines && hasNext(a))
+          p->drawLine(x + indent / 2, rect.top(), x + indent / 2, rect.bottom());
       if (Buttons && item->childCount() > 0) {
         const QRect box(cx - 4, cy - 4, 8, 8);
         p->setPen(ToQColor(clGray));
@@ -183,8 +185,10 @@ void TTreeNode::Collapse(bool recurse) {
 bool TTreeNode::Selected() const { return static_cast<QTreeWidgetItem*>(Item_)->isSelected(); }
 
 void TTreeNode::SetSelected(bool value) {
-  if (value) TreeView()->SetSelected(this);
-  else if (Selected()) TreeView()->SetSelected(nullptr);
+  if (value)
+    TreeView()->SetSelected(this);
+  else if (Selected())
+    TreeView()->SetSelected(nullptr);
 }
 
 void TTreeNode::Delete() { delete this; }
@@ -196,17 +200,19 @@ TTreeNodes::TTreeNodes(TTreeView* owner) : Owner_(owner) {}
 TTreeNodes::~TTreeNodes() { Clear(); }
 
 int TTreeNodes::Count() const {
-  std::function<int(const std::vector<TTreeNode*>&)> count = [&](const std::vector<TTreeNode*>& list) {
-    int n = 0;
-    for (const TTreeNode* node : list) n += 1 + count(node->Children_);
-    return n;
-  };
+  std::function<int(const std::vector<TTreeNode*>&)> count =
+      [&](const std::vector<TTreeNode*>& list) {
+        int n = 0;
+        for (const TTreeNode* node : list) n += 1 + count(node->Children_);
+        return n;
+      };
   return count(Roots_);
 }
 
 TTreeNode* TTreeNodes::Item(int index) const {
   int left = index;
-  std::function<TTreeNode*(const std::vector<TTreeNode*>&)> find = [&](const std::vector<TTreeNode*>& list) -> TTreeNode* {
+  std::function<TTreeNode*(const std::vector<TTreeNode*>&)> find =
+      [&](const std::vector<TTreeNode*>& list) -> TTreeNode* {
     for (TTreeNode* node : list) {
       if (left-- == 0) return node;
       if (TTreeNode* found = find(node->Children_)) return found;
@@ -316,10 +322,11 @@ TTreeView::TTreeView(TComponent* owner)
     if (TTreeNode* node = NodeOf(item)) Guard(this, [&] { OnCollapsed(this, node); });
   });
   // The user edited a node's text in place.
-  QObject::connect(tree, &QTreeWidget::itemChanged, &D_->Context, [this](QTreeWidgetItem* item, int) {
-    if (D_->Updating) return;
-    if (TTreeNode* node = NodeOf(item)) node->Text_ = FromQString(item->text(0));
-  });
+  QObject::connect(tree, &QTreeWidget::itemChanged, &D_->Context,
+                   [this](QTreeWidgetItem* item, int) {
+                     if (D_->Updating) return;
+                     if (TTreeNode* node = NodeOf(item)) node->Text_ = FromQString(item->text(0));
+                   });
   SetTabStop(true);
   SetColor(clWindow);
   ApplyLook();
@@ -342,7 +349,8 @@ TTreeNode* TTreeView::Selected() const {
 }
 
 void TTreeView::SetSelected(TTreeNode* node) {
-  if (node && node->Owner() != Items_.get()) throw EInvalidOperation("The node belongs to another tree");
+  if (node && node->Owner() != Items_.get())
+    throw EInvalidOperation("The node belongs to another tree");
   CodeChange change(this, D_->Updating);
   if (node) {
     D_->Tree->setCurrentItem(static_cast<QTreeWidgetItem*>(node->Item_));
@@ -398,7 +406,8 @@ void TTreeView::SetReadOnly(bool value) {
   CodeChange change(this, D_->Updating);
   for (int i = 0; i < Items_->Count(); ++i) {
     auto* item = static_cast<QTreeWidgetItem*>(Items_->Item(i)->Item_);
-    item->setFlags(value ? item->flags() & ~Qt::ItemIsEditable : item->flags() | Qt::ItemIsEditable);
+    item->setFlags(value ? item->flags() & ~Qt::ItemIsEditable
+                         : item->flags() | Qt::ItemIsEditable);
   }
   ApplyLook();
 }
@@ -427,18 +436,21 @@ void TTreeView::ApplyLook() {
   tree->Lines = ShowLines_;
   tree->Buttons = ShowButtons_;
   tree->setEditTriggers(ReadOnly_ ? QAbstractItemView::NoEditTriggers
-                                  : QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+                                  : QAbstractItemView::EditKeyPressed |
+                                        QAbstractItemView::SelectedClicked);
   if (BorderStyle_ == bsNone) {
     tree->setFrameStyle(QFrame::NoFrame);
   } else {
-    tree->setFrameStyle(Ctl3D_ ? QFrame::StyledPanel | QFrame::Sunken : QFrame::Box | QFrame::Plain);
+    tree->setFrameStyle(Ctl3D_ ? QFrame::StyledPanel | QFrame::Sunken
+                               : QFrame::Box | QFrame::Plain);
   }
   QPalette pal = tree->palette();
   pal.setColor(QPalette::Base, ToQColor(Color()));
   pal.setColor(QPalette::Active, QPalette::Highlight, ToQColor(clHighlight));
   pal.setColor(QPalette::Active, QPalette::HighlightedText, ToQColor(clHighlightText));
   // Without the focus the selection either vanishes into the background or stays greyed.
-  pal.setColor(QPalette::Inactive, QPalette::Highlight, ToQColor(HideSelection_ ? Color() : clBtnFace));
+  pal.setColor(QPalette::Inactive, QPalette::Highlight,
+               ToQColor(HideSelection_ ? Color() : clBtnFace));
   pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
                HideSelection_ ? pal.color(QPalette::Active, QPalette::Text) : ToQColor(clBtnText));
   tree->setPalette(pal);

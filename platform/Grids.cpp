@@ -77,12 +77,13 @@ struct TCustomGrid::Impl : QObject {
   bool HShown = false;
   bool UpdatingBars = false;  // set while code moves the bars: their signals are not the user's
   int WheelRest = 0;
-  TGridCoord Hot{-1, -1};     // the cell last offered to SelectCell during a drag
+  TGridCoord Hot{-1, -1};  // the cell last offered to SelectCell during a drag
 };
 
 // ---- Geometry -------------------------------------------------------------------------
 
-TCustomGrid::TCustomGrid(TComponent* owner) : TCustomControl(owner), D_(std::make_unique<Impl>(this)) {
+TCustomGrid::TCustomGrid(TComponent* owner)
+    : TCustomControl(owner), D_(std::make_unique<Impl>(this)) {
   ColWidths_.assign(static_cast<size_t>(ColCount_), DefaultColWidth_);
   QWidget* w = Widget();
   w->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -94,8 +95,10 @@ TCustomGrid::TCustomGrid(TComponent* owner) : TCustomControl(owner), D_(std::mak
     QObject::connect(bar, &QScrollBar::valueChanged, D_.get(), [this, o](int value) {
       if (D_->UpdatingBars || Quiet()) return;
       Guard(this, [&] {
-        if (o == Qt::Vertical) ScrollTo(FixedRows_ + value, LeftCol_, true);
-        else ScrollTo(TopRow_, FixedCols_ + value, true);
+        if (o == Qt::Vertical)
+          ScrollTo(FixedRows_ + value, LeftCol_, true);
+        else
+          ScrollTo(TopRow_, FixedCols_ + value, true);
       });
     });
     return bar;
@@ -226,7 +229,8 @@ TRect TCustomGrid::CellRect(int32_t col, int32_t row) const {
   const int y = RowTop(row);
   if (x < 0 || y < 0) return {};
   // Cut to the client area, so that the part under a scroll bar does not count.
-  return Rect(x, y, std::min(x + ColW(col), ClientWidth()), std::min(y + RowH(row), ClientHeight()));
+  return Rect(x, y, std::min(x + ColW(col), ClientWidth()),
+              std::min(y + RowH(row), ClientHeight()));
 }
 
 TGridCoord TCustomGrid::MouseCoord(int x, int y) const { return {ColAt(x), RowAt(y)}; }
@@ -264,14 +268,16 @@ int32_t TCustomGrid::VisibleRowCount() const {
     return std::max(0, std::min(avail / span, RowCount_ - TopRow_));
   }
   int used = 0, n = 0;
-  for (int32_t r = TopRow_; r < RowCount_ && used + RowSpan(r) <= avail; ++r, ++n) used += RowSpan(r);
+  for (int32_t r = TopRow_; r < RowCount_ && used + RowSpan(r) <= avail; ++r, ++n)
+    used += RowSpan(r);
   return n;
 }
 
 int32_t TCustomGrid::VisibleColCount() const {
   const int avail = ClientWidth() - FixedWidth();
   int used = 0, n = 0;
-  for (int32_t c = LeftCol_; c < ColCount_ && used + ColSpan(c) <= avail; ++c, ++n) used += ColSpan(c);
+  for (int32_t c = LeftCol_; c < ColCount_ && used + ColSpan(c) <= avail; ++c, ++n)
+    used += ColSpan(c);
   return n;
 }
 
@@ -311,7 +317,8 @@ void TCustomGrid::SetRowCount(int32_t value) {
 
 void TCustomGrid::SetFixedCols(int32_t value) {
   if (value < 0) IndexOutOfRange();
-  if (value >= ColCount_) throw EInvalidGridOperation("Fixed column count must be less than column count");
+  if (value >= ColCount_)
+    throw EInvalidGridOperation("Fixed column count must be less than column count");
   if (value == FixedCols_) return;
   FixedCols_ = value;
   // The current cell and the scroll position start again at the first scrollable cell.
@@ -323,7 +330,8 @@ void TCustomGrid::SetFixedCols(int32_t value) {
 
 void TCustomGrid::SetFixedRows(int32_t value) {
   if (value < 0) IndexOutOfRange();
-  if (value >= RowCount_) throw EInvalidGridOperation("Fixed row count must be less than row count");
+  if (value >= RowCount_)
+    throw EInvalidGridOperation("Fixed row count must be less than row count");
   if (value == FixedRows_) return;
   FixedRows_ = value;
   Row_ = TopRow_ = FixedRows_;
@@ -731,7 +739,8 @@ void TCustomGrid::Paint() {
         state.Include(gdSelected);
         if (focused && c == Col_) state.Include(gdFocused);
       }
-      const bool lit = state.Contains(gdSelected) && (!state.Contains(gdFocused) || highlightFocused);
+      const bool lit =
+          state.Contains(gdSelected) && (!state.Contains(gdFocused) || highlightFocused);
       const QRect cell(col.X, y, w, h);
       if (DefaultDrawing_) {
         p->fillRect(cell, fixed ? fixedBack : lit ? highlight : back);
@@ -744,7 +753,8 @@ void TCustomGrid::Paint() {
         if (const String* s = CellText(c, r); s && !s->empty() && w > 2 && h > 2) {
           p->setPen(lit ? highlightText : text);
           p->drawText(QRect(col.X + 2, y + 2, w - 2, h - 2),
-                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(*s));
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                      QString::fromStdString(*s));
           p->setPen(Qt::NoPen);
         }
       }
@@ -885,19 +895,35 @@ void TCustomGrid::KeyDown(uint16_t& key, TShiftState shift) {
   int32_t col = Col_, row = Row_;
   const int32_t page = std::max(1, VisibleRowCount());
   switch (key) {
-    case VK_UP: row -= 1; break;
-    case VK_DOWN: row += 1; break;
-    case VK_PRIOR: row -= page; break;
-    case VK_NEXT: row += page; break;
-    case VK_LEFT: col -= 1; break;
-    case VK_RIGHT: col += 1; break;
+    case VK_UP:
+      row -= 1;
+      break;
+    case VK_DOWN:
+      row += 1;
+      break;
+    case VK_PRIOR:
+      row -= page;
+      break;
+    case VK_NEXT:
+      row += page;
+      break;
+    case VK_LEFT:
+      col -= 1;
+      break;
+    case VK_RIGHT:
+      col += 1;
+      break;
     case VK_HOME:
-      if (rows) row = FixedRows_;
-      else col = FixedCols_;
+      if (rows)
+        row = FixedRows_;
+      else
+        col = FixedCols_;
       break;
     case VK_END:
-      if (rows) row = RowCount_ - 1;
-      else col = ColCount_ - 1;
+      if (rows)
+        row = RowCount_ - 1;
+      else
+        col = ColCount_ - 1;
       break;
     case VK_TAB:
       if (!Options_.Contains(goTabs)) return;
@@ -950,7 +976,9 @@ TObject* TStringGrid::Objects(int32_t col, int32_t row) const {
   return cell ? cell->Object : nullptr;
 }
 
-void TStringGrid::SetObjects(int32_t col, int32_t row, TObject* object) { Ensure(col, row).Object = object; }
+void TStringGrid::SetObjects(int32_t col, int32_t row, TObject* object) {
+  Ensure(col, row).Object = object;
+}
 
 const String* TStringGrid::CellText(int32_t col, int32_t row) const {
   if (static_cast<size_t>(row) >= Rows_.size()) return nullptr;

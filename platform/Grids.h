@@ -18,9 +18,21 @@
 // ---- Enumerations and sets ------------------------------------------------------------
 
 enum TGridOption : uint8_t {
-  goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect,
-  goDrawFocusSelected, goRowSizing, goColSizing, goRowMoving, goColMoving, goEditing,
-  goTabs, goRowSelect, goAlwaysShowEditor, goThumbTracking
+  goFixedVertLine,
+  goFixedHorzLine,
+  goVertLine,
+  goHorzLine,
+  goRangeSelect,
+  goDrawFocusSelected,
+  goRowSizing,
+  goColSizing,
+  goRowMoving,
+  goColMoving,
+  goEditing,
+  goTabs,
+  goRowSelect,
+  goAlwaysShowEditor,
+  goThumbTracking
 };
 using TGridOptions = TSet<TGridOption>;
 DECLARE_TYPEINFO(TGridOption)
@@ -55,8 +67,8 @@ struct TSelectCellEvent
   using TEvent::TEvent;
 };
 // Draws one cell into Rect on the grid's Canvas (after the default drawing, if on).
-struct TDrawCellEvent : TEvent<void(TObject* Sender, int32_t ACol, int32_t ARow, TRect Rect,
-                                    TGridDrawState State)> {
+struct TDrawCellEvent
+    : TEvent<void(TObject* Sender, int32_t ACol, int32_t ARow, TRect Rect, TGridDrawState State)> {
   using TEvent::TEvent;
 };
 DECLARE_TYPEINFO(TSelectCellEvent)
@@ -215,8 +227,7 @@ class TCustomGrid : public TCustomControl {
   int32_t Row_ = 1;
   int32_t TopRow_ = 1;
   int32_t LeftCol_ = 1;
-  TGridOptions Options_{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine,
-                        goRangeSelect};
+  TGridOptions Options_{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect};
   TScrollStyle ScrollBars_ = ssBoth;
   TFormBorderStyle BorderStyle_ = bsSingle;
   TColor FixedColor_ = clBtnFace;

@@ -70,13 +70,12 @@ class HeaderTest : public FormTest {
     Header->OnSectionResize = TSectionNotifyEvent([this](THeaderControl* h, THeaderSection* s) {
       Log.push_back("resize " + s->Text() + " " + IntToStr(s->Width()) + (h == Header ? "" : " ?"));
     });
-    Header->OnSectionTrack =
-        TSectionTrackEvent([this](THeaderControl*, THeaderSection* s, int32_t& width, TSectionTrackState st) {
+    Header->OnSectionTrack = TSectionTrackEvent(
+        [this](THeaderControl*, THeaderSection* s, int32_t& width, TSectionTrackState st) {
           Log.push_back("track " + s->Text() + " " + IntToStr(width) + " " + IntToStr(st));
         });
-    Header->OnSectionClick = TSectionNotifyEvent([this](THeaderControl*, THeaderSection* s) {
-      Log.push_back("click " + s->Text());
-    });
+    Header->OnSectionClick = TSectionNotifyEvent(
+        [this](THeaderControl*, THeaderSection* s) { Log.push_back("click " + s->Text()); });
     ShowAndActivate(Form);
   }
   THeaderControl* Header = nullptr;
@@ -148,7 +147,7 @@ TEST_F(HeaderTest, ThePointerBecomesASplitterNearAnEdge) {
 
 TEST_F(HeaderTest, PaintsRaisedSectionsWithTheirTexts) {
   const QImage image = Shot(Header);
-  EXPECT_EQ(PixelIn(image, 49, 9), ColorToRGB(cl3DDkShadow));  // right edge of "Name"
+  EXPECT_EQ(PixelIn(image, 49, 9), ColorToRGB(cl3DDkShadow));    // right edge of "Name"
   EXPECT_EQ(PixelIn(image, 50, 9), ColorToRGB(clBtnHighlight));  // left edge of "Value"
   EXPECT_GT(DarkPixels(image, QRect(4, 3, 40, 13)), 5);
   Name->SetText("");
@@ -273,7 +272,9 @@ TEST_F(PagesTest, PaintsTheTabsOverTheFrame) {
   // The frame's top edge shows beside the tabs, and is opened under the tab shown.
   EXPECT_EQ(PixelIn(image, 290, 20), ColorToRGB(clBtnHighlight));
   EXPECT_EQ(PixelIn(image, (active.Left + active.Right) / 2, 20), ColorToRGB(clBtnFace));
-  EXPECT_GT(DarkPixels(image, QRect(active.Left + 3, active.Top + 3, active.Width() - 6, active.Height() - 6)), 5);
+  EXPECT_GT(DarkPixels(image, QRect(active.Left + 3, active.Top + 3, active.Width() - 6,
+                                    active.Height() - 6)),
+            5);
 }
 
 TEST(PagesReadTest, NestedSheetsBecomePagesLaidOutWithTheirControls) {
@@ -395,8 +396,10 @@ class TreeTest : public FormTest {
     Tree->OnChange = TTVChangedEvent([this](TObject*, TTreeNode* n) {
       Log.push_back("change " + (n ? n->Text() : String("none")));
     });
-    Tree->OnExpanded = TTVExpandedEvent([this](TObject*, TTreeNode* n) { Log.push_back("expanded " + n->Text()); });
-    Tree->OnCollapsed = TTVExpandedEvent([this](TObject*, TTreeNode* n) { Log.push_back("collapsed " + n->Text()); });
+    Tree->OnExpanded = TTVExpandedEvent(
+        [this](TObject*, TTreeNode* n) { Log.push_back("expanded " + n->Text()); });
+    Tree->OnCollapsed = TTVExpandedEvent(
+        [this](TObject*, TTreeNode* n) { Log.push_back("collapsed " + n->Text()); });
     Tree->FullExpand();
     ShowAndActivate(Form);
   }

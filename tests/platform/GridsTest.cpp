@@ -96,7 +96,8 @@ TEST_F(GridTest, CellRectLeavesOnePixelLineAfterEachColumnAndRow) {
       {0, 1, Rect(0, 20, 100, 39)},
       {1, 2, Rect(101, 40, 251, 59)},
   };
-  for (const Case& c : cases) EXPECT_EQ(Grid->CellRect(c.Col, c.Row), c.Expected) << c.Col << "," << c.Row;
+  for (const Case& c : cases)
+    EXPECT_EQ(Grid->CellRect(c.Col, c.Row), c.Expected) << c.Col << "," << c.Row;
   EXPECT_EQ(Grid->RowHeights(7), 19);
   EXPECT_EQ(Grid->CellRect(1, 3).Height(), Grid->DefaultRowHeight());
 }
@@ -104,8 +105,8 @@ TEST_F(GridTest, CellRectLeavesOnePixelLineAfterEachColumnAndRow) {
 TEST_F(GridTest, ALineBelongsToTheCellBeforeIt) {
   struct Case {
     int X, Y, Col, Row;
-  } cases[] = {{99, 5, 0, 0}, {100, 5, 0, 0}, {101, 5, 1, 0}, {5, 18, 0, 0}, {5, 19, 0, 0},
-               {5, 20, 0, 1}, {251, 5, 1, 0}, {252, 5, -1, 0}};
+  } cases[] = {{99, 5, 0, 0}, {100, 5, 0, 0}, {101, 5, 1, 0}, {5, 18, 0, 0},
+               {5, 19, 0, 0}, {5, 20, 0, 1},  {251, 5, 1, 0}, {252, 5, -1, 0}};
   for (const Case& c : cases) {
     int32_t col = 9, row = 9;
     Grid->MouseToCell(c.X, c.Y, col, row);
@@ -194,8 +195,8 @@ TEST_F(GridTest, TextsWrittenBeyondTheRowsShowWhenTheGridGrows) {
 TEST_F(GridTest, ClickAsksThenMovesThenReportsDownMoveAtReleaseAndUp) {
   PressAt(Grid, 150, RowY(2));
   ReleaseAt(Grid, 150, RowY(2));
-  const std::vector<String> expected = {
-      "select 1 2", "down 150 49 row 2", "move 150 49 row 2", "up 150 49 row 2"};
+  const std::vector<String> expected = {"select 1 2", "down 150 49 row 2", "move 150 49 row 2",
+                                        "up 150 49 row 2"};
   EXPECT_EQ(Log, expected);
   EXPECT_EQ(Grid->Col(), 1);
 }
@@ -204,10 +205,10 @@ TEST_F(GridTest, DraggingWithTheButtonHeldMovesTheRowUnderThePointer) {
   PressAt(Grid, 150, RowY(2));
   MoveTo(Grid, 150, RowY(2) + 3);  // same cell: nothing asked
   MoveTo(Grid, 150, RowY(4));
-  ReleaseAt(Grid, 150, RowY(5));   // released elsewhere: the cell follows first
+  ReleaseAt(Grid, 150, RowY(5));  // released elsewhere: the cell follows first
   const std::vector<String> expected = {
-      "select 1 2",       "down 150 49 row 2", "move 150 52 row 2", "select 1 4",
-      "move 150 89 row 4", "select 1 5",       "move 150 109 row 5", "up 150 109 row 5"};
+      "select 1 2",        "down 150 49 row 2", "move 150 52 row 2",  "select 1 4",
+      "move 150 89 row 4", "select 1 5",        "move 150 109 row 5", "up 150 109 row 5"};
   EXPECT_EQ(Log, expected);
   EXPECT_EQ(Grid->Row(), 5);
 }
@@ -224,9 +225,9 @@ TEST_F(GridTest, ARefusedCellKeepsTheCurrentRowForTheMouse) {
   PressAt(Grid, 30, RowY(6));
   MoveTo(Grid, 150, RowY(6));
   ReleaseAt(Grid, 150, RowY(6));
-  const std::vector<String> expected = {"select 0 6", "down 30 129 row 1", "select 1 6",
-                                        "move 150 129 row 6", "move 150 129 row 6",
-                                        "up 150 129 row 6"};
+  const std::vector<String> expected = {"select 0 6",         "down 30 129 row 1",
+                                        "select 1 6",         "move 150 129 row 6",
+                                        "move 150 129 row 6", "up 150 129 row 6"};
   EXPECT_EQ(Log, expected);
 }
 
@@ -287,23 +288,21 @@ TEST_F(GridTest, KeysAskForEveryStepAndARefusalKeepsTheCell) {
     String Asked;  // empty: nothing asked
     int Row;
   } steps[] = {
-      {VK_DOWN, {}, true, "select 1 3", 3},
-      {VK_DOWN, {}, false, "select 1 4", 3},
-      {VK_UP, {}, true, "select 1 2", 2},
-      {VK_NEXT, {}, true, "select 1 12", 12},
-      {VK_PRIOR, {}, true, "select 1 2", 2},
-      {VK_END, {}, true, "select 1 29", 29},
+      {VK_DOWN, {}, true, "select 1 3", 3},  {VK_DOWN, {}, false, "select 1 4", 3},
+      {VK_UP, {}, true, "select 1 2", 2},    {VK_NEXT, {}, true, "select 1 12", 12},
+      {VK_PRIOR, {}, true, "select 1 2", 2}, {VK_END, {}, true, "select 1 29", 29},
       {VK_DOWN, {}, true, "", 29},  // nowhere to go: nothing asked
-      {VK_HOME, {}, true, "select 1 0", 0},
-      {VK_UP, {}, true, "", 0},
+      {VK_HOME, {}, true, "select 1 0", 0},  {VK_UP, {}, true, "", 0},
       {VK_LEFT, {}, false, "select 0 0", 0},
   };
   for (const Step& s : steps) {
     Log.clear();
     Allow = [&](int, int) { return s.Allowed; };
     PressKey(Grid, s.Key, s.Shift);
-    if (s.Asked.empty()) EXPECT_TRUE(Log.empty()) << s.Key;
-    else EXPECT_EQ(Log, std::vector<String>{s.Asked}) << s.Key;
+    if (s.Asked.empty())
+      EXPECT_TRUE(Log.empty()) << s.Key;
+    else
+      EXPECT_EQ(Log, std::vector<String>{s.Asked}) << s.Key;
     EXPECT_EQ(Grid->Row(), s.Row) << s.Key;
   }
   EXPECT_EQ(Grid->Col(), 1);
@@ -399,8 +398,8 @@ TEST_F(GridTest, PaintsTheSelectedRowLinesAndTexts) {
       }
     return n;
   };
-  EXPECT_GT(count(2, 2, 60, 18, false), 10);   // dark text on the face
-  EXPECT_GT(count(2, 62, 60, 78, true), 10);   // light text on the highlight
+  EXPECT_GT(count(2, 2, 60, 18, false), 10);  // dark text on the face
+  EXPECT_GT(count(2, 62, 60, 78, true), 10);  // light text on the highlight
   EXPECT_EQ(count(2, 22, 60, 38, true), 0);
   // Beyond the last column the grid shows its colour.
   EXPECT_EQ(PixelIn(image, 270, RowY(1)), ColorToRGB(clBtnFace));
@@ -408,13 +407,14 @@ TEST_F(GridTest, PaintsTheSelectedRowLinesAndTexts) {
 
 TEST_F(GridTest, OnDrawCellPaintsOverTheDefaultDrawing) {
   std::vector<String> drawn;
-  Grid->OnDrawCell = TDrawCellEvent([&](TObject*, int32_t c, int32_t r, TRect rect, TGridDrawState) {
-    drawn.push_back(Num(c) + "," + Num(r));
-    if (c == 1 && r == 1) {
-      Grid->Canvas()->Brush()->SetColor(clRed);
-      Grid->Canvas()->FillRect(rect);
-    }
-  });
+  Grid->OnDrawCell =
+      TDrawCellEvent([&](TObject*, int32_t c, int32_t r, TRect rect, TGridDrawState) {
+        drawn.push_back(Num(c) + "," + Num(r));
+        if (c == 1 && r == 1) {
+          Grid->Canvas()->Brush()->SetColor(clRed);
+          Grid->Canvas()->FillRect(rect);
+        }
+      });
   const QImage image = Shot();
   EXPECT_EQ(PixelIn(image, 240, RowY(1)), clRed);
   EXPECT_EQ(PixelIn(image, 251, RowY(1)), clGray);  // the line after it is the grid's
