@@ -14,9 +14,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QStandardItemModel>
 #include <QTableWidget>
-#include <QTest>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -158,6 +158,14 @@ BENCHMARK(BM_QtBaseline)->Name("QtBaseline")->Arg(1000)->Arg(10000)->Unit(benchm
 
 // ---- Placing an editor ---------------------------------------------------------------------
 
+// A left button press or release on a widget, as the window system delivers it.
+void SendMouse(QWidget* widget, QEvent::Type type, const QPoint& at) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+  QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::LeftButton, held,
+                    Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
 // From the release of a click on the Value cell of `row` to the editor shown and filled.
 void PlaceEditor(benchmark::State& state, const char* row) {
   TBenchForm host(1000);
@@ -175,9 +183,9 @@ void PlaceEditor(benchmark::State& state, const char* row) {
   for (auto _ : state) {
     state.PauseTiming();
     window->PropGrid->SetFocus();  // the previous editor closes, unchanged
-    QTest::mousePress(grid, Qt::LeftButton, {}, at);
+    SendMouse(grid, QEvent::MouseButtonPress, at);
     state.ResumeTiming();
-    QTest::mouseRelease(grid, Qt::LeftButton, {}, at);
+    SendMouse(grid, QEvent::MouseButtonRelease, at);
     TWinControl* editor = window->ActiveEditor();
     if (!editor || !editor->Visible()) {
       state.SkipWithError("no editor was placed");
