@@ -2,6 +2,7 @@
 // windows they disable, the main form, scripted dialogs, the error box, and what a form
 // publishes.
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QTimer>
@@ -339,6 +340,15 @@ TEST(FormsTest, HidingAModalFormEndsItsLoop) {
   ScriptNextModal([](TCustomForm* f) { f->Hide(); });
   EXPECT_EQ(dialog->ShowModal(), mrCancel);
   EXPECT_FALSE(dialog->Modal());
+}
+
+TEST(FormsTest, AModalFormThatNoTestScriptedFailsTheTestInsteadOfWaiting) {
+  static TForm* dialog;
+  static TModalResult result;
+  dialog = TCustomForm::Create<TForm>(nullptr);
+  EXPECT_NONFATAL_FAILURE(result = dialog->ShowModal(), "opened without a script");
+  EXPECT_EQ(result, mrCancel);
+  delete dialog;
 }
 
 TEST(FormsTest, ModalLoopsNest) {

@@ -42,23 +42,25 @@ Qt::MouseButton QtButton(TMouseButton b) {
   return b == mbRight ? Qt::RightButton : b == mbMiddle ? Qt::MiddleButton : Qt::LeftButton;
 }
 
-// A modal dialog that no test scripted would wait forever: fail the test and close it.
+// A modal dialog that nobody scripted would wait forever: inside a test it fails the test,
+// during start-up (an about box) it is just closed. Installed by a unit that starts right
+// after "Forms" (units start in name order, dependencies first), before any unit that may
+// show a dialog.
+void CloseUnscriptedModal(TCustomForm* form) {
+  if (testing::UnitTest::GetInstance()->current_test_info()) {
+    std::string what = form->ClassName();
+    if (auto* box = dynamic_cast<TErrorBox*>(form)) what += " \"" + box->Message() + "\"";
+    ADD_FAILURE() << "A modal " << what << " opened without a script";
+  }
+  form->SetModalResult(mrCancel);
+}
+[[maybe_unused]] const bool kAutotestUnit = RegisterUnit(
+    "Autotest", {"Forms"}, [] { Application->OnModalStart = CloseUnscriptedModal; }, nullptr);
+
 // Deferred deletes left when the tests end run before the units finish.
 class PlatformEnvironment : public testing::Environment {
  public:
-  void SetUp() override {
-    if (!Application) return;
-    Application->OnModalStart = [](TCustomForm* form) {
-      std::string what = form->ClassName();
-      if (auto* box = dynamic_cast<TErrorBox*>(form)) what += " \"" + box->Message() + "\"";
-      ADD_FAILURE() << "A modal " << what << " opened without a script";
-      form->SetModalResult(mrCancel);
-    };
-  }
-  void TearDown() override {
-    if (Application) Application->OnModalStart = nullptr;
-    ProcessEvents();
-  }
+  void TearDown() override { ProcessEvents(); }
 };
 [[maybe_unused]] testing::Environment* const kFlush =
     testing::AddGlobalTestEnvironment(new PlatformEnvironment);
