@@ -207,9 +207,7 @@ void TErrorBox::KeyDown(uint16_t& key, TShiftState shift) {
 
 // ---- The focus tracker ----------------------------------------------------------------
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 // The active control follows Qt's focus within a form. A focus that goes nowhere (the
 // window was deactivated or disabled for a modal loop) or to a widget of no control (a
@@ -233,8 +231,10 @@ namespace {
 void DestroyForms() {
   // The application's forms go with it; forms that nobody owns are ended here.
   if (!Application) return;
-  while (Application->ComponentCount() > 0) delete Application->Components(Application->ComponentCount() - 1);
-  for (int i = Application->FormCount() - 1; i >= 0; i = std::min(i - 1, Application->FormCount() - 1)) {
+  while (Application->ComponentCount() > 0)
+    delete Application->Components(Application->ComponentCount() - 1);
+  for (int i = Application->FormCount() - 1; i >= 0;
+       i = std::min(i - 1, Application->FormCount() - 1)) {
     TCustomForm* f = Application->Forms(i);
     if (!f->Owner()) delete f;
   }
@@ -268,8 +268,10 @@ int RunProgram(int argc, char** argv, void (*mainBlock)()) {
     mainBlock();
   } catch (...) {
     code = 1;
-    if (Application) HandleCurrentException(nullptr);
-    else Report(std::current_exception(), nullptr);
+    if (Application)
+      HandleCurrentException(nullptr);
+    else
+      Report(std::current_exception(), nullptr);
   }
   try {
     DestroyForms();

@@ -53,8 +53,8 @@ DEFINE_METHOD_TYPEINFO(TMouseEvent, mkProcedure, {kObj, "Sender", "TObject"},
                        {0, "X", "Integer"}, {0, "Y", "Integer"})
 DEFINE_METHOD_TYPEINFO(TMouseMoveEvent, mkProcedure, {kObj, "Sender", "TObject"},
                        {0, "Shift", "TShiftState"}, {0, "X", "Integer"}, {0, "Y", "Integer"})
-DEFINE_METHOD_TYPEINFO(TKeyEvent, mkProcedure, {kObj, "Sender", "TObject"},
-                       {kVar, "Key", "Word"}, {0, "Shift", "TShiftState"})
+DEFINE_METHOD_TYPEINFO(TKeyEvent, mkProcedure, {kObj, "Sender", "TObject"}, {kVar, "Key", "Word"},
+                       {0, "Shift", "TShiftState"})
 DEFINE_METHOD_TYPEINFO(TKeyPressEvent, mkProcedure, {kObj, "Sender", "TObject"},
                        {kVar, "Key", "Char"})
 DEFINE_METHOD_TYPEINFO(TCloseEvent, mkProcedure, {kObj, "Sender", "TObject"},
@@ -290,8 +290,10 @@ void TControl::SetCursor(TCursor value) {
 
 void TControl::ApplyCursor() {
   if (!Widget_) return;
-  if (Cursor_ == crDefault) Widget_->unsetCursor();
-  else Widget_->setCursor(ToQCursor(Cursor_));
+  if (Cursor_ == crDefault)
+    Widget_->unsetCursor();
+  else
+    Widget_->setCursor(ToQCursor(Cursor_));
 }
 
 void TControl::SetHint(const String& value) {
@@ -551,11 +553,16 @@ void TWinControl::AlignControls(TControl* changed) {
       // The edge that orders each kind; the control that changed wins ties.
       const auto key = [align](const TControl* c) {
         switch (align) {
-          case alTop: return c->Top_;
-          case alBottom: return -(c->Top_ + c->Height_);
-          case alLeft: return c->Left_;
-          case alRight: return -(c->Left_ + c->Width_);
-          default: return 0;
+          case alTop:
+            return c->Top_;
+          case alBottom:
+            return -(c->Top_ + c->Height_);
+          case alLeft:
+            return c->Left_;
+          case alRight:
+            return -(c->Left_ + c->Width_);
+          default:
+            return 0;
         }
       };
       std::stable_sort(list.begin(), list.end(), [&](const TControl* a, const TControl* b) {
@@ -666,7 +673,8 @@ void TWinControl::MoveInTabOrder(int value) {
   if (!Parent_) return;
   auto& list = Parent_->TabList_;
   list.erase(std::find(list.begin(), list.end(), this));
-  const size_t at = value < 0 ? list.size() : std::min<size_t>(static_cast<size_t>(value), list.size());
+  const size_t at =
+      value < 0 ? list.size() : std::min<size_t>(static_cast<size_t>(value), list.size());
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
   Parent_->ApplyTabOrder();
 }
@@ -689,8 +697,10 @@ void TWinControl::SetTabStop(bool value) {
 void TWinControl::ApplyFocusPolicy() {
   if (!Widget()) return;
   const auto base = static_cast<Qt::FocusPolicy>(BaseFocusPolicy_);
-  if (TabStop_) Widget()->setFocusPolicy(base == Qt::NoFocus ? Qt::StrongFocus : base);
-  else Widget()->setFocusPolicy(base == Qt::NoFocus ? Qt::NoFocus : Qt::ClickFocus);
+  if (TabStop_)
+    Widget()->setFocusPolicy(base == Qt::NoFocus ? Qt::StrongFocus : base);
+  else
+    Widget()->setFocusPolicy(base == Qt::NoFocus ? Qt::NoFocus : Qt::ClickFocus);
 }
 
 void TWinControl::KeyDown(uint16_t& key, TShiftState shift) {

@@ -114,11 +114,10 @@ DECLARE_TYPEINFO(TShiftState)
 // Key codes of OnKeyDown/OnKeyUp: letters and digits are their upper-case ASCII codes.
 constexpr uint16_t VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17,
                    VK_MENU = 18, VK_PAUSE = 19, VK_CAPITAL = 20, VK_ESCAPE = 27, VK_SPACE = 32,
-                   VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35, VK_HOME = 36, VK_LEFT = 37,
-                   VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40, VK_INSERT = 45, VK_DELETE = 46,
-                   VK_F1 = 112, VK_F2 = 113, VK_F3 = 114, VK_F4 = 115, VK_F5 = 116,
-                   VK_F6 = 117, VK_F7 = 118, VK_F8 = 119, VK_F9 = 120, VK_F10 = 121,
-                   VK_F11 = 122, VK_F12 = 123;
+                   VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35, VK_HOME = 36, VK_LEFT = 37, VK_UP = 38,
+                   VK_RIGHT = 39, VK_DOWN = 40, VK_INSERT = 45, VK_DELETE = 46, VK_F1 = 112,
+                   VK_F2 = 113, VK_F3 = 114, VK_F4 = 115, VK_F5 = 116, VK_F6 = 117, VK_F7 = 118,
+                   VK_F8 = 119, VK_F9 = 120, VK_F10 = 121, VK_F11 = 122, VK_F12 = 123;
 
 enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
 DECLARE_TYPEINFO(TMouseButton)
@@ -145,7 +144,12 @@ DECLARE_TYPEINFO(TDragState)
 // of the form's TFormBorderStyle: publish it as c.Property<TBorderStyle>(...) with
 // accessors of type TFormBorderStyle; its setters should refuse values above bsSingle.
 enum TFormBorderStyle : uint8_t {
-  bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin
+  bsNone,
+  bsSingle,
+  bsSizeable,
+  bsDialog,
+  bsToolWindow,
+  bsSizeToolWin
 };
 DECLARE_TYPEINFO(TFormBorderStyle)
 DECLARE_TAG_TYPEINFO(TBorderStyle, TFormBorderStyle)
@@ -161,11 +165,11 @@ DECLARE_TAG_TYPEINFO(THelpContext, int32_t)
 enum TControlStyleFlag : uint8_t {
   csAcceptsControls,  // a designer may drop controls into it
   csCaptureMouse,
-  csClickEvents,      // a left press and release inside fires Click (else the widget decides)
+  csClickEvents,  // a left press and release inside fires Click (else the widget decides)
   csSetCaption,
-  csOpaque,           // paints its whole area
-  csDoubleClicks,     // a double click fires DblClick
-  csNoStdEvents,      // mouse events are not reported to MouseDown/Move/Up
+  csOpaque,        // paints its whole area
+  csDoubleClicks,  // a double click fires DblClick
+  csNoStdEvents,   // mouse events are not reported to MouseDown/Move/Up
 };
 using TControlStyle = TSet<TControlStyleFlag>;
 
@@ -201,8 +205,8 @@ struct THelpEvent : TEvent<bool(uint16_t Command, int32_t Data, bool& CallHelp)>
 struct TDragDropEvent : TEvent<void(TObject* Sender, TObject* Source, int X, int Y)> {
   using TEvent::TEvent;
 };
-struct TDragOverEvent : TEvent<void(TObject* Sender, TObject* Source, int X, int Y,
-                                    TDragState State, bool& Accept)> {
+struct TDragOverEvent
+    : TEvent<void(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept)> {
   using TEvent::TEvent;
 };
 struct TEndDragEvent : TEvent<void(TObject* Sender, TObject* Target, int X, int Y)> {
@@ -437,10 +441,10 @@ class TControl : public TComponent {
   bool ParentFont_ = true;
   bool ShowHint_ = false;
   bool ParentShowHint_ = true;
-  bool FontFromParent_ = false;  // set while the parent's font is being copied in
-  bool Pressed_ = false;         // a left press began inside (for Click)
+  bool FontFromParent_ = false;                 // set while the parent's font is being copied in
+  bool Pressed_ = false;                        // a left press began inside (for Click)
   int AppliedWidth_ = -1, AppliedHeight_ = -1;  // the size that Resize last saw
-  TRect AnchorBounds_;           // bounds and parent client size that anchors keep to
+  TRect AnchorBounds_;  // bounds and parent client size that anchors keep to
   TSize AnchorParent_;
 };
 
@@ -456,7 +460,7 @@ class TWinControl : public TControl {
 
   // The controls whose parent this is, in z-order (last is in front).
   int ControlCount() const { return static_cast<int>(Controls_.size()); }
-  TControl* Controls(int index) const;  // raises for a bad index
+  TControl* Controls(int index) const;                  // raises for a bad index
   bool ContainsControl(const TControl* control) const;  // this or a child at any depth
 
   // Visible and enabled up to the form, and the widget takes the focus.

@@ -23,8 +23,7 @@
 
 // ---- Type information -----------------------------------------------------------------
 
-DEFINE_ENUM_TYPEINFO(TFormStyle, fsStayOnTop, "fsNormal", "fsMDIChild", "fsMDIForm",
-                     "fsStayOnTop")
+DEFINE_ENUM_TYPEINFO(TFormStyle, fsStayOnTop, "fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop")
 DEFINE_ENUM_TYPEINFO(TPosition, poScreenCenter, "poDesigned", "poDefault", "poDefaultPosOnly",
                      "poDefaultSizeOnly", "poScreenCenter")
 DEFINE_ENUM_TYPEINFO(TWindowState, wsMaximized, "wsNormal", "wsMinimized", "wsMaximized")
@@ -40,12 +39,18 @@ PTypeInfo TypeOf<TScrollBarInc>::Info() {
 
 TFrameMetrics FrameMetrics(TFormBorderStyle style) {
   switch (style) {
-    case bsNone: return {0, 0};
-    case bsSingle: return {3, 19};
-    case bsSizeable: return {4, 19};
-    case bsDialog: return {3, 19};
-    case bsToolWindow: return {3, 16};
-    case bsSizeToolWin: return {4, 16};
+    case bsNone:
+      return {0, 0};
+    case bsSingle:
+      return {3, 19};
+    case bsSizeable:
+      return {4, 19};
+    case bsDialog:
+      return {3, 19};
+    case bsToolWindow:
+      return {3, 16};
+    case bsSizeToolWin:
+      return {4, 16};
   }
   return {4, 19};
 }
@@ -53,14 +58,16 @@ TFrameMetrics FrameMetrics(TFormBorderStyle style) {
 // ---- TControlScrollBar ----------------------------------------------------------------
 
 void TControlScrollBar::SetIncrement(int16_t value) {
-  if (value < 1) throw EInvalidOperation(Format("%s is not a valid scroll increment", {IntToStr(value)}));
+  if (value < 1)
+    throw EInvalidOperation(Format("%s is not a valid scroll increment", {IntToStr(value)}));
   Increment_ = value;
 }
 
 void TControlScrollBar::SetPosition(int32_t value) { Position_ = std::clamp(value, 0, Range_); }
 
 void TControlScrollBar::SetRange(int32_t value) {
-  if (value < 0) throw EInvalidOperation(Format("%s is not a valid scroll range", {IntToStr(value)}));
+  if (value < 0)
+    throw EInvalidOperation(Format("%s is not a valid scroll range", {IntToStr(value)}));
   Range_ = value;
   Position_ = std::min(Position_, Range_);
 }
@@ -123,8 +130,10 @@ class TFormWindow : public QWidget {
     if (!Form_ || Form_->Quiet()) return;
     TCustomForm* form = Form_;
     if (e->type() == QEvent::ActivationChange) {
-      if (isActiveWindow()) Guard(form, [&] { form->Activate(); });
-      else Guard(form, [&] { form->Deactivate(); });
+      if (isActiveWindow())
+        Guard(form, [&] { form->Activate(); });
+      else
+        Guard(form, [&] { form->Deactivate(); });
     } else if (e->type() == QEvent::WindowStateChange && !form->ChangingFlags_) {
       const Qt::WindowStates s = windowState();
       form->WindowState_ = s & Qt::WindowMinimized   ? wsMinimized
@@ -326,17 +335,26 @@ void TCustomForm::ApplyWindowFlags() {
   if (!window) return;
   Qt::WindowFlags f;
   switch (BorderStyle_) {
-    case bsNone: f = Qt::Window | Qt::FramelessWindowHint; break;
-    case bsDialog: f = Qt::Dialog; break;
+    case bsNone:
+      f = Qt::Window | Qt::FramelessWindowHint;
+      break;
+    case bsDialog:
+      f = Qt::Dialog;
+      break;
     case bsToolWindow:
-    case bsSizeToolWin: f = Qt::Tool; break;
-    default: f = Qt::Window; break;
+    case bsSizeToolWin:
+      f = Qt::Tool;
+      break;
+    default:
+      f = Qt::Window;
+      break;
   }
   if (BorderStyle_ != bsNone) {
     f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (BorderIcons_.Contains(biSystemMenu)) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    const bool dialog = BorderStyle_ == bsDialog || BorderStyle_ == bsToolWindow ||
-                        BorderStyle_ == bsSizeToolWin;
+    if (BorderIcons_.Contains(biSystemMenu))
+      f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    const bool dialog =
+        BorderStyle_ == bsDialog || BorderStyle_ == bsToolWindow || BorderStyle_ == bsSizeToolWin;
     if (!dialog && BorderIcons_.Contains(biMinimize)) f |= Qt::WindowMinimizeButtonHint;
     if (!dialog && BorderIcons_.Contains(biMaximize)) f |= Qt::WindowMaximizeButtonHint;
     if (BorderIcons_.Contains(biHelp)) f |= Qt::WindowContextHelpButtonHint;
@@ -472,10 +490,17 @@ void TCustomForm::Close() {
     return;
   }
   switch (action) {
-    case caHide: Hide(); break;
-    case caMinimize: SetWindowState(wsMinimized); break;
-    case caFree: Release(); break;
-    default: break;
+    case caHide:
+      Hide();
+      break;
+    case caMinimize:
+      SetWindowState(wsMinimized);
+      break;
+    case caFree:
+      Release();
+      break;
+    default:
+      break;
   }
 }
 
@@ -547,7 +572,9 @@ TModalResult TCustomForm::ShowModal() {
   QEventLoop loop;
   // Only a running application ends its modal loops when it terminates; a Terminate before
   // Run (which makes Run return at once) leaves dialogs alone.
-  const auto ending = [] { return Application && Application->Running_ && Application->Terminated(); };
+  const auto ending = [] {
+    return Application && Application->Running_ && Application->Terminated();
+  };
   while (*alive) {
     if (ModalResult_ == mrNone && !ending()) {
       ModalLoop_ = &loop;
@@ -590,8 +617,7 @@ TModalResult TCustomForm::ShowModal() {
 
 void TCustomForm::SetActiveControl(TWinControl* control) {
   if (control == ActiveControl_) return;
-  if (control && !ContainsControl(control))
-    throw EInvalidOperation("Invalid property value");
+  if (control && !ContainsControl(control)) throw EInvalidOperation("Invalid property value");
   if (Quiet() || !Visible_ || !control) {
     ActiveControl_ = control;  // focused when the form shows
     return;
@@ -623,7 +649,8 @@ void TCustomForm::FireExitEnter(TWinControl* from, TWinControl* to) {
   if (!*Alive_ || ActiveControl_ != to) return;
   for (auto it = enters.rbegin(); it != enters.rend(); ++it) {
     auto [c, h] = *it;
-    if (TComponent::FindByHandle(h) == c && !c->Quiet()) GuardDeferred(c, [c = c] { c->DoEnter(); });
+    if (TComponent::FindByHandle(h) == c && !c->Quiet())
+      GuardDeferred(c, [c = c] { c->DoEnter(); });
     if (!*Alive_ || ActiveControl_ != to) return;
   }
 }
@@ -643,8 +670,10 @@ void TCustomForm::ControlHidden(TControl* control) {
   if (!inside) return;
   // Qt has moved the focus already when the window was active; follow it, else let go.
   auto* now = dynamic_cast<TWinControl*>(ControlAt(QApplication::focusWidget()));
-  if (now && now != this && GetParentForm(now) == this && now->CanFocus()) FocusChanged(now);
-  else FocusChanged(nullptr);
+  if (now && now != this && GetParentForm(now) == this && now->CanFocus())
+    FocusChanged(now);
+  else
+    FocusChanged(nullptr);
 }
 
 namespace {
@@ -664,7 +693,8 @@ void TCustomForm::FocusFirst() {
   if (!target) {
     // The first tab stop in tab order, looking into containers that are no tab stops.
     std::vector<const TWinControl*> todo{this};
-    std::function<TWinControl*(const TWinControl*)> find = [&](const TWinControl* p) -> TWinControl* {
+    std::function<TWinControl*(const TWinControl*)> find =
+        [&](const TWinControl* p) -> TWinControl* {
       if (TWinControl* c = FirstTabStop(p->TabList_)) return c;
       for (TWinControl* c : p->TabList_)
         if (c->Visible() && c->Enabled())
@@ -675,7 +705,8 @@ void TCustomForm::FocusFirst() {
   }
   if (!target) return;
   FocusChanged(target);
-  if (ActiveControl_ == target && target->Widget()) target->Widget()->setFocus(Qt::OtherFocusReason);
+  if (ActiveControl_ == target && target->Widget())
+    target->Widget()->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- Menu -----------------------------------------------------------------------------
@@ -688,7 +719,8 @@ void TCustomForm::SetMenu(TMainMenu* value) {
   if (value) FreeNotification(value);
   MenuChanged();
   // While a description is read the client size is what it says; later the outer size stays.
-  if (Quiet()) SetClientSize(ClientWidth(), clientHeight);
+  if (Quiet())
+    SetClientSize(ClientWidth(), clientHeight);
   else {
     ApplyClientGeometry();
     AlignControls();

@@ -29,7 +29,11 @@ class TApplication;
 enum TFormStyle : uint8_t { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 DECLARE_TYPEINFO(TFormStyle)
 enum TPosition : uint8_t {
-  poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter
+  poDesigned,
+  poDefault,
+  poDefaultPosOnly,
+  poDefaultSizeOnly,
+  poScreenCenter
 };
 DECLARE_TYPEINFO(TPosition)
 enum TWindowState : uint8_t { wsNormal, wsMinimized, wsMaximized };
@@ -66,7 +70,7 @@ class TControlScrollBar : public TPersistent {
   int32_t Position() const { return Position_; }
   void SetPosition(int32_t value);  // kept within 0..Range
   int32_t Range() const { return Range_; }
-  void SetRange(int32_t value);     // raises for negative values
+  void SetRange(int32_t value);  // raises for negative values
   bool Tracking() const { return Tracking_; }
   void SetTracking(bool value) { Tracking_ = value; }
   bool Visible() const { return Visible_; }
@@ -218,7 +222,7 @@ class TCustomForm : public TWinControl {
   void MenuItemsChanged();
   void FireExitEnter(TWinControl* from, TWinControl* to);
 
-  QWidget* Client_ = nullptr;   // the client area, child of the window
+  QWidget* Client_ = nullptr;  // the client area, child of the window
   QEventLoop* ModalLoop_ = nullptr;
   TCanvas* Canvas_ = nullptr;
   QWidget* MenuBar_ = nullptr;  // a QMenuBar while Menu is set
@@ -238,13 +242,13 @@ class TCustomForm : public TWinControl {
   bool Scaled_ = true;
   bool Ctl3D_ = true;
   bool Modal_ = false;
-  bool Created_ = false;      // LoadAndCreate ran
-  bool ShownOnce_ = false;    // placed and resized for the first show
-  bool DestroyRun_ = false;   // BeforeDestruction ran
+  bool Created_ = false;     // LoadAndCreate ran
+  bool ShownOnce_ = false;   // placed and resized for the first show
+  bool DestroyRun_ = false;  // BeforeDestruction ran
   bool Released_ = false;
   bool ChangingFlags_ = false;
   int PlacedLeft_ = -1000000, PlacedTop_ = -1000000;  // where the window was last moved to
-  std::shared_ptr<bool> Alive_;  // modal loops check it after every event
+  std::shared_ptr<bool> Alive_;                       // modal loops check it after every event
 };
 
 // The form class that descriptions name; publishes what a form offers the inspector.

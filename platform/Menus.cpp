@@ -34,14 +34,15 @@ struct KeyName {
 };
 
 constexpr KeyName kKeyNames[] = {
-    {VK_BACK, "BkSp"}, {VK_TAB, "Tab"},    {VK_RETURN, "Enter"}, {VK_ESCAPE, "Esc"},
-    {VK_SPACE, "Space"}, {VK_PRIOR, "PgUp"}, {VK_NEXT, "PgDn"},  {VK_END, "End"},
-    {VK_HOME, "Home"}, {VK_LEFT, "Left"},  {VK_UP, "Up"},        {VK_RIGHT, "Right"},
-    {VK_DOWN, "Down"}, {VK_INSERT, "Ins"}, {VK_DELETE, "Del"},
+    {VK_BACK, "BkSp"},   {VK_TAB, "Tab"},    {VK_RETURN, "Enter"}, {VK_ESCAPE, "Esc"},
+    {VK_SPACE, "Space"}, {VK_PRIOR, "PgUp"}, {VK_NEXT, "PgDn"},    {VK_END, "End"},
+    {VK_HOME, "Home"},   {VK_LEFT, "Left"},  {VK_UP, "Up"},        {VK_RIGHT, "Right"},
+    {VK_DOWN, "Down"},   {VK_INSERT, "Ins"}, {VK_DELETE, "Del"},
 };
 
 String KeyToName(uint16_t key) {
-  if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return String(1, static_cast<char>(key));
+  if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
+    return String(1, static_cast<char>(key));
   if (key >= VK_F1 && key <= VK_F12) return "F" + IntToStr(key - VK_F1 + 1);
   for (const KeyName& k : kKeyNames)
     if (k.Key == key) return k.Name;
@@ -103,10 +104,14 @@ uint16_t TextToShortCut(const String& text) {
   uint16_t mods = 0;
   for (;;) {
     const String upper = UpperCase(rest);
-    if (upper.rfind("SHIFT+", 0) == 0) mods |= scShift, rest.erase(0, 6);
-    else if (upper.rfind("CTRL+", 0) == 0) mods |= scCtrl, rest.erase(0, 5);
-    else if (upper.rfind("ALT+", 0) == 0) mods |= scAlt, rest.erase(0, 4);
-    else break;
+    if (upper.rfind("SHIFT+", 0) == 0)
+      mods |= scShift, rest.erase(0, 6);
+    else if (upper.rfind("CTRL+", 0) == 0)
+      mods |= scCtrl, rest.erase(0, 5);
+    else if (upper.rfind("ALT+", 0) == 0)
+      mods |= scAlt, rest.erase(0, 4);
+    else
+      break;
   }
   const uint16_t key = NameToKey(rest);
   return key ? static_cast<uint16_t>(key | mods) : 0;
@@ -277,8 +282,10 @@ void TMenuItem::StructureChanged() {
 }
 
 void TMenuItem::SetParentComponent(TComponent* parent) {
-  if (auto* menu = dynamic_cast<TMenu*>(parent)) menu->Items()->Add(this);
-  else if (auto* item = dynamic_cast<TMenuItem*>(parent)) item->Add(this);
+  if (auto* menu = dynamic_cast<TMenu*>(parent))
+    menu->Items()->Add(this);
+  else if (auto* item = dynamic_cast<TMenuItem*>(parent))
+    item->Add(this);
 }
 
 void TMenuItem::Click() {
@@ -330,14 +337,14 @@ void TPopupMenu::Popup(int x, int y) {
   QMenu* menu = Items()->SubMenu();
   if (!menu || ComponentState().Contains(csDestroying)) return;
   const QSize size = menu->sizeHint();
-  if (Alignment_ == paRight) x -= size.width();
-  else if (Alignment_ == paCenter) x -= size.width() / 2;
+  if (Alignment_ == paRight)
+    x -= size.width();
+  else if (Alignment_ == paCenter)
+    x -= size.width() / 2;
   menu->popup(QPoint(x, y));
 }
 
-bool TPopupMenu::Showing() const {
-  return Items()->SubMenu() && Items()->SubMenu()->isVisible();
-}
+bool TPopupMenu::Showing() const { return Items()->SubMenu() && Items()->SubMenu()->isVisible(); }
 
 void TPopupMenu::CloseMenu() {
   if (QMenu* menu = Items()->SubMenu()) menu->hide();
@@ -362,9 +369,7 @@ PUBLISH(TMenuItem) {
 
 PUBLISH(TMenu) { c.Property("Items", &TMenu::Items, &TMenu::SetItems); }
 
-PUBLISH(TMainMenu) {
-  c.Property("AutoMerge", &TMainMenu::AutoMerge, &TMainMenu::SetAutoMerge);
-}
+PUBLISH(TMainMenu) { c.Property("AutoMerge", &TMainMenu::AutoMerge, &TMainMenu::SetAutoMerge); }
 
 PUBLISH(TPopupMenu) {
   c.Property("Alignment", &TPopupMenu::Alignment, &TPopupMenu::SetAlignment);

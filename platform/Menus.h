@@ -70,11 +70,11 @@ class TMenuItem : public TComponent {
   int Count() const { return static_cast<int>(Items_.size()); }
   TMenuItem* Items(int index) const;  // raises for a bad index
   TMenuItem* operator[](int index) const { return Items(index); }
-  void Add(TMenuItem* item);              // appends; raises if item already has a parent
+  void Add(TMenuItem* item);  // appends; raises if item already has a parent
   void Insert(int index, TMenuItem* item);
-  void Delete(int index);                 // removes (does not destroy) the sub-item
+  void Delete(int index);  // removes (does not destroy) the sub-item
   void Remove(TMenuItem* item);
-  void Clear();                           // destroys every sub-item
+  void Clear();                              // destroys every sub-item
   int IndexOf(const TMenuItem* item) const;  // -1 when absent
   TMenuItem* Parent() const { return Parent_; }
   // The menu whose tree holds this item, or none.
@@ -93,7 +93,7 @@ class TMenuItem : public TComponent {
 
  private:
   friend class TMenu;
-  void Changed();        // something shown changed: tell the menu
+  void Changed();  // something shown changed: tell the menu
   void StructureChanged();
   void ApplyAll();
   void EnsureSubMenu();

@@ -36,8 +36,8 @@ class TControlRouter : public QObject {
   bool eventFilter(QObject* obj, QEvent* e) override;
 
   std::unordered_map<const QObject*, TControl*> Controls;
-  std::vector<QEvent*> Resent;          // events passed on to their widget right now
-  std::vector<const QObject*> Busy;     // widgets handling an event that we passed on
+  std::vector<QEvent*> Resent;       // events passed on to their widget right now
+  std::vector<const QObject*> Busy;  // widgets handling an event that we passed on
 
   static TControlRouter& Get();
   static TControl* Alive(int32_t handle, TControl* control) {
@@ -222,12 +222,16 @@ bool TControlRouter::Key(TControl* c, QWidget* w, QKeyEvent* e) {
     const bool preview = form && form != wc && form->KeyPreview();
     if (key) {
       if (preview) {
-        if (press) static_cast<TWinControl*>(form)->KeyDown(key, shift);
-        else static_cast<TWinControl*>(form)->KeyUp(key, shift);
+        if (press)
+          static_cast<TWinControl*>(form)->KeyDown(key, shift);
+        else
+          static_cast<TWinControl*>(form)->KeyUp(key, shift);
       }
       if (key && Alive(handle, c)) {
-        if (press) wc->KeyDown(key, shift);
-        else wc->KeyUp(key, shift);
+        if (press)
+          wc->KeyDown(key, shift);
+        else
+          wc->KeyUp(key, shift);
       }
     }
     if (ch && (!original || key) && Alive(handle, c)) {
@@ -241,7 +245,7 @@ bool TControlRouter::Key(TControl* c, QWidget* w, QKeyEvent* e) {
   }
   Busy.pop_back();
   if (failed || !Alive(handle, c)) return true;
-  if (original && !key) return true;  // discarded by OnKeyDown/OnKeyUp
+  if (original && !key) return true;     // discarded by OnKeyDown/OnKeyUp
   if (originalChar && !ch) return true;  // discarded by OnKeyPress
   if (key == original && ch == originalChar) {
     PassOn(w, e);

@@ -286,9 +286,8 @@ TEST_F(ControlsTest, AClickReportsDownClickUpWithClientCoordinates) {
     log.push_back("down " + std::to_string(b) + " " + std::to_string(x) + "," + std::to_string(y) +
                   (s.Contains(ssLeft) ? " left" : ""));
   });
-  panel->OnClick = TNotifyEvent([&](TObject* sender) {
-    log.push_back(sender == panel ? "click" : "click?");
-  });
+  panel->OnClick =
+      TNotifyEvent([&](TObject* sender) { log.push_back(sender == panel ? "click" : "click?"); });
   panel->OnMouseUp = TMouseEvent([&](TObject*, TMouseButton, TShiftState, int x, int y) {
     log.push_back("up " + std::to_string(x) + "," + std::to_string(y));
   });
@@ -341,7 +340,8 @@ TEST_F(ControlsTest, AnErrorInAClickHandlerIsReportedAndEventsGoOn) {
   auto* panel = Add<TCtPanel>(Form, 30, 40, 100, 60);
   ShowAndActivate(Form);
   int ups = 0;
-  panel->OnClick = TNotifyEvent([](TObject*) { throw EConvertError("'x' is not a valid integer value"); });
+  panel->OnClick =
+      TNotifyEvent([](TObject*) { throw EConvertError("'x' is not a valid integer value"); });
   panel->OnMouseUp = TMouseEvent([&](TObject*, TMouseButton, TShiftState, int, int) { ++ups; });
   CaptureErrors errors;
   ClickAt(panel, 10, 10);
@@ -375,8 +375,10 @@ TEST_F(ControlsTest, KeyHandlersCanDiscardOrChangeWhatTheWidgetGets) {
   ShowAndActivate(Form);
   edit->SetFocus();
   edit->OnKeyPress = TKeyPressEvent([](TObject*, char& key) {
-    if (key == 'a') key = 0;       // discarded
-    else if (key == 'b') key = 'c';  // changed
+    if (key == 'a')
+      key = 0;  // discarded
+    else if (key == 'b')
+      key = 'c';  // changed
   });
   std::vector<uint16_t> downs;
   edit->OnKeyDown = TKeyEvent([&](TObject*, uint16_t& key, TShiftState) {
@@ -397,7 +399,8 @@ TEST_F(ControlsTest, KeyPreviewLetsTheFormSeeKeysFirst) {
     log.push_back(std::string("form ") + key);
     if (key == 'q') key = 0;
   });
-  edit->OnKeyPress = TKeyPressEvent([&](TObject*, char& key) { log.push_back(std::string("edit ") + key); });
+  edit->OnKeyPress =
+      TKeyPressEvent([&](TObject*, char& key) { log.push_back(std::string("edit ") + key); });
   TypeText(edit, "pq");
   EXPECT_EQ(log, (std::vector<std::string>{"edit p", "edit q"}));  // nothing for the form yet
   Form->SetKeyPreview(true);
@@ -422,7 +425,9 @@ class FocusTest : public ControlsTest {
       c->OnExit = TNotifyEvent([this, c](TObject*) { Log.push_back("exit " + Label(c)); });
     }
   }
-  std::string Label(TWinControl* c) { return c == Edit1 ? "edit1" : c == Edit2 ? "edit2" : "panel"; }
+  std::string Label(TWinControl* c) {
+    return c == Edit1 ? "edit1" : c == Edit2 ? "edit2" : "panel";
+  }
   TCtEdit* Edit1 = nullptr;
   TCtEdit* Edit2 = nullptr;
   TCtPanel* Panel = nullptr;

@@ -115,21 +115,25 @@ TEST(FormsTest, TheFormPublishesWhatTheInspectorExpects) {
   for (PPropInfo p : GetPropList(TForm::StaticClass()->ClassInfo()))
     (p->PropType->Kind == tkMethod ? events : props).push_back(p->Name);
   EXPECT_EQ(props,
-            (std::vector<String>{"ActiveControl", "BorderIcons", "BorderStyle", "Caption",
-                                 "ClientHeight", "ClientWidth", "Color", "Ctl3D", "Cursor",
-                                 "Enabled", "Font", "FormStyle", "Height", "HelpContext", "Hint",
-                                 "HorzScrollBar", "Icon", "KeyPreview", "Left", "Menu", "Name",
-                                 "PixelsPerInch", "PopupMenu", "Position", "Scaled", "ShowHint",
-                                 "Tag", "Top", "VertScrollBar", "Visible", "Width", "WindowState"}));
-  EXPECT_EQ(events, (std::vector<String>{"OnActivate", "OnClick", "OnClose", "OnCloseQuery",
-                                         "OnCreate", "OnDblClick", "OnDeactivate", "OnDestroy",
-                                         "OnHelp", "OnHide", "OnKeyDown", "OnKeyPress", "OnKeyUp",
-                                         "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnPaint",
-                                         "OnResize", "OnShow"}));
-  const TTypeData* help = GetTypeData(GetPropInfo(TForm::StaticClass()->ClassInfo(), "OnHelp")->PropType);
+            (std::vector<String>{"ActiveControl", "BorderIcons",   "BorderStyle", "Caption",
+                                 "ClientHeight",  "ClientWidth",   "Color",       "Ctl3D",
+                                 "Cursor",        "Enabled",       "Font",        "FormStyle",
+                                 "Height",        "HelpContext",   "Hint",        "HorzScrollBar",
+                                 "Icon",          "KeyPreview",    "Left",        "Menu",
+                                 "Name",          "PixelsPerInch", "PopupMenu",   "Position",
+                                 "Scaled",        "ShowHint",      "Tag",         "Top",
+                                 "VertScrollBar", "Visible",       "Width",       "WindowState"}));
+  EXPECT_EQ(events,
+            (std::vector<String>{"OnActivate", "OnClick", "OnClose", "OnCloseQuery", "OnCreate",
+                                 "OnDblClick", "OnDeactivate", "OnDestroy", "OnHelp", "OnHide",
+                                 "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove",
+                                 "OnMouseUp", "OnPaint", "OnResize", "OnShow"}));
+  const TTypeData* help =
+      GetTypeData(GetPropInfo(TForm::StaticClass()->ClassInfo(), "OnHelp")->PropType);
   EXPECT_EQ(help->MethodKind, mkFunction);
   EXPECT_EQ(help->ResultType, "Boolean");
-  const TTypeData* key = GetTypeData(GetPropInfo(TForm::StaticClass()->ClassInfo(), "OnKeyDown")->PropType);
+  const TTypeData* key =
+      GetTypeData(GetPropInfo(TForm::StaticClass()->ClassInfo(), "OnKeyDown")->PropType);
   ASSERT_EQ(key->ParamCount(), 3);
   EXPECT_EQ(key->Params[0].Flags, FlagBit(pfAddress));
   EXPECT_EQ(key->Params[1].Flags, FlagBit(pfVar));
@@ -155,7 +159,9 @@ class TFmDescribed : public TForm {
  public:
   using TForm::TForm;
   std::vector<std::string> Log;
-  void FormCreate(TObject*) { Log.push_back(WidgetVisible(this) ? "create shown" : "create hidden"); }
+  void FormCreate(TObject*) {
+    Log.push_back(WidgetVisible(this) ? "create shown" : "create hidden");
+  }
   void FormShow(TObject*) { Log.push_back("show"); }
   void FormDestroy(TObject*) { Log.push_back("destroy"); }
 };
@@ -164,7 +170,8 @@ PUBLISH(TFmDescribed) {
   c.Method("FormShow", &TFmDescribed::FormShow);
   c.Method("FormDestroy", &TFmDescribed::FormDestroy);
 }
-[[maybe_unused]] static const bool DescribedForm = RegisterFormResource(R"(object FmDescribed: TFmDescribed
+[[maybe_unused]] static const bool DescribedForm =
+    RegisterFormResource(R"(object FmDescribed: TFmDescribed
   Caption = 'Described'
   ClientWidth = 200
   ClientHeight = 100
@@ -276,7 +283,8 @@ TEST(FormsTest, AModalLoopDisablesOnlyTheWindowsShownBeforeIt) {
   TForm* during = forms.Make();
   TForm* dialog = forms.Make();
   ShowAndActivate(before);
-  bool beforeEnabled = true, hiddenEnabled = false, duringEnabled = false, duringTakesClicks = false;
+  bool beforeEnabled = true, hiddenEnabled = false, duringEnabled = false,
+       duringTakesClicks = false;
   ScriptNextModal([&](TCustomForm* f) {
     EXPECT_EQ(f, dialog);
     EXPECT_EQ(Application->ModalForm(), dialog);

@@ -166,9 +166,7 @@ std::string FontFamilyOf(TControl* control) {
 }
 int FontPixelSizeOf(TControl* control) { return control->Widget()->font().pixelSize(); }
 bool WidgetVisible(TControl* control) { return control->Widget()->isVisible(); }
-std::string WindowTitleOf(TCustomForm* form) {
-  return form->Widget()->windowTitle().toStdString();
-}
+std::string WindowTitleOf(TCustomForm* form) { return form->Widget()->windowTitle().toStdString(); }
 TRect WidgetBounds(TControl* control) {
   if (control->Is<TCustomForm>()) {
     QWidget* client = static_cast<TCustomForm*>(control)->ClientWidget();
@@ -182,8 +180,8 @@ void ScriptNextModal(std::function<void(TCustomForm*)> script) {
 }
 
 CaptureErrors::CaptureErrors() : Previous_(Application->OnException) {
-  Application->OnException = TExceptionEvent(
-      [this](TObject*, const Exception& e) { Messages.push_back(e.Message); });
+  Application->OnException =
+      TExceptionEvent([this](TObject*, const Exception& e) { Messages.push_back(e.Message); });
 }
 
 CaptureErrors::~CaptureErrors() {
