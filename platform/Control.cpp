@@ -419,7 +419,7 @@ void TControl::SetWidget(QWidget* widget) {
   Widget_ = widget;
   if (!widget) return;
   RouteWidget(widget, this);
-  if (Parent_ && !widget->isWindow()) widget->setParent(Parent_->ClientWidget());
+  if (Parent_ && !Is<TCustomForm>()) widget->setParent(Parent_->ClientWidget());
   BoundsChanged();
   VisibleChanged();
   widget->setEnabled(Enabled_);
@@ -741,6 +741,8 @@ TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner), Canvas_(n
 
 TGraphicControl::~TGraphicControl() {
   BeginDestroy();
+  // The widget may outlive us by a moment (deleted after its current event): no painting.
+  if (auto* w = dynamic_cast<TControlWidget*>(Widget())) w->OnPaint = nullptr;
   DestroyWidget();
   delete Canvas_;
 }

@@ -181,6 +181,7 @@ TCustomForm::~TCustomForm() {
   if (ModalLoop_) ModalLoop_->quit();
   if (Application) Application->RemoveForm(this);
   if (auto* window = dynamic_cast<TFormWindow*>(Widget())) window->Detach();
+  static_cast<TControlWidget*>(Client_)->OnPaint = nullptr;
   if (Menu_) RemoveFreeNotification(Menu_);
   Menu_ = nullptr;
   delete HorzScrollBar_;
@@ -424,6 +425,12 @@ void TCustomForm::SetVisible(bool value) {
       throw;
     }
     if (!Visible_ || !*Alive_) return;  // OnShow hid or destroyed it
+    if (WindowState_ != wsNormal) {
+      ChangingFlags_ = true;
+      window->setWindowState(WindowState_ == wsMinimized ? Qt::WindowMinimized
+                                                         : Qt::WindowMaximized);
+      ChangingFlags_ = false;
+    }
     window->show();
     RaiseWidget(window);
     window->activateWindow();

@@ -333,7 +333,6 @@ class TApplication : public TComponent {
   String Title_;
   bool Terminated_ = false;
   bool Running_ = false;
-  bool ShowingError_ = false;
 };
 
 // The one application object; exists between the start and the end of unit "Forms".
