@@ -100,6 +100,10 @@ PUBLISH(TControlScrollBar) {
 // The top-level widget of a form: the menu bar over the client area. Closing it asks the
 // form; a size that the user gives it becomes the form's size.
 class TFormWindow : public QWidget {
+  // The form that last heard OnActivate (found again by its handle: it may be gone).
+  static inline TCustomForm* ActiveForm = nullptr;
+  static inline int32_t ActiveHandle = 0;
+
  public:
   explicit TFormWindow(TCustomForm* form) : Form_(form) {}
   void Detach() { Form_ = nullptr; }
@@ -130,10 +134,21 @@ class TFormWindow : public QWidget {
     if (!Form_ || Form_->Quiet()) return;
     TCustomForm* form = Form_;
     if (e->type() == QEvent::ActivationChange) {
-      if (isActiveWindow())
+      // Qt tells the new window first; the old one hears of its deactivation before that.
+      if (isActiveWindow()) {
+        if (ActiveForm && ActiveForm != form &&
+            TComponent::FindByHandle(ActiveHandle) == ActiveForm) {
+          TCustomForm* old = ActiveForm;
+          ActiveForm = nullptr;
+          if (!old->Quiet()) Guard(old, [&] { old->Deactivate(); });
+        }
+        ActiveForm = form;
+        ActiveHandle = form->ComponentHandle();
         Guard(form, [&] { form->Activate(); });
-      else
+      } else if (ActiveForm == form && TComponent::FindByHandle(ActiveHandle) == form) {
+        ActiveForm = nullptr;
         Guard(form, [&] { form->Deactivate(); });
+      }
     } else if (e->type() == QEvent::WindowStateChange && !form->ChangingFlags_) {
       const Qt::WindowStates s = windowState();
       form->WindowState_ = s & Qt::WindowMinimized   ? wsMinimized

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <memory>
+#include <stdexcept>
 
 #include "platform/Forms.h"
 #include "platform/Menus.h"
@@ -349,6 +350,19 @@ TEST_F(ControlsTest, AnErrorInAClickHandlerIsReportedAndEventsGoOn) {
   EXPECT_EQ(errors.Messages, (std::vector<std::string>{"'x' is not a valid integer value",
                                                        "'x' is not a valid integer value"}));
   EXPECT_EQ(ups, 0);  // the failing handler ends that event
+}
+
+TEST_F(ControlsTest, ErrorsThatAreNotThePlatformsAreReportedToo) {
+  auto* panel = Add<TCtPanel>(Form, 30, 40, 100, 60);
+  ShowAndActivate(Form);
+  panel->OnClick = TNotifyEvent([](TObject*) { throw std::out_of_range("vector index"); });
+  panel->OnDblClick = TNotifyEvent([](TObject*) { throw 42; });
+  CaptureErrors errors;
+  ClickAt(panel, 10, 10);
+  DoubleClickAt(panel, 10, 10);
+  ASSERT_EQ(errors.Messages.size(), 3u);
+  EXPECT_EQ(errors.Messages[0], "vector index");
+  EXPECT_EQ(errors.Messages[2], "Unknown error");
 }
 
 TEST_F(ControlsTest, AnErrorInAClickHandlerShowsTheErrorBoxWithItsMessage) {

@@ -414,6 +414,21 @@ TEST(FormsTest, ErrorsInsideAModalDialogAreReportedAndTheDialogStays) {
   EXPECT_EQ(errors.Messages, (std::vector<std::string>{"inside"}));
 }
 
+TEST(FormsTest, ActivatingAnotherWindowDeactivatesTheFirst) {
+  FormList forms;
+  TForm* a = forms.Make();
+  TForm* b = forms.Make();
+  std::vector<std::string> log;
+  a->OnActivate = TNotifyEvent([&](TObject*) { log.push_back("a on"); });
+  a->OnDeactivate = TNotifyEvent([&](TObject*) { log.push_back("a off"); });
+  b->OnActivate = TNotifyEvent([&](TObject*) { log.push_back("b on"); });
+  ShowAndActivate(a);
+  ShowAndActivate(b);
+  EXPECT_EQ(log, (std::vector<std::string>{"a on", "a off", "b on"}));
+  EXPECT_TRUE(b->Active());
+  EXPECT_FALSE(a->Active());
+}
+
 TEST(FormsTest, ReleaseDestroysTheFormAfterTheCurrentEvent) {
   auto* form = TCustomForm::Create<TForm>(nullptr);
   const int32_t handle = form->ComponentHandle();
