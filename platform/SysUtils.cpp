@@ -92,10 +92,10 @@ String Format(std::string_view pattern, std::initializer_list<String> args) {
       r += c;
       continue;
     }
-    const char spec = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-    if (spec == '%') {
+    const char directive = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+    if (directive == '%') {
       r += '%';
-    } else if ((spec == 's' || spec == 'd') && next != args.end()) {
+    } else if ((directive == 's' || directive == 'd') && next != args.end()) {
       r += *next++;
     } else {
       throw EConvertError("Format '" + String(pattern) + "' invalid or incompatible with argument");
