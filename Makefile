@@ -1,6 +1,8 @@
 # Two commands do all the set-up on a fresh Debian machine (as root):
-#   make demo   installs what is missing, builds and runs the demo program
-#   make test   installs what is missing, builds with the sanitizers and runs every test
+#   make demo   installs what is missing, builds and runs the demo program (with no
+#               display, serves it through VNC on 127.0.0.1 and prints the address)
+#   make test   installs what is missing, builds with the sanitizers and runs every test,
+#               then builds and tests examples/host against an installed tree
 JOBS ?= $(shell nproc)
 
 .PHONY: demo test build bench deps clean
@@ -13,11 +15,12 @@ build: deps
 	cmake --build build -j $(JOBS)
 
 demo: build
-	build/demo/Project1
+	scripts/demo build/demo/Project1
 
 test: deps
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DQUARNEL_SANITIZE=ON -DQUARNEL_TESTS=ON
 	cmake --build build-test -j $(JOBS)
+	scripts/test-example build-test
 	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build

@@ -1,5 +1,7 @@
 # Helpers shared by the top-level build.
 
+include(${CMAKE_CURRENT_LIST_DIR}/QuarnelForms.cmake)
+
 # All .cpp files of the given folders (relative to the source root).
 function(quarnel_sources out)
   set(files)
@@ -10,8 +12,7 @@ function(quarnel_sources out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
-# Form descriptions (*.dfm) are compiled in: each becomes a generated source that
-# registers its text with the platform's form-resource table at start-up.
+# The form descriptions (*.dfm) of the given folders, compiled in (see QuarnelForms.cmake).
 function(quarnel_forms out)
   set(files)
   foreach(dir ${ARGN})
@@ -25,11 +26,7 @@ function(quarnel_forms out)
         continue()
       endif()
       set_property(GLOBAL PROPERTY QUARNEL_FORM_${dir}_${base} TRUE)
-      add_custom_command(OUTPUT ${gen}
-        COMMAND ${CMAKE_COMMAND} -DIN=${dfm} -DOUT=${gen} -DNAME=${dir}_${base}
-                -P ${CMAKE_SOURCE_DIR}/cmake/EmbedForm.cmake
-        DEPENDS ${dfm} ${CMAKE_SOURCE_DIR}/cmake/EmbedForm.cmake
-        VERBATIM)
+      quarnel_embed_form(${dfm} ${gen})
     endforeach()
   endforeach()
   set(${out} ${files} PARENT_SCOPE)
