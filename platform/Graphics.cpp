@@ -1047,7 +1047,47 @@ std::vector<TFileFormat>& FileFormats() {
   return formats;
 }
 
+// What Qt's image readers on this machine call a format they read: its extension.
+String ReaderFormatDescription(const String& ext) {
+  static const std::pair<const char*, const char*> known[] = {
+      {"cur", "Cursors"},
+      {"icns", "Apple Icon Image"},
+      {"mng", "Multiple-image Network Graphics"},
+      {"pbm", "Portable Bitmap"},
+      {"pgm", "Portable Graymap"},
+      {"ppm", "Portable Pixmap"},
+      {"svg", "Scalable Vector Graphics"},
+      {"svgz", "Compressed Scalable Vector Graphics"},
+      {"tga", "Targa Image"},
+      {"tif", "TIFF Image"},
+      {"tiff", "TIFF Image"},
+      {"wbmp", "Wireless Bitmap"},
+      {"webp", "WebP Image"},
+      {"xbm", "X11 Bitmap"},
+      {"xpm", "X11 Pixmap"},
+  };
+  for (const auto& [name, description] : known)
+    if (ext == name) return description;
+  return UpperCase(ext) + " Image";
+}
+
+// Every format that the image readers (plugins included) read is offered as well, after
+// the registered ones. Asked once the Qt application exists: the plugins are found then.
+void AddReaderFormats() {
+  static bool added = false;
+  if (added || !QCoreApplication::instance()) return;
+  added = true;
+  for (const QByteArray& name : QImageReader::supportedImageFormats()) {
+    const String ext = LowerCase(name.toStdString());
+    const bool known = std::any_of(FileFormats().begin(), FileFormats().end(),
+                                   [&](const TFileFormat& f) { return f.Extension == ext; });
+    if (!known)
+      FileFormats().push_back({ext, ReaderFormatDescription(ext), TPortableImage::StaticClass()});
+  }
+}
+
 const TFileFormat* FindFormat(const String& extension) {
+  AddReaderFormats();
   for (const TFileFormat& f : FileFormats())
     if (SameText(f.Extension, extension)) return &f;
   return nullptr;
@@ -1062,6 +1102,7 @@ std::unique_ptr<TGraphic> NewGraphic(TClass cls) {
 }
 
 std::vector<const TFileFormat*> FormatsOf(TClass graphicClass) {
+  AddReaderFormats();
   std::vector<const TFileFormat*> found;
   for (const TFileFormat& f : FileFormats())
     if (!graphicClass || f.GraphicClass->InheritsFrom(graphicClass)) found.push_back(&f);

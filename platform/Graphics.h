@@ -473,6 +473,10 @@ class TPicture : public TPersistent {
   std::unique_ptr<TGraphic> Graphic_;
 };
 
+// Besides the registered formats (bmp, ico, png, jpg, jpeg, gif and those added with
+// RegisterFileFormat), every format that the machine's image readers read (tiff, webp,
+// svg, xbm, pbm, ... as plugins provide) counts as registered, held by a TPortableImage.
+
 // Open-dialog filter of every registered format whose class is graphicClass or descends
 // from it: "All (*.bmp;*.ico)|*.bmp;*.ico|Bitmaps (*.bmp)|*.bmp|Icons (*.ico)|*.ico";
 // empty when none is.
