@@ -174,6 +174,11 @@ TCustomForm::TCustomForm(TComponent* owner)
   Canvas_ = new TCanvas;
   HorzScrollBar_ = new TControlScrollBar(sbHorizontal);
   VertScrollBar_ = new TControlScrollBar(sbVertical);
+  // Always there, so that descriptions can write Icon.Data; a change shows on the window.
+  Icon_ = new TIcon;
+  Icon_->OnChange = TNotifyEvent([this](TObject*) {
+    if (Widget()) Widget()->setWindowIcon(ToQIcon(Icon_));
+  });
   auto* window = new TFormWindow(this);
   window->setAttribute(Qt::WA_DeleteOnClose, false);
   auto* client = new TControlWidget(window);
@@ -201,8 +206,10 @@ TCustomForm::~TCustomForm() {
   Menu_ = nullptr;
   delete HorzScrollBar_;
   delete VertScrollBar_;
+  delete Icon_;
   delete Canvas_;
   HorzScrollBar_ = VertScrollBar_ = nullptr;
+  Icon_ = nullptr;
   Canvas_ = nullptr;
 }
 
@@ -404,9 +411,7 @@ void TCustomForm::ColorChanged() {
 }
 
 void TCustomForm::SetIcon(TIcon* value) {
-  if (!Icon_) Icon_ = new TIcon;
-  Icon_->Assign(value);
-  if (Widget()) Widget()->setWindowIcon(ToQIcon(Icon_));
+  Icon_->Assign(value);  // OnChange shows it
 }
 
 // ---- Showing --------------------------------------------------------------------------

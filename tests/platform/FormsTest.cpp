@@ -5,10 +5,14 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QIcon>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
 #include "platform/Forms.h"
+#include "platform/Graphics.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"
 #include "tests/support/TestSupport.h"
@@ -108,6 +112,26 @@ TEST(FormsTest, CaptionColourFontAndStyleReachTheWindow) {
   form->SetBorderIcons({biSystemMenu, biMinimize});
   EXPECT_FALSE(form->Widget()->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(form->Widget()->windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
+TEST(FormsTest, TheIconIsThereFromTheStartAndItsChangesShowOnTheWindow) {
+  FormList forms;
+  TForm* form = forms.Make();
+  ASSERT_NE(form->Icon(), nullptr);  // descriptions write Icon.Data into it
+  EXPECT_TRUE(form->Icon()->Empty());
+  QImage image(32, 32, QImage::Format_ARGB32);
+  image.fill(Qt::red);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(image.save(&buffer, "ico"));
+  form->Icon()->LoadFromBytes(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  const QIcon shown = form->Widget()->windowIcon();
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(shown.pixmap(32, 32).toImage().pixelColor(16, 16), QColor(Qt::red));
+  form->SetIcon(nullptr);
+  EXPECT_TRUE(form->Icon()->Empty());
+  EXPECT_NE(form->Widget()->windowIcon().cacheKey(), shown.cacheKey());
 }
 
 TEST(FormsTest, TheFormPublishesWhatTheInspectorExpects) {
