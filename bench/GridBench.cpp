@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/CloseStartupBox.h"
 #include "platform/Classes.h"
 #include "platform/Forms.h"
 #include "platform/Grids.h"

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/CloseStartupBox.h"
 #include "inspector/PEdit.h"
 #include "model/PropUni.h"
 #include "platform/Forms.h"

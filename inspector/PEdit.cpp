@@ -4,17 +4,21 @@
 
 #include "inspector/PEdit.h"
 
+#include "about/FrAb.h"
 #include "model/PropUni.h"
 
 namespace {
 
 void StartPEdit() {
   // The built-in class editors ("TStrings", "TFont", "TBitMap", "TIcon", "TPicture",
-  // "TMenuItem") are registered here, and the about box is shown once.
+  // "TMenuItem") are registered here, before the about box.
+
+  // Last: the box blocks until it is dismissed, and no main form exists yet.
+  ShowAboutBox();
 }
 
 void FinishPEdit() {}
 
-const bool registered = RegisterUnit("PEdit", {"PropUni"}, StartPEdit, FinishPEdit);
+const bool registered = RegisterUnit("PEdit", {"PropUni", "Forms"}, StartPEdit, FinishPEdit);
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include <QComboBox>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "about/FrAb.h"
 #include "demo/Unit1.h"
 #include "inspector/PEdit.h"
 #include "model/PropUni.h"
@@ -182,4 +184,25 @@ TEST_F(DemoTest, ScrollBarEditorAsksAndChangesNothing) {
     EXPECT_EQ(bar->Position(), 40);
     EXPECT_EQ(bar->Increment(), 12);
   }
+}
+
+TEST(DemoStartTest, TheMainFormIsForm1AfterTheAboutBoxClosedByItsCloseBox) {
+  // The program's start: the about box (closed by its close box), then the main block.
+  ScriptNextModal([](TCustomForm* box) { CloseByUser(box); });
+  ShowAboutBox();
+  Application->Initialize();
+  Application->CreateForm(Form1);
+  EXPECT_EQ(Application->MainForm(), Form1);
+  // Run shows the main form and loops until it closes; a loop that never ran would leave
+  // the form unseen.
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    shown = WidgetVisible(Form1);
+    Form1->Close();
+  });
+  Application->Run();
+  EXPECT_TRUE(shown);
+  delete Form1;
+  Form1 = nullptr;
+  EXPECT_EQ(Application->MainForm(), nullptr);
 }
