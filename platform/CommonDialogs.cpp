@@ -376,8 +376,10 @@ bool TOpenDialog::Execute() {
   dialog->setOption(QFileDialog::HideNameFilterDetails);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->MustExist = Options_.Contains(ofFileMustExist);
+  // A single name is checked by accept() above: Qt's own check would also refuse an
+  // existing file that the filter hides, which the user may type.
   if (Options_.Contains(ofAllowMultiSelect)) dialog->setFileMode(QFileDialog::ExistingFiles);
-  else dialog->setFileMode(dialog->MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  else dialog->setFileMode(QFileDialog::AnyFile);
   if (!DefaultExt_.empty()) dialog->setDefaultSuffix(ToQString(DefaultExt_));
 
   const QStringList filters = NameFilters(Filter_);

@@ -323,6 +323,23 @@ TEST_F(PictureDialogTest, ANameThatDoesNotExistCannotBeConfirmed) {
   EXPECT_EQ(dialog.FileName(), "kept.bmp");
 }
 
+TEST_F(PictureDialogTest, AnExistingFileThatTheFilterHidesCanStillBeTyped) {
+  TOpenPictureDialog dialog(nullptr);
+  dialog.SetOptions(dialog.Options() + TOpenOptions{ofFileMustExist});
+  dialog.SetFilter("Bitmap files (*.bmp)|*.BMP");
+  dialog.SetInitialDir(FromQString(Dir.path()));
+  OnNextDialog([&](TCustomForm* form) {
+    auto* qt = DialogIn<QFileDialog>(form);
+    ASSERT_NE(qt, nullptr);
+    auto* name = qt->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    QTest::keyClicks(name, "notes.txt");
+    QTest::mouseClick(Button(qt, QDialogButtonBox::Open), Qt::LeftButton);
+  });
+  ASSERT_TRUE(dialog.Execute());
+  EXPECT_EQ(dialog.FileName(), Path("notes.txt"));
+}
+
 TEST_F(PictureDialogTest, TheDefaultFilterFindsPicturesOnlyAndCancelChangesNothing) {
   TOpenPictureDialog dialog(nullptr);
   dialog.SetInitialDir(FromQString(Dir.path()));
