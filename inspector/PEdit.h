@@ -222,3 +222,17 @@ class TQuarnel : public TControl {
   TComponent* InspectedComponent_ = nullptr;
   TComponent* StartComponent_ = nullptr;
 };
+
+// ---- Built-in class editors ----------------------------------------------------------
+
+// Registered when the unit starts. Each edits the object that prop holds in instance and
+// raises EConvertError, changing nothing, when prop holds no object of the expected class.
+// The String Editor dialog; OK replaces the list's content with the memo's lines.
+void EditStrings(TObject* instance, PPropInfo prop);
+// The font dialog (fdEffects, fdForceFontExist) on the font; OK stores the chosen one
+// through the property.
+void EditFont(TObject* instance, PPropInfo prop);
+// The open-picture dialog; the chosen file is loaded into the held bitmap or icon (read
+// in that format whatever its extension) or picture (format by extension). A file that
+// does not load raises and leaves the object as it was.
+void EditPicture(TObject* instance, PPropInfo prop);

@@ -1,0 +1,24 @@
+// Unit Util: unique names for the menu items that the menu editor creates.
+
+#include "editors/Util.h"
+
+#include "platform/Controls.h"
+#include "platform/SysUtils.h"
+
+TComponent* FindComponentDeep(TComponent* root, const String& name) {
+  if (TComponent* found = root->FindComponent(name)) return found;
+  for (int i = 0; i < root->ComponentCount(); ++i) {
+    TComponent* c = root->Components(i);
+    if (!c->Is<TWinControl>()) continue;
+    if (TComponent* found = FindComponentDeep(c, name)) return found;
+  }
+  return nullptr;
+}
+
+String UniqueComponentName(TComponent* root, const String& baseName) {
+  // Ends: a component owns finitely many components.
+  for (int64_t n = 1;; ++n) {
+    String candidate = baseName + IntToStr(n);
+    if (!FindComponentDeep(root, candidate)) return candidate;
+  }
+}

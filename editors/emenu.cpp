@@ -1,0 +1,140 @@
+// Unit emenu: the menu editor dialog (TFrmMenu) and EditMenu, which runs it on a menu.
+// The dialog works on the live menu: every item is added the moment its button is
+// pressed; there is nothing to confirm or undo.
+
+#include "editors/emenu.h"
+
+#include <memory>
+
+#include "editors/Util.h"
+#include "inspector/PEdit.h"
+#include "platform/Buttons.h"
+#include "platform/ComCtrls.h"
+#include "platform/ListControls.h"
+#include "platform/Menus.h"
+#include "platform/Published.h"
+#include "platform/StdCtrls.h"
+#include "platform/SysUtils.h"
+
+PUBLISH(TFrmMenu) {
+  c.Field("MenuEdit", &TFrmMenu::MenuEdit);
+  c.Field("BitBtn1", &TFrmMenu::BitBtn1);
+  c.Field("Edit1", &TFrmMenu::Edit1);
+  c.Field("BitBtn2", &TFrmMenu::BitBtn2);
+  c.Field("Label1", &TFrmMenu::Label1);
+  c.Field("PComp", &TFrmMenu::PComp);
+  c.Method("FormCreate", &TFrmMenu::FormCreate);
+  c.Method("FormClose", &TFrmMenu::FormClose);
+  c.Method("Edit1Change", &TFrmMenu::Edit1Change);
+  c.Method("MenuEditClick", &TFrmMenu::MenuEditClick);
+  c.Method("BitBtn1Click", &TFrmMenu::BitBtn1Click);
+  c.Method("BitBtn2Click", &TFrmMenu::BitBtn2Click);
+}
+
+TFrmMenu* FrmMenu = nullptr;
+
+// ---- EditMenu ------------------------------------------------------------------------
+
+namespace {
+
+// How an error names the object: by its name where it has one.
+String Described(const TObject* object) {
+  if (!object) return "nil";
+  const auto* component = dynamic_cast<const TComponent*>(object);
+  return component && !component->Name().empty() ? component->Name() : object->ClassName();
+}
+
+}  // namespace
+
+void EditMenu(TObject* instance, PPropInfo) {
+  // New items take the menu's owner as owner and as the root of their name search.
+  auto* menu = dynamic_cast<TMenu*>(instance);
+  if (!menu)
+    throw EConvertError(
+        Format("Cannot edit menu items of %s: it is not a menu", {Described(instance)}));
+  if (!menu->Owner())
+    throw EConvertError(
+        Format("Cannot edit menu items of %s: the menu has no owner", {Described(menu)}));
+
+  Application->CreateForm(FrmMenu);
+  // Freed however the dialog ends; the unit's reference goes with it.
+  const std::unique_ptr<TFrmMenu> form(FrmMenu);
+  struct ClearRef {
+    ~ClearRef() { FrmMenu = nullptr; }
+  } clearRef;
+
+  form->MenuEdit->Items()->Clear();
+  if (TMenuItem* root = menu->Items()) {
+    for (int i = 0; i < root->Count(); ++i) {
+      TMenuItem* item = root->Items(i);
+      TTreeNode* node = form->MenuEdit->Items()->AddObject(nullptr, item->Caption(), item);
+      FillMenuTree(node, item);
+    }
+  }
+  // A 64-bit address does not fit the 32-bit Tag: the menu travels as its handle.
+  form->SetTag(menu->ComponentHandle());
+  form->MenuEdit->FullExpand();
+  form->ShowModal();
+}
+
+void FillMenuTree(TTreeNode* node, TMenuItem* item) {
+  for (int i = 0; i < item->Count(); ++i) {
+    TMenuItem* sub = item->Items(i);
+    TTreeNode* child = FrmMenu->MenuEdit->Items()->AddChildObject(node, sub->Caption(), sub);
+    FillMenuTree(child, sub);
+  }
+}
+
+// ---- Handlers ------------------------------------------------------------------------
+
+void TFrmMenu::FormCreate(TObject*) {
+  // The second window shows the items of this menu only.
+  PComp->Inspector()->ListComp->SetEnabled(false);
+}
+
+void TFrmMenu::FormClose(TObject*, TCloseAction&) {
+  if (PComp->Inspector()) PComp->Inspector()->Hide();
+}
+
+void TFrmMenu::Edit1Change(TObject*) { BitBtn1->SetEnabled(!Trim(Edit1->Text()).empty()); }
+
+void TFrmMenu::MenuEditClick(TObject*) {
+  TTreeNode* node = MenuEdit->Selected();
+  BitBtn2->SetEnabled(node != nullptr);
+  // The nodes' items die with their menu: none is touched once it is gone.
+  if (node && EditedMenu()) InspectItem(static_cast<TMenuItem*>(node->Data()));
+}
+
+void TFrmMenu::BitBtn1Click(TObject*) {
+  if (TMenu* menu = EditedMenu()) AddItem(menu, menu->Items(), nullptr);
+}
+
+void TFrmMenu::BitBtn2Click(TObject*) {
+  TTreeNode* node = MenuEdit->Selected();
+  TMenu* menu = EditedMenu();
+  if (node && menu) AddItem(menu, static_cast<TMenuItem*>(node->Data()), node);
+}
+
+// ---- Helpers -------------------------------------------------------------------------
+
+TMenu* TFrmMenu::EditedMenu() const {
+  return dynamic_cast<TMenu*>(TComponent::FindByHandle(Tag()));
+}
+
+void TFrmMenu::AddItem(TMenu* menu, TMenuItem* parent, TTreeNode* parentNode) {
+  auto* item = new TMenuItem(menu->Owner());
+  item->SetCaption(Edit1->Text());
+  item->SetName(UniqueComponentName(menu->Owner(), "Menu"));
+  parent->Add(item);
+  if (parentNode)
+    MenuEdit->Items()->AddChildObject(parentNode, Edit1->Text(), item);
+  else
+    MenuEdit->Items()->AddObject(nullptr, Edit1->Text(), item);
+  MenuEdit->FullExpand();
+  InspectItem(item);
+}
+
+void TFrmMenu::InspectItem(TMenuItem* item) {
+  PComp->Inspect(item);
+  if (PComp->Inspector() && !PComp->Inspector()->Visible()) PComp->ShowInspector();
+}

@@ -1,0 +1,340 @@
+// The menu editor on a form's menus, opened from the inspector's "..." button and worked
+// with real clicks and keys, in its own tree and in its own inspector window.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "editors/emenu.h"
+#include "platform/ComCtrls.h"
+#include "tests/editors/EditorsFixture.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+// "level:caption" of every node, in the order the tree shows them.
+std::vector<String> TreeShape(const TTreeView* tree) {
+  std::vector<String> shape;
+  for (int i = 0; i < tree->Items()->Count(); ++i) {
+    const TTreeNode* node = tree->Items()->Item(i);
+    shape.push_back(IntToStr(node->Level()) + ":" + node->Text());
+  }
+  return shape;
+}
+
+// The same of a menu's items, depth first.
+void MenuShape(const TMenuItem* item, int level, std::vector<String>& shape) {
+  for (int i = 0; i < item->Count(); ++i) {
+    shape.push_back(IntToStr(level) + ":" + item->Items(i)->Caption());
+    MenuShape(item->Items(i), level + 1, shape);
+  }
+}
+std::vector<String> MenuShape(const TMenu* menu) {
+  std::vector<String> shape;
+  MenuShape(menu->Items(), 0, shape);
+  return shape;
+}
+
+class MenuEditorTest : public ClassEditorTest {
+ protected:
+  static TFrmMenu* Dialog(TCustomForm* form) { return DialogOf(form, FrmMenu); }
+  static TFrmProperties* Second(TFrmMenu* dialog) { return dialog->PComp->Inspector(); }
+
+  // Replaces the caption text as the user does: select all, type.
+  static void TypeCaption(TFrmMenu* dialog, const std::string& text) {
+    dialog->Edit1->SetFocus();
+    PressKey(dialog->Edit1, 'A', {ssCtrl});
+    PressKey(dialog->Edit1, VK_DELETE);
+    TypeText(dialog->Edit1, text);
+    ProcessEvents();
+  }
+  static void Click(TControl* control) {
+    ClickAt(control);
+    ProcessEvents();
+  }
+  static void ClickNode(TTreeView* tree, TTreeNode* node) {
+    int first = -1, last = -1;
+    for (int y = 0; y < tree->Height(); ++y)
+      if (tree->GetNodeAt(100, y) == node) {
+        if (first < 0) first = y;
+        last = y;
+      }
+    ASSERT_GE(first, 0) << node->Text();
+    ClickAt(tree, 100, (first + last) / 2);
+    ProcessEvents();
+  }
+  static TTreeNode* NodeNamed(TTreeView* tree, const String& text) {
+    for (int i = 0; i < tree->Items()->Count(); ++i)
+      if (tree->Items()->Item(i)->Text() == text) return tree->Items()->Item(i);
+    return nullptr;
+  }
+};
+
+TEST_F(MenuEditorTest, AddingToAnEmptyMenu) {
+  TMainMenu* menu = Host->MainMenu1;
+  TMenuItem* file = nullptr;
+  TMenuItem* open = nullptr;
+  bool hiddenOnClose = false;
+  int32_t secondHandle = 0;
+  RunEditor(menu, "Items", [&](TCustomForm* form) {
+    TFrmMenu* dialog = Dialog(form);
+    TFrmProperties* second = Second(dialog);
+    secondHandle = second->ComponentHandle();
+    EXPECT_EQ(dialog->MenuEdit->Items()->Count(), 0);
+    EXPECT_FALSE(dialog->BitBtn1->Enabled());
+    EXPECT_FALSE(dialog->BitBtn2->Enabled());
+    EXPECT_FALSE(second->Visible());
+    EXPECT_FALSE(second->ListComp->Enabled());
+
+    // Blanks only, and nothing at all, keep "Add menu" off.
+    for (const char* caption : {"   ", "", "File"}) {
+      TypeCaption(dialog, caption);
+      EXPECT_EQ(dialog->BitBtn1->Enabled(), String(caption) == "File") << "'" << caption << "'";
+    }
+    Click(dialog->BitBtn1);
+    ASSERT_EQ(menu->Items()->Count(), 1);
+    file = menu->Items()->Items(0);
+    EXPECT_EQ(file->Caption(), "File");
+    EXPECT_EQ(file->Owner(), Host);
+    EXPECT_EQ(TreeShape(dialog->MenuEdit), (std::vector<String>{"0:File"}));
+    EXPECT_EQ(dialog->MenuEdit->Items()->Item(0)->Data(), file);
+    EXPECT_EQ(dialog->MenuEdit->Selected(), nullptr) << "the selection stays where it was";
+    EXPECT_EQ(dialog->Edit1->Text(), "File") << "the caption is kept";
+    EXPECT_TRUE(second->Visible()) << "adding opens the second window";
+    EXPECT_EQ(second->CurrentObject(), file);
+    EXPECT_FALSE(dialog->BitBtn2->Enabled()) << "only a click in the tree enables it";
+
+    ClickNode(dialog->MenuEdit, dialog->MenuEdit->Items()->Item(0));
+    EXPECT_TRUE(dialog->BitBtn2->Enabled());
+    TypeCaption(dialog, "Open");
+    Click(dialog->BitBtn2);
+    ASSERT_EQ(file->Count(), 1);
+    open = file->Items(0);
+    EXPECT_EQ(open->Caption(), "Open");
+    EXPECT_EQ(second->CurrentObject(), open) << "the new item is inspected at once";
+    EXPECT_EQ(dialog->MenuEdit->Selected(), dialog->MenuEdit->Items()->Item(0));
+
+    // With "Add menu" off, "Add sub item" still adds a blank caption.
+    TypeCaption(dialog, "  ");
+    EXPECT_FALSE(dialog->BitBtn1->Enabled());
+    Click(dialog->BitBtn2);
+    EXPECT_EQ(TreeShape(dialog->MenuEdit), (std::vector<String>{"0:File", "1:Open", "1:  "}));
+    EXPECT_TRUE(dialog->MenuEdit->Items()->Item(0)->Expanded());
+
+    second->OnHide = TNotifyEvent([&](TObject*) { hiddenOnClose = true; });
+    CloseByUser(form);
+  });
+  EXPECT_TRUE(ScriptRan);
+  EXPECT_TRUE(Errors.empty()) << Errors[0];
+  EXPECT_EQ(MenuShape(menu), (std::vector<String>{"0:File", "1:Open", "1:  "}));
+  EXPECT_TRUE(hiddenOnClose);
+  EXPECT_EQ(TComponent::FindByHandle(secondHandle), nullptr) << "destroyed with the dialog";
+  EXPECT_EQ(FrmMenu, nullptr);
+  EXPECT_EQ(ValueOf("Items"), "(TMenuItem)");
+  // The host's menu bar shows both at once.
+  auto* bar = Host->Widget()->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->actions().size(), 1);
+  EXPECT_EQ(bar->actions()[0]->text(), "File");
+  ASSERT_NE(bar->actions()[0]->menu(), nullptr);
+  EXPECT_EQ(bar->actions()[0]->menu()->actions()[0]->text(), "Open");
+}
+
+TEST_F(MenuEditorTest, NestedMenusOpenFullyExpandedInMenuOrder) {
+  std::vector<String> shape;
+  bool allExpanded = true;
+  RunEditor(Host->PopupMenu1, "Items", [&](TCustomForm* form) {
+    TTreeView* tree = Dialog(form)->MenuEdit;
+    shape = TreeShape(tree);
+    for (int i = 0; i < tree->Items()->Count(); ++i) {
+      TTreeNode* node = tree->Items()->Item(i);
+      if (node->HasChildren() && !node->Expanded()) allExpanded = false;
+      // Every node stands for its item.
+      auto* item = static_cast<TMenuItem*>(node->Data());
+      EXPECT_EQ(item->Caption(), node->Text());
+      if (node->Parent()) {
+        EXPECT_EQ(item->Parent(), node->Parent()->Data());
+      }
+    }
+  });
+  EXPECT_TRUE(ScriptRan);
+  EXPECT_EQ(shape, MenuShape(Host->PopupMenu1));
+  EXPECT_EQ(shape, (std::vector<String>{"0:Edit", "1:Cut", "1:Paste", "2:Special", "0:View"}));
+  EXPECT_TRUE(allExpanded);
+}
+
+TEST_F(MenuEditorTest, NewItemsGetTheFirstFreeNumberedName) {
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<TComponent*>&)> arrange;
+    std::vector<String> names;  // of two added items
+  };
+  auto named = [](TComponent* c, const char* name) {
+    c->SetName(name);
+    return c;
+  };
+  const std::vector<Case> cases = {
+      {"Menu1 and Menu3 taken",
+       [&](std::vector<TComponent*>& made) {
+         made.push_back(named(new TMenuItem(Host), "Menu1"));
+         made.push_back(named(new TComponent(Host), "Menu3"));
+       },
+       {"Menu2", "Menu4"}},
+      {"letter case ignored",
+       [&](std::vector<TComponent*>& made) {
+         made.push_back(named(new TComponent(Host), "menu1"));
+       },
+       {"Menu2", "Menu3"}},
+      {"owned by a panel",
+       [&](std::vector<TComponent*>& made) {
+         made.push_back(named(new TComponent(Host->Panel1), "Menu1"));
+       },
+       {"Menu2", "Menu3"}},
+      {"owned by a component that is no windowed control",
+       [&](std::vector<TComponent*>& made) {
+         made.push_back(named(new TComponent(Host->Label1), "Menu1"));
+         made.push_back(named(new TComponent(Host->PopupMenu1), "Menu2"));
+       },
+       {"Menu1", "Menu2"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<TComponent*> made;
+    c.arrange(made);
+    const int before = Host->MainMenu1->Items()->Count();
+    RunEditor(Host->MainMenu1, "Items", [&](TCustomForm* form) {
+      TFrmMenu* dialog = Dialog(form);
+      TypeCaption(dialog, "Item");
+      Click(dialog->BitBtn1);
+      Click(dialog->BitBtn1);
+    });
+    EXPECT_TRUE(ScriptRan) << c.what;
+    TMenuItem* root = Host->MainMenu1->Items();
+    ASSERT_EQ(root->Count(), before + 2) << c.what;
+    std::vector<String> names = {root->Items(before)->Name(), root->Items(before + 1)->Name()};
+    EXPECT_EQ(names, c.names) << c.what;
+    delete root->Items(before + 1);
+    delete root->Items(before);
+    for (auto it = made.rbegin(); it != made.rend(); ++it) delete *it;
+  }
+  EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(MenuEditorTest, ACaptionChangedInTheSecondWindowLeavesTheNode) {
+  RunEditor(Host->PopupMenu1, "Items", [&](TCustomForm* form) {
+    TFrmMenu* dialog = Dialog(form);
+    TFrmProperties* second = Second(dialog);
+    TTreeNode* view = NodeNamed(dialog->MenuEdit, "View");
+    ASSERT_NE(view, nullptr);
+    ClickNode(dialog->MenuEdit, view);
+    ASSERT_TRUE(second->Visible());
+    ASSERT_EQ(second->CurrentObject(), Host->View1);
+    EXPECT_FALSE(second->ListComp->Enabled());
+    EXPECT_TRUE(second->Widget()->isEnabled()) << "the second window takes input";
+
+    int32_t row = -1;
+    for (int32_t r = 0; r < second->PropGrid->RowCount(); ++r)
+      if (second->PropGrid->Cells(0, r) == "Caption") row = r;
+    ASSERT_GE(row, 0);
+    ShowAndActivate(second);
+    const TRect cell = second->PropGrid->CellRect(1, row);
+    ClickAt(second->PropGrid, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+    ProcessEvents();
+    ASSERT_EQ(second->ActiveEditor(), second->EditText);
+    PressKey(second->EditText, 'A', {ssCtrl});
+    TypeText(second->EditText, "Look");
+    second->PropGrid->SetFocus();
+    ProcessEvents();
+    EXPECT_EQ(Host->View1->Caption(), "Look");
+    EXPECT_EQ(view->Text(), "View");
+  });
+  EXPECT_TRUE(ScriptRan);
+  EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(MenuEditorTest, ASecondOpeningStartsFresh) {
+  int32_t firstDialog = 0;
+  RunEditor(Host->MainMenu1, "Items", [&](TCustomForm* form) {
+    TFrmMenu* dialog = Dialog(form);
+    firstDialog = dialog->ComponentHandle();
+    TypeCaption(dialog, "File");
+    Click(dialog->BitBtn1);
+    ClickNode(dialog->MenuEdit, dialog->MenuEdit->Items()->Item(0));
+    ASSERT_TRUE(Second(dialog)->Visible());
+    CloseByUser(form);
+  });
+  ASSERT_TRUE(ScriptRan);
+  EXPECT_EQ(TComponent::FindByHandle(firstDialog), nullptr);
+  RunEditor(Host->MainMenu1, "Items", [&](TCustomForm* form) {
+    TFrmMenu* dialog = Dialog(form);
+    EXPECT_NE(dialog->ComponentHandle(), firstDialog);
+    EXPECT_EQ(TreeShape(dialog->MenuEdit), (std::vector<String>{"0:File"}));
+    EXPECT_EQ(dialog->MenuEdit->Selected(), nullptr);
+    EXPECT_EQ(dialog->Edit1->Text(), "");
+    EXPECT_FALSE(dialog->BitBtn1->Enabled());
+    EXPECT_FALSE(dialog->BitBtn2->Enabled());
+    EXPECT_FALSE(Second(dialog)->Visible());
+    CloseByUser(form);
+  });
+  EXPECT_TRUE(ScriptRan);
+}
+
+TEST_F(MenuEditorTest, AMenuDestroyedMeanwhileIsLeftAlone) {
+  const int owned = Host->ComponentCount();
+  RunEditor(Host->PopupMenu1, "Items", [&](TCustomForm* form) {
+    TFrmMenu* dialog = Dialog(form);
+    TypeCaption(dialog, "Late");
+    delete Host->PopupMenu1;  // with its items
+    Host->PopupMenu1 = nullptr;
+    Click(dialog->BitBtn1);
+    ClickNode(dialog->MenuEdit, dialog->MenuEdit->Items()->Item(0));
+    EXPECT_TRUE(dialog->BitBtn2->Enabled());
+    EXPECT_EQ(Second(dialog)->CurrentObject(), nullptr) << "no item of the gone menu is shown";
+    Click(dialog->BitBtn2);
+    CloseByUser(form);
+  });
+  EXPECT_TRUE(ScriptRan);
+  EXPECT_TRUE(Errors.empty());
+  EXPECT_EQ(Host->ComponentCount(), owned - 6) << "the menu and its five items went; nothing came";
+}
+
+TEST_F(MenuEditorTest, TheDialogIsLaidOutAsDescribedAndTabsInItsOrder) {
+  RunEditor(Host->PopupMenu1, "Items", [&](TCustomForm* form) {
+    TFrmMenu* dialog = Dialog(form);
+    EXPECT_EQ(WindowTitleOf(form), "Menu editor");
+    EXPECT_EQ(form->ClientWidth(), 454);
+    EXPECT_EQ(form->ClientHeight(), 335);
+    EXPECT_EQ(form->BorderStyle(), bsDialog);
+    struct Row {
+      TControl* control;
+      TRect bounds;
+    };
+    // The label sizes itself to its caption's font.
+    EXPECT_EQ(dialog->Label1->Left(), 9);
+    EXPECT_EQ(dialog->Label1->Top(), 6);
+    for (const Row& r :
+         {Row{dialog->Edit1, Rect(9, 22, 205, 43)}, Row{dialog->BitBtn1, Rect(9, 50, 92, 75)},
+          Row{dialog->BitBtn2, Rect(9, 80, 92, 105)},
+          Row{dialog->MenuEdit, Rect(214, 17, 451, 333)}})
+      EXPECT_EQ(r.control->BoundsRect(), r.bounds) << r.control->Name();
+    EXPECT_EQ(dialog->Label1->Caption(), "Caption");
+    EXPECT_EQ(dialog->BitBtn1->Caption(), "Add menu");
+    EXPECT_EQ(dialog->BitBtn2->Caption(), "Add sub item");
+    EXPECT_FALSE(dialog->MenuEdit->HideSelection());
+    EXPECT_EQ(dialog->MenuEdit->Indent(), 19);
+    EXPECT_FALSE(dialog->PComp->AutoShow());
+
+    TypeCaption(dialog, "x");
+    ClickNode(dialog->MenuEdit, dialog->MenuEdit->Items()->Item(0));
+    ShowAndActivate(form);  // back from the second window, which the click opened
+    ASSERT_EQ(form->ActiveControl(), dialog->MenuEdit);
+    for (TWinControl* next : std::vector<TWinControl*>{dialog->BitBtn1, dialog->Edit1,
+                                                       dialog->BitBtn2, dialog->MenuEdit}) {
+      PressKey(form, VK_TAB);
+      ProcessEvents();
+      EXPECT_EQ(form->ActiveControl(), next) << next->Name();
+    }
+  });
+  EXPECT_TRUE(ScriptRan);
+}
+
+}  // namespace
