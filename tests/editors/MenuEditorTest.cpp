@@ -338,3 +338,35 @@ TEST_F(MenuEditorTest, TheDialogIsLaidOutAsDescribedAndTabsInItsOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MenuEditorTest, TheMenuBarShowsNewItemsAndSubItemsUnderAnOldItemAtOnce) {
+  auto* spy = new TMenuItem(Host);
+  spy->SetCaption("Spy");
+  Host->MainMenu1->Items()->Add(spy);
+  ProcessEvents();
+  RunEditor(Host->MainMenu1, "Items", [&](TCustomForm* form) {
+    TFrmMenu* dialog = Dialog(form);
+    TypeCaption(dialog, "File");
+    Click(dialog->BitBtn1);
+    ClickNode(dialog->MenuEdit, NodeNamed(dialog->MenuEdit, "Spy"));
+    TypeCaption(dialog, "Open");
+    Click(dialog->BitBtn2);
+    CloseByUser(form);
+  });
+  ASSERT_TRUE(ScriptRan);
+  auto* bar = Host->Widget()->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  QStringList texts;
+  for (QAction* a : bar->actions())
+    if (a->isVisible()) texts << a->text();
+  EXPECT_EQ(texts, (QStringList{"Spy", "File"}));
+  ASSERT_GE(bar->actions().size(), 1);
+  QMenu* sub = bar->actions()[0]->menu();
+  ASSERT_NE(sub, nullptr);
+  ASSERT_EQ(sub->actions().size(), 1);
+  EXPECT_EQ(sub->actions()[0]->text(), "Open");
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // The String Editor on a combo box's Items, opened from the inspector's "..." button and
 // worked with real keys and clicks.
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 
@@ -97,6 +98,34 @@ TEST_F(StringEditorTest, EnterInTheMemoStartsALineAndNeitherButtonIsTheDefault) 
   });
   EXPECT_TRUE(ScriptRan);
   EXPECT_EQ(Lines(Host->ComboBox1->Items()), (std::vector<String>{"", "alpha", "beta"}));
+}
+
+// Pixels of the button as drawn now that have exactly this colour.
+int PixelsOf(TControl* button, QRgb colour) {
+  const QImage image = button->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) ++n;
+  return n;
+}
+
+TEST_F(StringEditorTest, TheOkGlyphShowsItsCheckMarkAndGreysItWhenDisabled) {
+  const QRgb green = qRgb(0, 128, 0), grey = qRgb(128, 128, 128);
+  int greenEnabled = 0, greyEnabled = 0, greenDisabled = 0, greyDisabled = 0;
+  RunEditor(Host->ComboBox1, "Items", [&](TCustomForm* form) {
+    TStringEditor* dialog = Dialog(form);
+    greenEnabled = PixelsOf(dialog->BitBtn1, green);
+    greyEnabled = PixelsOf(dialog->BitBtn1, grey);
+    dialog->BitBtn1->SetEnabled(false);
+    ProcessEvents();
+    greenDisabled = PixelsOf(dialog->BitBtn1, green);
+    greyDisabled = PixelsOf(dialog->BitBtn1, grey);
+  });
+  EXPECT_TRUE(ScriptRan);
+  EXPECT_GT(greenEnabled, 20);
+  EXPECT_GT(greyDisabled, greyEnabled + 20) << "the second image, not the first one dimmed";
+  EXPECT_EQ(greenDisabled, 0);
 }
 
 TEST_F(StringEditorTest, AnEmptyListOpensEmptyAndAnEmptyMemoEmptiesTheList) {
