@@ -337,9 +337,6 @@ TEST_F(MenuEditorTest, TheDialogIsLaidOutAsDescribedAndTabsInItsOrder) {
   EXPECT_TRUE(ScriptRan);
 }
 
-}  // namespace
-
-namespace {
 
 TEST_F(MenuEditorTest, TheMenuBarShowsNewItemsAndSubItemsUnderAnOldItemAtOnce) {
   auto* spy = new TMenuItem(Host);
@@ -367,6 +364,45 @@ TEST_F(MenuEditorTest, TheMenuBarShowsNewItemsAndSubItemsUnderAnOldItemAtOnce) {
   ASSERT_NE(sub, nullptr);
   ASSERT_EQ(sub->actions().size(), 1);
   EXPECT_EQ(sub->actions()[0]->text(), "Open");
+}
+
+
+TEST_F(MenuEditorTest, TheKeyboardAloneAddsAnItem) {
+  RunEditor(Host->MainMenu1, "Items", [&](TCustomForm* form) {
+    TFrmMenu* dialog = Dialog(form);
+    ShowAndActivate(form);
+    dialog->Edit1->SetFocus();
+    ProcessEvents();
+    TypeText(dialog->Edit1, "Keys");
+    ProcessEvents();
+    PressKey(form, VK_TAB, {ssShift});  // back to "Add menu", which the typing enabled
+    ProcessEvents();
+    ASSERT_EQ(form->ActiveControl(), dialog->BitBtn1);
+    PressKey(form, VK_SPACE);
+    ProcessEvents();
+  });
+  EXPECT_TRUE(ScriptRan);
+  ASSERT_EQ(Host->MainMenu1->Items()->Count(), 1);
+  EXPECT_EQ(Host->MainMenu1->Items()->Items(0)->Caption(), "Keys");
+}
+
+TEST_F(MenuEditorTest, AddSubItemWithoutASelectedNodeDoesNothing) {
+  const int owned = Host->ComponentCount();
+  RunEditor(Host->PopupMenu1, "Items", [&](TCustomForm* form) {
+    TFrmMenu* dialog = Dialog(form);
+    // A click on empty space below the nodes selects none.
+    ClickAt(dialog->MenuEdit, 100, dialog->MenuEdit->Height() - 10);
+    ProcessEvents();
+    ASSERT_EQ(dialog->MenuEdit->Selected(), nullptr);
+    EXPECT_FALSE(dialog->BitBtn2->Enabled());
+    TypeCaption(dialog, "Nowhere");
+    dialog->BitBtn2Click(dialog->BitBtn2);  // what a stray call would do
+    ProcessEvents();
+    EXPECT_EQ(dialog->MenuEdit->Items()->Count(), 5);
+  });
+  EXPECT_TRUE(ScriptRan);
+  EXPECT_TRUE(Errors.empty());
+  EXPECT_EQ(Host->ComponentCount(), owned);
 }
 
 }  // namespace
