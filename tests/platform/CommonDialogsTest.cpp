@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -252,6 +253,13 @@ class PictureDialogTest : public ::testing::Test {
 
   QTemporaryDir Dir;
 };
+
+TEST(FileDialogSettings, StayOutOfTheUsersHome) {
+  // The file dialog writes its history there when it closes.
+  const QSettings settings(QSettings::UserScope, "QtProject");
+  EXPECT_FALSE(settings.fileName().startsWith(QDir::homePath()))
+      << settings.fileName().toStdString();
+}
 
 TEST_F(PictureDialogTest, DefaultFilterListsEveryRegisteredFormat) {
   TOpenPictureDialog dialog(nullptr);
