@@ -126,6 +126,11 @@ class TFrmProperties : public TForm {
   TPopupMenu* PopupMenu2 = nullptr;
   TMenuItem* Stretch1 = nullptr;
 
+  // The filter field: Ctrl+F in the window opens it above the grids, which then show
+  // only the rows whose names contain its text (ASCII case ignored); Escape in it closes
+  // it and shows every row again. Made in code, hidden while closed.
+  TEdit* FilterEdit = nullptr;
+
   // Hooks for the host; plain routines. FormCreate clears them.
   TFilterPropertyProc OnFilterProperty = nullptr;
   TFilterComponentProc OnFilterComponent = nullptr;
@@ -151,11 +156,21 @@ class TFrmProperties : public TForm {
   void GridScrolled(TObject* sender);
   // Closes the open editor as leaving it would (a change is committed) and hides it.
   void CloseEditors();
+  // ---- picking, outline and filter field (PEditPick.cpp)
+  void CreateFilterField();
+  bool WindowKey(uint16_t key, TShiftState shift);
+  void OpenFilter();
+  void CloseFilter();
+  void FilterEditChange(TObject* sender);
+  void ApplyRowFilter(const String& text);
+  bool PassesRowFilter(const String& name) const;
+  void OutlineChosen(TObject* chosen);
   // ---- layout (PEditLayout.cpp)
   void FitColumns(THeaderControl* header, TStringGrid* grid);
   void SectionResized(THeaderControl* header, THeaderSection* section, TStringGrid* grid);
 
   bool ValuePressed_ = false;
+  String RowFilter_;  // in upper case; empty shows every row
   TPersistent* CurrentObject_ = nullptr;
   TWinControl* ActiveEditor_ = nullptr;
   // The row for which an editor was placed last; -1 again once that editor closes, so
@@ -208,6 +223,10 @@ class TQuarnel : public TControl {
   bool ShowImagePreview() const { return ShowImagePreview_; }
   // Shows or hides the preview pane and its splitter, and checks "Image preview".
   void SetShowImagePreview(bool value);
+  // A control picked with Ctrl+Shift+C (TApplication::StartPicking) is inspected in this
+  // component's window, which shows. On by default; public, not published.
+  bool AllowPicking() const { return AllowPicking_; }
+  void SetAllowPicking(bool value);
 
  protected:
   void Loaded() override;
@@ -219,6 +238,7 @@ class TQuarnel : public TControl {
   TFrmProperties* Inspector_ = nullptr;
   bool ShowImagePreview_ = false;
   bool AutoShow_ = true;
+  bool AllowPicking_ = false;
   TComponent* InspectedComponent_ = nullptr;
   TComponent* StartComponent_ = nullptr;
 };

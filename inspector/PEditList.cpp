@@ -81,7 +81,7 @@ void TFrmProperties::SetComponent(TComponent* component) {
   if (ActiveEditor_ && ActiveEditor_->Visible()) ActiveEditor_->Hide();
 }
 
-void TFrmProperties::ListCompChange(TObject*) {
+void TFrmProperties::ListCompChange(TObject* sender) {
   DropSnapshot();
   const int index = ListComp->ItemIndex();
   TObject* object = index >= 0 ? ListComp->Items()->GetObject(index) : nullptr;
@@ -93,6 +93,7 @@ void TFrmProperties::ListCompChange(TObject*) {
   Snapshot_ = std::make_shared<TComponentProperties>(object);
   CurrentObject_ = static_cast<TPersistent*>(object);
   FillGrids();
+  if (sender == ListComp) OutlineChosen(object);
 }
 
 void TFrmProperties::DropSnapshot() {
@@ -118,7 +119,7 @@ void TFrmProperties::FillGrids() {
     String value = row->ValueText;
     bool hide = false;
     if (OnFilterProperty) OnFilterProperty(name, value, CurrentObject_, row->PropInfo, hide);
-    if (hide) continue;
+    if (hide || !PassesRowFilter(name)) continue;
     PropGrid->SetCells(0, count, name);
     PropGrid->SetCells(1, count, DisplayedValue(row, value));
     GridRows_.push_back(row);
@@ -130,12 +131,15 @@ void TFrmProperties::FillGrids() {
   }
   ShowRows(PropGrid, count);
 
+  int32_t events = 0;
   for (int32_t j = 0; j < snap.EventCount; ++j) {
     const auto* row = static_cast<const TEProperty*>(snap.EventList->GetObject(j));
-    GridMeth->SetCells(0, j, snap.EventList->Get(j));
-    GridMeth->SetCells(1, j, row->ValueText);
+    if (!PassesRowFilter(snap.EventList->Get(j))) continue;
+    GridMeth->SetCells(0, events, snap.EventList->Get(j));
+    GridMeth->SetCells(1, events, row->ValueText);
+    ++events;
   }
-  ShowRows(GridMeth, snap.EventCount);
+  ShowRows(GridMeth, events);
 }
 
 String TFrmProperties::DisplayedValue(const TEProperty* row, const String& value) const {

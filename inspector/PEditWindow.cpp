@@ -67,6 +67,7 @@ TFrmProperties::TFrmProperties(TComponent* owner)
 
 TFrmProperties::~TFrmProperties() {
   *Alive_ = false;
+  if (Application) Application->HookFormKeys(this, nullptr);
   // OnDestroy and the owned controls go while the members above still exist.
   BeforeDestruction();
 }
@@ -87,6 +88,7 @@ void TFrmProperties::FormCreate(TObject*) {
   // scrolls its Name column away.
   PropGrid->OnTopLeftChanged = TNotifyEvent(this, &TFrmProperties::GridScrolled);
   GridMeth->OnTopLeftChanged = TNotifyEvent(this, &TFrmProperties::GridScrolled);
+  CreateFilterField();
 }
 
 void TFrmProperties::FormDestroy(TObject*) {

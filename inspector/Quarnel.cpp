@@ -21,9 +21,11 @@ TQuarnel::TQuarnel(TComponent* owner) : TControl(owner) {
   Inspector_->FreeNotification(this);
   // The description hides the preview pane but not its splitter.
   Inspector_->Splitter1->Hide();
+  SetAllowPicking(true);
 }
 
 TQuarnel::~TQuarnel() {
+  if (Application) Application->RemovePickHandler(this);
   TFrmProperties* window = Inspector_;
   Inspector_ = nullptr;
   delete window;
@@ -58,6 +60,19 @@ void TQuarnel::SetShowImagePreview(bool value) {
   Inspector_->Test1->SetChecked(value);
   Inspector_->Splitter1->SetVisible(value);
   Inspector_->GroupBox1->SetVisible(value);
+}
+
+void TQuarnel::SetAllowPicking(bool value) {
+  AllowPicking_ = value;
+  if (!Application) return;
+  if (!value) {
+    Application->RemovePickHandler(this);
+    return;
+  }
+  Application->AddPickHandler(this, [this](TControl* picked) {
+    Inspect(picked);
+    ShowInspector();
+  });
 }
 
 // Both references hear of their component's end, so that neither dangles. An earlier

@@ -320,6 +320,23 @@ class TApplication : public TComponent {
   void ClearModalScripts() { ModalScripts_.clear(); }
   std::function<void(TCustomForm*)> OnModalStart;
 
+  // Picking a control with the mouse (Picking.cpp). Ctrl+Shift+C in any window starts it
+  // while a pick handler is registered: a frame labelled with the name and class of the
+  // control under the mouse follows it; a left click hands that control to the newest
+  // handler (the control itself gets no click), Escape ends picking unchanged. A handler
+  // is keyed by its owner, which must remove it before it goes.
+  void AddPickHandler(const TObject* owner, std::function<void(TControl*)> handler);
+  void RemovePickHandler(const TObject* owner);
+  void StartPicking();  // nothing while no handler is registered
+  void EndPicking();
+  bool Picking() const;
+  TControl* PickTarget() const;  // the control framed now; none
+  // Outlines the control on screen for ms milliseconds; nothing unless it is showing.
+  void OutlineControl(TControl* control, int ms = 1500);
+  // Keys pressed in form's controls reach hook before the controls (KeyPreview stays as it
+  // is); hook returns true when it used the key. An empty hook removes it.
+  void HookFormKeys(const TCustomForm* form, std::function<bool(uint16_t, TShiftState)> hook);
+
  private:
   friend class TCustomForm;
   void AddForm(TCustomForm* form);

@@ -1,0 +1,264 @@
+// Picking a control with the mouse, outlining one for a moment, and keys that a form
+// hears before its controls: one event filter on the Qt application object.
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "platform/Forms.h"
+#include "platform/QtBridge.h"
+#include "platform/WidgetHost.h"
+
+namespace {
+
+// The frame over a control and its label; a child of the control's window, so that it
+// is drawn with that window and never takes the mouse.
+class TControlFrame : public QWidget {
+ public:
+  explicit TControlFrame(QWidget* window, bool labelled) : QWidget(window), Labelled_(labelled) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    setObjectName("QuarnelControlFrame");
+  }
+
+  // Frames the control's widget; false when it is not showing in a window.
+  bool Frame(TControl* control) {
+    QWidget* target = control ? control->Widget() : nullptr;
+    if (!target || !target->isVisible() || target->window() != parentWidget()) return false;
+    const QRect bounds(target->mapTo(parentWidget(), QPoint(0, 0)), target->size());
+    Label_ = QString::fromStdString(control->Name() + ": " + control->ClassName());
+    const QFontMetrics fm(font());
+    const QSize labelSize(fm.horizontalAdvance(Label_) + 8, fm.height() + 4);
+    // The label sits above the frame, or inside it where the window has no room above.
+    QRect label(bounds.topLeft() - QPoint(0, labelSize.height()), labelSize);
+    if (label.top() < 0) label.moveTop(bounds.top());
+    const QRect all = (Labelled_ ? bounds.united(label) : bounds) & parentWidget()->rect();
+    Frame_ = bounds.translated(-all.topLeft());
+    LabelRect_ = label.translated(-all.topLeft());
+    setGeometry(all);
+    raise();
+    show();
+    update();
+    return true;
+  }
+
+  // Goes ms milliseconds from now (again from now when asked again).
+  void Expire(int ms) {
+    if (!Timer_) {
+      Timer_ = new QTimer(this);
+      Timer_->setSingleShot(true);
+      connect(Timer_, &QTimer::timeout, this, &QObject::deleteLater);
+    }
+    Timer_->start(ms);
+  }
+
+  static QColor Color() { return QColor(0, 120, 215); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(QPen(Color(), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(Frame_.adjusted(1, 1, -1, -1));
+    if (!Labelled_) return;
+    p.fillRect(LabelRect_, Color());
+    p.setPen(Qt::white);
+    p.drawText(LabelRect_, Qt::AlignCenter, Label_);
+  }
+
+ private:
+  bool Labelled_;
+  QTimer* Timer_ = nullptr;
+  QRect Frame_;
+  QRect LabelRect_;
+  QString Label_;
+};
+
+// The innermost control that a widget stands for or lies in.
+TControl* ControlOf(QWidget* w) {
+  for (; w; w = w->parentWidget())
+    if (TControl* c = ControlAt(w)) return c->ComponentState().Contains(csDestroying) ? nullptr : c;
+  return nullptr;
+}
+
+class TPicker : public QObject {
+ public:
+  struct THandler {
+    const TObject* Owner;
+    std::function<void(TControl*)> Pick;
+  };
+  std::vector<THandler> Handlers;
+  // By the form's handle: a form that goes without unhooking leaves a key never used.
+  std::map<int32_t, std::function<bool(uint16_t, TShiftState)>> KeyHooks;
+  bool Picking = false;
+  QPointer<TControlFrame> Frame;
+  int32_t TargetHandle = 0;  // the control framed now, by handle: it may go meanwhile
+  std::map<int32_t, QPointer<TControlFrame>> Outlines;  // by the outlined control's handle
+
+  TPicker() : QObject(QCoreApplication::instance()) { qApp->installEventFilter(this); }
+
+  void Start() {
+    if (Picking || Handlers.empty()) return;
+    Picking = true;
+    QApplication::setOverrideCursor(Qt::CrossCursor);
+    Hover(QApplication::widgetAt(QCursor::pos()));
+  }
+
+  void End() {
+    if (!Picking) return;
+    Picking = false;
+    TargetHandle = 0;
+    delete Frame;
+    QApplication::restoreOverrideCursor();
+  }
+
+  TControl* Target() const {
+    return dynamic_cast<TControl*>(TComponent::FindByHandle(TargetHandle));
+  }
+
+  void Hover(QWidget* w) {
+    TControl* control = ControlOf(w);
+    if (!control) return;  // the frame stays where it was
+    if (control == Target() && Frame) return;
+    QWidget* window = control->Widget()->window();
+    if (!Frame || Frame->parentWidget() != window) {
+      delete Frame;
+      Frame = new TControlFrame(window, true);
+    }
+    if (Frame->Frame(control)) TargetHandle = control->ComponentHandle();
+  }
+
+  void Pick(QWidget* w) {
+    TControl* control = ControlOf(w);
+    End();
+    if (!control || Handlers.empty()) return;
+    const std::function<void(TControl*)> pick = Handlers.back().Pick;
+    try {
+      pick(control);
+    } catch (...) {
+      HandleCurrentException(control);
+    }
+  }
+
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    if (!obj->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(obj);
+    switch (e->type()) {
+      case QEvent::KeyPress:
+        return Key(w, static_cast<QKeyEvent*>(e));
+      case QEvent::KeyRelease:
+        return Picking;
+      case QEvent::MouseMove:
+        if (Picking) Hover(w);
+        return Picking;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::ContextMenu:
+        return Picking;
+      case QEvent::MouseButtonRelease:
+        if (!Picking) return false;
+        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) Pick(w);
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  bool Key(QWidget* w, QKeyEvent* e) {
+    // A key travels up from the focused widget: only its first stop counts.
+    QWidget* focus = w->window()->focusWidget();
+    if (focus ? w != focus : !w->isWindow()) return Picking;
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    if (e->key() == Qt::Key_C && mods == (Qt::ControlModifier | Qt::ShiftModifier) &&
+        !Handlers.empty()) {
+      if (Picking)
+        End();
+      else
+        Start();
+      return true;
+    }
+    if (Picking) {
+      if (e->key() == Qt::Key_Escape) End();
+      return true;
+    }
+    TControl* control = ControlOf(w);
+    TCustomForm* form = control ? GetParentForm(control) : nullptr;
+    const auto hook = form ? KeyHooks.find(form->ComponentHandle()) : KeyHooks.end();
+    if (hook == KeyHooks.end()) return false;
+    const std::function<bool(uint16_t, TShiftState)> run = hook->second;
+    try {
+      return run(KeyFromQt(e->key()), ShiftFromQt(e->modifiers()));
+    } catch (...) {
+      HandleCurrentException(form);
+      return true;
+    }
+  }
+};
+
+TPicker* ThePicker() {
+  static QPointer<TPicker> picker;
+  if (!picker && QCoreApplication::instance()) picker = new TPicker;
+  return picker;
+}
+
+}  // namespace
+
+void TApplication::AddPickHandler(const TObject* owner, std::function<void(TControl*)> handler) {
+  RemovePickHandler(owner);
+  if (TPicker* p = ThePicker()) p->Handlers.push_back({owner, std::move(handler)});
+}
+
+void TApplication::RemovePickHandler(const TObject* owner) {
+  TPicker* p = ThePicker();
+  if (!p) return;
+  std::erase_if(p->Handlers, [owner](const TPicker::THandler& h) { return h.Owner == owner; });
+  if (p->Handlers.empty()) p->End();
+}
+
+void TApplication::StartPicking() {
+  if (TPicker* p = ThePicker()) p->Start();
+}
+
+void TApplication::EndPicking() {
+  if (TPicker* p = ThePicker()) p->End();
+}
+
+bool TApplication::Picking() const {
+  TPicker* p = ThePicker();
+  return p && p->Picking;
+}
+
+TControl* TApplication::PickTarget() const {
+  TPicker* p = ThePicker();
+  return p && p->Picking ? p->Target() : nullptr;
+}
+
+void TApplication::OutlineControl(TControl* control, int ms) {
+  TPicker* p = ThePicker();
+  if (!p || !control || !control->Widget() || !control->Showing()) return;
+  std::erase_if(p->Outlines, [](const auto& entry) { return !entry.second; });
+  QPointer<TControlFrame>& outline = p->Outlines[control->ComponentHandle()];
+  if (!outline) outline = new TControlFrame(control->Widget()->window(), false);
+  if (!outline->Frame(control)) {
+    delete outline;
+    return;
+  }
+  outline->Expire(ms);
+}
+
+void TApplication::HookFormKeys(const TCustomForm* form,
+                                std::function<bool(uint16_t, TShiftState)> hook) {
+  TPicker* p = ThePicker();
+  if (!p || !form) return;
+  if (hook)
+    p->KeyHooks[form->ComponentHandle()] = std::move(hook);
+  else
+    p->KeyHooks.erase(form->ComponentHandle());
+}
