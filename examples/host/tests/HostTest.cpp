@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
 
@@ -170,6 +171,10 @@ TEST_F(HostTest, ClickingAControlInspectsIt) {
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // Whatever Qt keeps in the user's folders stays in a folder of the test's own.
+  QTemporaryDir home;
+  for (const char* var : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+    setenv(var, (home.path() + "/" + var).toLocal8Bit().constData(), 1);
   testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   StartUnits();
