@@ -101,6 +101,8 @@ class TPicker : public QObject {
   QPointer<TControlFrame> Frame;
   int32_t TargetHandle = 0;  // the control framed now, by handle: it may go meanwhile
   std::map<int32_t, QPointer<TControlFrame>> Outlines;  // by the outlined control's handle
+  const QEvent* LastKey = nullptr;
+  QPointer<QWidget> LastKeyReceiver;
 
   TPicker() : QObject(QCoreApplication::instance()) { qApp->installEventFilter(this); }
 
@@ -172,9 +174,11 @@ class TPicker : public QObject {
   }
 
   bool Key(QWidget* w, QKeyEvent* e) {
-    // A key travels up from the focused widget: only its first stop counts.
-    QWidget* focus = w->window()->focusWidget();
-    if (focus ? w != focus : !w->isWindow()) return Picking;
+    // A key that a widget leaves travels on to its parent: only its first stop counts.
+    const bool again = e == LastKey && LastKeyReceiver && LastKeyReceiver->parentWidget() == w;
+    LastKey = e;
+    LastKeyReceiver = w;
+    if (again) return Picking;
     const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
     if (e->key() == Qt::Key_C && mods == (Qt::ControlModifier | Qt::ShiftModifier) &&
         !Handlers.empty()) {

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include "editors/StEdit.h"
+#include "platform/Buttons.h"
 #include "platform/Published.h"
 #include "tests/inspector/InspectorFixture.h"
 #include "tests/support/TestSupport.h"
@@ -22,6 +24,7 @@ class TPickHost : public TForm {
   TEdit* Edit1 = nullptr;
   TPanel* Panel1 = nullptr;
   TLabel* Label1 = nullptr;
+  TMemo* Memo1 = nullptr;
   TSample* Sample1 = nullptr;
   TQuarnel* Quarnel1 = nullptr;
 };
@@ -33,6 +36,7 @@ PUBLISH(TPickHost) {
   c.Field("Edit1", &TPickHost::Edit1);
   c.Field("Panel1", &TPickHost::Panel1);
   c.Field("Label1", &TPickHost::Label1);
+  c.Field("Memo1", &TPickHost::Memo1);
   c.Field("Sample1", &TPickHost::Sample1);
   c.Field("Quarnel1", &TPickHost::Quarnel1);
   c.Method("Button1Click", &TPickHost::Button1Click);
@@ -73,6 +77,15 @@ const char* const kHost = R"(object PickHost: TPickHost
       Height = 16
       Caption = 'In a panel'
     end
+  end
+  object Memo1: TMemo
+    Left = 8
+    Top = 140
+    Width = 120
+    Height = 50
+    Lines.Strings = (
+      'one'
+      'two')
   end
   object Sample1: TSample
   end
@@ -218,6 +231,47 @@ TEST_F(PickTest, TheInspectorsOwnControlsCanBePicked) {
   EXPECT_EQ(Application->PickTarget(), window->StatusBar1);
   ClickOn(window->StatusBar1);
   EXPECT_EQ(window->CurrentObject(), window->StatusBar1);
+}
+
+TEST_F(PickTest, TheControlsOfTheInspectorsOwnDialogsCanBePicked) {
+  TFrmProperties* window = Host->Quarnel1->Inspector();
+  Host->Quarnel1->Inspect(Host->Memo1);
+  ShowAndActivate(window);
+  int32_t lines = -1;
+  for (int32_t r = 0; r < window->PropGrid->RowCount(); ++r)
+    if (window->PropGrid->Cells(0, r) == "Lines") lines = r;
+  ASSERT_GE(lines, 0);
+  const TRect cell = window->PropGrid->CellRect(1, lines);
+  QTest::mouseClick(window->PropGrid->Widget(), Qt::LeftButton, {},
+                    QPoint((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2));
+  ProcessEvents();
+  ASSERT_EQ(window->ActiveEditor(), window->EditButton);
+
+  bool scripted = false;
+  ScriptNextModal([&](TCustomForm* form) {
+    scripted = true;
+    auto* dialog = dynamic_cast<TStringEditor*>(form);
+    ASSERT_NE(dialog, nullptr);
+    PressKey(dialog->Editor, 'C', TShiftState{ssCtrl, ssShift});
+    ProcessEvents();
+    EXPECT_TRUE(Application->Picking());
+    // Its OK button is picked, not pressed: the dialog stays open.
+    MoveOver(dialog->BitBtn1);
+    EXPECT_EQ(Application->PickTarget(), dialog->BitBtn1);
+    ClickOn(dialog->BitBtn1);
+    EXPECT_EQ(form->ModalResult(), mrNone);
+    EXPECT_EQ(window->CurrentObject(), dialog->BitBtn1);
+    EXPECT_TRUE(ClickButton(form, "Cancel"));
+  });
+  QTest::mouseClick(window->EditButton->Widget(), Qt::LeftButton);
+  ProcessEvents();
+  EXPECT_TRUE(scripted);
+  // The dialog and the control shown from it are gone; the window holds nothing of them.
+  EXPECT_EQ(window->CurrentObject(), nullptr);
+  EXPECT_EQ(Host->Quarnel1->InspectedComponent(), nullptr);
+  EXPECT_EQ(Host->Memo1->Lines()->Count(), 2);
+  Host->Quarnel1->Inspect(Host->Memo1);
+  EXPECT_EQ(window->CurrentObject(), Host->Memo1);
 }
 
 TEST_F(PickTest, AHostTurnsPickingOff) {

@@ -167,6 +167,23 @@ TEST_F(HostTest, ClickingAControlInspectsIt) {
   EXPECT_EQ(Shown("Caption"), Form->ButtonInspect->Caption());
 }
 
+TEST_F(HostTest, PickingWithCtrlShiftCInspectsTheControlUnderTheMouse) {
+  Window->Hide();
+  QWidget* form = Form->Widget();
+  form->activateWindow();
+  (void)QTest::qWaitForWindowActive(form, 5000);
+  QTest::keyClick(form, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(Application->Picking());
+  QWidget* label = Form->LabelState->Widget();
+  QTest::mouseMove(label, label->rect().center());
+  EXPECT_EQ(Application->PickTarget(), Form->LabelState);
+  QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+  Settle();
+  EXPECT_FALSE(Application->Picking());
+  EXPECT_TRUE(Window->Visible());
+  EXPECT_EQ(Window->CurrentObject(), Form->LabelState);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
