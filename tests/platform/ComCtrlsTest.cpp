@@ -550,13 +550,17 @@ TEST_F(AnimateTest, ActivePlaysTheFramesInALoop) {
   Anim->SetCommonAVI(aviFindComputer);
   Anim->SetStopFrame(4);
   Anim->SetActive(true);
-  std::vector<int16_t> seen;
-  for (int i = 0; i < 12; ++i) {
-    WaitMs(60);
-    seen.push_back(Anim->CurrentFrame());
-  }
-  EXPECT_NE(std::find(seen.begin(), seen.end(), 3), seen.end());
-  for (int16_t f : seen) EXPECT_LE(f, 4);
+  // It reaches frame 3, and then comes round again to the first frames, never past 4.
+  int16_t highest = 0;
+  const auto reaches = [&](auto test) {
+    return WaitFor([&] {
+      highest = std::max(highest, Anim->CurrentFrame());
+      return test(Anim->CurrentFrame());
+    });
+  };
+  EXPECT_TRUE(reaches([](int16_t f) { return f == 3; }));
+  EXPECT_TRUE(reaches([](int16_t f) { return f < 3; }));
+  EXPECT_LE(highest, 4);
   Anim->SetActive(false);
   const int16_t frame = Anim->CurrentFrame();
   WaitMs(250);
@@ -569,8 +573,7 @@ TEST_F(AnimateTest, RepetitionsEndThePlayOnTheLastFrame) {
   Anim->SetStartFrame(9);
   Anim->SetRepetitions(1);
   Anim->SetActive(true);
-  for (int i = 0; i < 40 && Anim->Active(); ++i) WaitMs(50);
-  EXPECT_FALSE(Anim->Active());
+  EXPECT_TRUE(WaitFor([&] { return !Anim->Active(); }));
   EXPECT_EQ(Anim->CurrentFrame(), 12);
   EXPECT_EQ(Log, (std::vector<String>{"start", "stop"}));
 }

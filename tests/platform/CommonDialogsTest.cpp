@@ -29,6 +29,7 @@
 #include "platform/Graphics.h"
 #include "platform/GraphicsQt.h"
 #include "platform/QtBridge.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ QPushButton* Button(QDialog* dialog, QDialogButtonBox::StandardButton which) {
 // Runs script on the dialog form that opens next; whatever the script checked, the form
 // is cancelled afterwards if it is still open, so that a failed check cannot hang the test.
 void OnNextDialog(std::function<void(TCustomForm*)> script) {
-  Application->ScriptModal([script](TCustomForm* form) {
+  ScriptNextModal([script](TCustomForm* form) {
     const int32_t handle = form->ComponentHandle();
     script(form);
     if (TComponent::FindByHandle(handle) == form && form->Modal() && form->ModalResult() == mrNone)
@@ -280,7 +281,8 @@ TEST_F(PictureDialogTest, ConfirmsAnExistingFileAndPreviewsIt) {
     auto* qt = DialogIn<QFileDialog>(form);
     ASSERT_NE(qt, nullptr);
     // Upper- and lower-case extensions both match "*.BMP"; the text file does not.
-    QTRY_COMPARE_WITH_TIMEOUT(Listed(qt).size(), 2, 5000);
+    ASSERT_TRUE(WaitFor([&] { return Listed(qt).size() == 2; }))
+        << Listed(qt).join(", ").toStdString();
     listed = Listed(qt);
     // A click on the file in the list shows it in the preview.
     auto* view = qt->findChild<QListView*>("listView");
@@ -290,11 +292,17 @@ TEST_F(PictureDialogTest, ConfirmsAnExistingFileAndPreviewsIt) {
         pic = view->model()->index(i, 0, view->rootIndex());
     ASSERT_TRUE(pic.isValid());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(pic).center());
-    QApplication::processEvents();
-    if (auto* size = qt->findChild<QLabel*>("picturePreviewSize")) preview = size->text();
+    auto* size = qt->findChild<QLabel*>("picturePreviewSize");
+    ASSERT_NE(size, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return size->text() != "(None)"; }));
+    preview = size->text();
+    // Then the name typed over the field's text: the field keeps the list's selection in
+    // step with what it holds only while it has the focus, as after the user's click.
     auto* name = qt->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(name, nullptr);
-    name->clear();
+    QTest::mouseClick(name, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return name->hasFocus(); }));
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(name, "PIC.BMP");
     QTest::mouseClick(Button(qt, QDialogButtonBox::Open), Qt::LeftButton);
   });
@@ -356,7 +364,8 @@ TEST_F(PictureDialogTest, TheDefaultFilterFindsPicturesOnlyAndCancelChangesNothi
   OnNextDialog([&](TCustomForm* form) {
     auto* qt = DialogIn<QFileDialog>(form);
     ASSERT_NE(qt, nullptr);
-    QTRY_COMPARE_WITH_TIMEOUT(Listed(qt).size(), 2, 5000);
+    ASSERT_TRUE(WaitFor([&] { return Listed(qt).size() == 2; }))
+        << Listed(qt).join(", ").toStdString();
     listed = Listed(qt);
     if (auto* size = qt->findChild<QLabel*>("picturePreviewSize")) none = size->text();
     QTest::keyClick(qt->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Escape);

@@ -151,8 +151,7 @@ TEST_F(ExtCtrlsTest, TimerFiresWhileEnabled) {
     ++ticks;
   });
   timer->SetInterval(20);
-  WaitMs(200);
-  EXPECT_GE(ticks, 2);
+  EXPECT_TRUE(WaitFor([&] { return ticks >= 2; }));
   timer->SetEnabled(false);
   const int stopped = ticks;
   WaitMs(100);
@@ -174,8 +173,7 @@ TEST_F(ExtCtrlsTest, TimerStopsWithItsOwner) {
     WaitMs(60);
     EXPECT_EQ(ticks, before);
   });
-  WaitMs(50);
-  EXPECT_GT(ticks, 0);
+  EXPECT_TRUE(WaitFor([&] { return ticks > 0; }));
   Form.reset();
   const int after = ticks;
   WaitMs(60);
@@ -191,10 +189,11 @@ TEST_F(ExtCtrlsTest, TimerErrorsAreReportedAndTheTimerGoesOn) {
   });
   timer->SetInterval(15);
   CaptureErrors errors;
-  WaitMs(150);
+  ASSERT_TRUE(WaitFor([&] { return ticks >= 2; }));
   timer->SetEnabled(false);
-  ASSERT_GE(ticks, 2);
-  EXPECT_EQ(errors.Messages.size(), static_cast<size_t>(ticks));
+  // Each error is reported once its tick has finished.
+  EXPECT_TRUE(WaitFor([&] { return errors.Messages.size() == static_cast<size_t>(ticks); }))
+      << errors.Messages.size() << " reports of " << ticks << " ticks";
   EXPECT_EQ(errors.Messages.front(), "tick failed");
 }
 

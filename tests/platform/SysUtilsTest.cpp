@@ -3,10 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <locale>
+#include <optional>
 #include <sstream>
 
 #include "platform/SysUtils.h"
@@ -241,21 +248,69 @@ TEST(FloatToStr, FifteenDigits) {
 
 // ---- Locale independence -------------------------------------------------------------
 
+// A C locale whose decimal point is a comma, compiled for the test into a temporary folder
+// by the C library's own localedef (with a character map of its own), so that the test
+// needs no locale installed on the machine.
+class CommaCLocale {
+ public:
+  CommaCLocale() {
+    if (!Dir_.isValid()) return;
+    const QString dir = Dir_.path();
+    QFile map(dir + "/charmap");
+    if (!map.open(QIODevice::WriteOnly)) return;
+    map.write(
+        "<code_set_name> COMMA-TEST\n<escape_char> /\n<mb_cur_min> 1\n<mb_cur_max> 1\nCHARMAP\n");
+    for (int c = 0; c < 128; ++c) map.write(QString::asprintf("<U%04X> /x%02x\n", c, c).toLatin1());
+    map.write("END CHARMAP\n");
+    map.close();
+    QFile source(dir + "/comma");
+    if (!source.open(QIODevice::WriteOnly)) return;
+    source.write(
+        "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"<U002E>\"\ngrouping 3\n"
+        "END LC_NUMERIC\n");
+    source.close();
+    // Exit code 1 only says that the categories left out were filled with defaults.
+    QProcess make;
+    make.start("localedef", {"-c", "--no-archive", "-i", dir + "/comma", "-f", dir + "/charmap",
+                             dir + "/xx_XX"});
+    if (!make.waitForFinished(60000) || make.exitStatus() != QProcess::NormalExit ||
+        make.exitCode() > 1)
+      return;
+    const char* path = std::getenv("LOCPATH");
+    SavedPath_ = path ? std::optional<String>(path) : std::nullopt;
+    setenv("LOCPATH", dir.toLocal8Bit().constData(), 1);
+    Saved_ = std::setlocale(LC_NUMERIC, nullptr);
+    Active_ = std::setlocale(LC_NUMERIC, "xx_XX") != nullptr;
+  }
+  ~CommaCLocale() {
+    if (Active_) std::setlocale(LC_NUMERIC, Saved_.c_str());
+    if (SavedPath_)
+      setenv("LOCPATH", SavedPath_->c_str(), 1);
+    else
+      unsetenv("LOCPATH");
+  }
+  CommaCLocale(const CommaCLocale&) = delete;
+  CommaCLocale& operator=(const CommaCLocale&) = delete;
+  bool Active() const { return Active_; }
+
+ private:
+  QTemporaryDir Dir_;
+  String Saved_;
+  std::optional<String> SavedPath_;
+  bool Active_ = false;
+};
+
 // The Qt application object sets the C locale from the environment; a comma locale must
 // change nothing.
 TEST(Conversions, IgnoreACommaCLocale) {
-  const String saved = std::setlocale(LC_ALL, nullptr);
-  const char* comma = nullptr;
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8"}) {
-    if (std::setlocale(LC_ALL, name)) {
-      comma = name;
-      break;
-    }
-  }
-  if (!comma || std::localeconv()->decimal_point[0] != ',') {
-    std::setlocale(LC_ALL, saved.c_str());
-    GTEST_SKIP() << "no locale with a decimal comma is installed";
-  }
+  if (QStandardPaths::findExecutable("localedef").isEmpty())
+    GTEST_SKIP() << "the C library's localedef is not installed";
+  const CommaCLocale comma;
+  ASSERT_TRUE(comma.Active());
+  ASSERT_EQ(std::localeconv()->decimal_point[0], ',');
+  char printed[16];
+  std::snprintf(printed, sizeof printed, "%.1f", 1.5);
+  ASSERT_STREQ(printed, "1,5");  // the C library itself now writes a comma
   EXPECT_EQ(StrToFloat("1.5"), 1.5L);
   EXPECT_EQ(FloatToStr(1.5L), "1.5");
   EXPECT_EQ(FloatToStrF(1234.5L, ffNumber, 15, 2), "1,234.50");
@@ -264,7 +319,6 @@ TEST(Conversions, IgnoreACommaCLocale) {
     return TryStrToFloat("1,5", v);
   }());
   EXPECT_EQ(StrToInt("1234"), 1234);
-  std::setlocale(LC_ALL, saved.c_str());
 }
 
 struct CommaPunct : std::numpunct<char> {

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
@@ -66,6 +67,17 @@ class PlatformEnvironment : public testing::Environment {
     testing::AddGlobalTestEnvironment(new PlatformEnvironment);
 
 }  // namespace
+
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
+  QDeadlineTimer deadline(timeoutMs);
+  while (!condition()) {
+    if (deadline.hasExpired()) return condition();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qSleep(1);
+  }
+  return true;
+}
 
 void ProcessEvents() {
   for (int i = 0; i < 5; ++i) {
@@ -128,9 +140,9 @@ void TypeText(TControl* control, const std::string& text) {
 void ShowAndActivate(TCustomForm* form) {
   form->Show();
   QWidget* w = form->Widget();
-  (void)QTest::qWaitForWindowExposed(w, 1000);
+  (void)QTest::qWaitForWindowExposed(w, kPatience);
   w->activateWindow();
-  (void)QTest::qWaitForWindowActive(w, 1000);
+  (void)QTest::qWaitForWindowActive(w, kPatience);
   ProcessEvents();
 }
 
@@ -176,7 +188,13 @@ TRect WidgetBounds(TControl* control) {
 }
 
 void ScriptNextModal(std::function<void(TCustomForm*)> script) {
-  Application->ScriptModal(std::move(script));
+  // The script works the window as a user would, so it starts once the window is ready for
+  // input: shown and active (a busy machine takes a while).
+  Application->ScriptModal([script = std::move(script)](TCustomForm* form) {
+    const int32_t handle = form->ComponentHandle();
+    if (QWidget* w = form->Widget()) (void)QTest::qWaitForWindowActive(w, kPatience);
+    if (TComponent::FindByHandle(handle) == form) script(form);
+  });
 }
 
 CaptureErrors::CaptureErrors() : Previous_(Application->OnException) {

@@ -13,7 +13,11 @@
 // Handles the events that are waiting (posted events, timers that are due, deferred
 // deletes), as many rounds as needed for what they post in turn.
 void ProcessEvents();
-// Waits the given milliseconds while handling events.
+// How long a test waits at most for a condition: generous, for a cold and busy machine.
+constexpr int kPatience = 20000;
+// Handles events until condition holds (true) or timeoutMs has passed (false).
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs = kPatience);
+// Waits the given milliseconds while handling events: only to show that nothing happens.
 void WaitMs(int ms);
 
 // ---- Input through real Qt events -----------------------------------------------------
