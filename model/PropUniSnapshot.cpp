@@ -26,17 +26,6 @@ uint16_t IntegerWidth(TOrdType ot) {
   return 11;
 }
 
-int FloatPrecision(TFloatType ft) {
-  switch (ft) {
-    case ftSingle:
-      return 8;
-    case ftDouble:
-      return 16;
-    default:
-      return 20;  // capped at 18 by the formatter
-  }
-}
-
 void FillPropertyRow(TEProperty& row, TObject* obj, PPropInfo prop) {
   const PTypeInfo type = prop->PropType;
   const TTypeData* data = GetTypeData(type);
@@ -76,8 +65,10 @@ void FillPropertyRow(TEProperty& row, TObject* obj, PPropInfo prop) {
       break;
     }
     case tkFloat: {
-      const double v = static_cast<double>(GetFloatProp(obj, prop));
-      row.ValueText = FloatToStrF(v, ffGeneral, FloatPrecision(data->FloatType), 0);
+      // Each type from its own precision: narrowed to a double, an extended beyond the
+      // double's range would show as infinite.
+      row.ValueText =
+          FloatToStrF(GetFloatProp(obj, prop), ffGeneral, FloatPrecision(data->FloatType), 0);
       row.MaxLength = 22;
       break;
     }

@@ -58,4 +58,15 @@ String SetText(PTypeInfo setType, int32_t bits) {
 
 String ClassText(PPropInfo prop) { return "(" + prop->PropType->Name + ")"; }
 
+int FloatPrecision(TFloatType ft) {
+  switch (ft) {
+    case ftSingle:
+      return 8;
+    case ftDouble:
+      return 16;
+    default:
+      return 18;
+  }
+}
+
 }  // namespace propuni

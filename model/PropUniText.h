@@ -23,5 +23,7 @@ String CharText(int32_t code);                    // the character, or "#" and i
 String EnumText(PTypeInfo type, int32_t v);       // the value's name; decimal outside the range
 String SetText(PTypeInfo setType, int32_t bits);  // "[a,b]", element order, no blanks
 String ClassText(PPropInfo prop);                 // "(" + type name + ")"
+// Significant digits of a float row: 8 for a single, 16 for a double, 18 for the rest.
+int FloatPrecision(TFloatType ft);
 
 }  // namespace propuni

@@ -1,6 +1,10 @@
 // Write-back: converts an edited text, stores it through the type information and reads
 // the property back, so that the caller shows what the object really kept. Every
 // conversion runs before the store: a text that does not convert changes nothing.
+#include <cstdint>
+#include <limits>
+#include <optional>
+
 #include "model/PropUni.h"
 #include "model/PropUniText.h"
 #include "platform/Controls.h"
@@ -66,6 +70,102 @@ TObject* ComponentOf(const String& value, PPropInfo prop) {
   return component;
 }
 
+// ---- Floats at their type's limits ----------------------------------------------------
+
+// A decimal text as sign, significant digits (no leading or trailing zeros; empty for
+// zero) and the decimal exponent of the first digit. Exponents are capped far beyond any
+// float type, so the comparison below stays exact.
+struct DecimalText {
+  bool Negative = false;
+  String Digits;
+  int64_t Exponent = 0;
+};
+
+std::optional<DecimalText> DecimalOf(std::string_view t) {
+  const String trimmed = Trim(t);
+  t = trimmed;
+  DecimalText d;
+  if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
+    d.Negative = t[0] == '-';
+    t.remove_prefix(1);
+  }
+  const auto digit = [&](size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
+  size_t i = 0;
+  int64_t pointAt = -1, count = 0, leadingZeros = 0;
+  for (; digit(i) || (i < t.size() && t[i] == '.' && pointAt < 0); ++i) {
+    if (t[i] == '.') {
+      pointAt = count;
+      continue;
+    }
+    if (d.Digits.empty() && t[i] == '0')
+      ++leadingZeros;
+    else
+      d.Digits += t[i];
+    ++count;
+  }
+  if (count == 0) return std::nullopt;
+  if (pointAt < 0) pointAt = count;
+  int64_t exponent = 0;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    bool negative = false;
+    if (++i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+    if (!digit(i)) return std::nullopt;
+    for (; digit(i); ++i) exponent = std::min<int64_t>(exponent * 10 + (t[i] - '0'), 1'000'000);
+    if (negative) exponent = -exponent;
+  }
+  if (i != t.size()) return std::nullopt;
+  while (!d.Digits.empty() && d.Digits.back() == '0') d.Digits.pop_back();
+  d.Exponent = exponent + pointAt - leadingZeros - 1;
+  return d;
+}
+
+// |a| <= |b|
+bool NotAbove(const DecimalText& a, const DecimalText& b) {
+  if (a.Digits.empty()) return true;
+  if (b.Digits.empty()) return false;
+  if (a.Exponent != b.Exponent) return a.Exponent < b.Exponent;
+  return a.Digits <= b.Digits;  // same length or a prefix: lexical order is numeric order
+}
+
+struct FloatRange {
+  long double Low, High;
+};
+
+FloatRange RangeOf(TFloatType ft) {
+  switch (ft) {
+    case ftSingle:
+      return {-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    case ftDouble:
+      return {-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    case ftExtended:
+      return {-std::numeric_limits<long double>::max(), std::numeric_limits<long double>::max()};
+    case ftComp:
+      return {-9223372036854775808.0L, 9223372036854775807.0L};
+    case ftCurr:
+      return {Currency{INT64_MIN}.ToFloat(), Currency{INT64_MAX}.ToFloat()};
+  }
+  return {0, 0};
+}
+
+// The value of a float text for a property of type ft. The system writes a limit rounded
+// to 15 digits after an edit, and to the type's own precision in a row; that rounding
+// may lie just beyond the limit, so a text no further out than it stores the limit
+// itself. Anything else beyond is left to the store, which refuses it.
+long double FloatValue(const String& text, TFloatType ft) {
+  long double v = 0;
+  const bool read = TryStrToFloat(text, v);
+  const FloatRange range = RangeOf(ft);
+  if (read && v >= range.Low && v <= range.High) return v;
+  if (const std::optional<DecimalText> d = DecimalOf(text)) {
+    const long double limit = d->Negative ? range.Low : range.High;
+    for (const int digits : {15, FloatPrecision(ft)}) {
+      const std::optional<DecimalText> shown = DecimalOf(FloatToStrF(limit, ffGeneral, digits, 0));
+      if (shown && NotAbove(*d, *shown)) return limit;
+    }
+  }
+  return read ? v : StrToFloat(text);  // the store refuses v; StrToFloat raises
+}
+
 }  // namespace
 
 void TComponentProperties::SetPropValue(TObject* obj, const String& propName, const String& value,
@@ -117,7 +217,7 @@ void DefaultWriteProp(TObject* obj, const String& propName, const String& value,
       }
       break;
     case tkFloat:
-      SetFloatProp(obj, prop, StrToFloat(value));
+      SetFloatProp(obj, prop, FloatValue(value, GetTypeData(type)->FloatType));
       result = FloatToStr(GetFloatProp(obj, prop));
       break;
     case tkString:

@@ -1,5 +1,6 @@
 // Run-time library: text helpers and number conversions that never look at the process
-// locale (std::from_chars / std::to_chars only), so "." is the separator everywhere.
+// locale (std::from_chars / std::to_chars, and the C library only with the C locale), so
+// "." is the separator everywhere.
 //
 // Sections: text helpers | Format | integers | floats: reading | floats: writing
 
@@ -7,7 +8,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <system_error>
 
 namespace {
@@ -165,6 +168,17 @@ int32_t StrToInt(std::string_view s) {
 
 // ---- Floats: reading -----------------------------------------------------------------
 
+// from_chars reports every value below the normal range as out of range and gives no value;
+// the C library's reader, in the C locale whatever the process's, reads the subnormal one
+// (zero when even that is too small).
+long double Subnormal(std::string_view t) {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+  if (!c) return 0;
+  const std::string text(t);
+  const long double v = strtold_l(text.c_str(), nullptr, c);
+  return std::isfinite(v) ? v : 0;
+}
+
 // Accepts [+|-] digits [. digits] [e|E [+|-] digits] with digits on at least one side of
 // the point; no "inf", "nan" or hex forms. Values too small for the type read as zero.
 bool TryStrToFloat(std::string_view s, long double& value) {
@@ -214,7 +228,7 @@ bool TryStrToFloat(std::string_view s, long double& value) {
     const int64_t magnitude =
         significantInt > 0 ? exponent + significantInt - 1 : exponent - zerosAfterPoint - 1;
     if (magnitude >= 0) return false;  // too large
-    v = 0;
+    v = Subnormal(t);
   } else if (res.ec != std::errc()) {
     return false;
   }

@@ -61,17 +61,26 @@ void CheckFloatRange(long double v, TFloatType type) {
                                            : std::numeric_limits<double>::max();
   if (std::fabs(v) > max) throw EConvertError("Floating point overflow");
 }
+// -2^63 and 2^63 - 1 are both exact in a long double, so the limits themselves are stored.
+constexpr long double kInt64Low = -9223372036854775808.0L;
+constexpr long double kInt64High = 9223372036854775807.0L;
+
 long double CompFromFloat(long double v) {
   const long double r = std::nearbyint(v);
-  if (!(std::fabs(r) < 9.2233720368547758e18L)) throw EConvertError("Floating point overflow");
+  if (!(r >= kInt64Low && r <= kInt64High)) throw EConvertError("Floating point overflow");
   return r;
 }
 
 }  // namespace published
 
 Currency Currency::FromFloat(long double v) {
+  // The limits as ToFloat gives them are accepted; scaling them back may round one step
+  // past the 64-bit range, which is the limit itself.
+  if (!(v >= Currency{INT64_MIN}.ToFloat() && v <= Currency{INT64_MAX}.ToFloat()))
+    throw EConvertError("Floating point overflow");
   const long double scaled = std::nearbyint(v * 10000.0L);
-  if (!(std::fabs(scaled) < 9.2233720368547758e18L)) throw EConvertError("Floating point overflow");
+  if (scaled >= published::kInt64High) return Currency{INT64_MAX};
+  if (scaled <= published::kInt64Low) return Currency{INT64_MIN};
   return Currency{static_cast<int64_t>(scaled)};
 }
 

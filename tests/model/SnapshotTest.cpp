@@ -118,24 +118,27 @@ TEST(Snapshot, FloatRowsUsePrecisionByType) {
   obj.CompValue = Comp{123456789012345678};
   obj.Money = Currency{15000};  // 1.5
   CheckRows(&obj, {{"Dbl", "0.1", 22, 0, 0},
-                   {"Ext", "0.100000000000000006", 22, 0, 0},
+                   {"Ext", "0.1", 22, 0, 0},  // an extended's own 18 digits
                    {"Single", "0.1", 22, 0, 0},
-                   {"CompValue", "123456789012345680", 22, 0, 0},
+                   {"CompValue", "123456789012345678", 22, 0, 0},  // all 18 digits
                    {"Money", "1.5", 22, 0, 0}});
   obj.Single = 1.0f / 3.0f;
   obj.Dbl = 1.0 / 3.0;
-  obj.Ext = 1.0L / 3.0L;  // held as a double first: 18 digits of the double
+  obj.Ext = 1.0L / 3.0L;
   CheckRows(&obj, {{"Single", "0.33333334", 22, 0, 0},
                    {"Dbl", "0.3333333333333333", 22, 0, 0},
-                   {"Ext", "0.333333333333333315", 22, 0, 0}});
+                   {"Ext", "0.333333333333333333", 22, 0, 0}});
   obj.Dbl = 0.000001;         // below 0.00001: scientific
   obj.Single = 123456789.0f;  // more integer digits than the precision: scientific
   obj.Ext = 1.5e20L;
   CheckRows(&obj, {{"Dbl", "1E-6", 22, 0, 0},
                    {"Single", "1.2345679E+8", 22, 0, 0},
                    {"Ext", "1.5E+20", 22, 0, 0}});
-  obj.Ext = 0.000001L;  // a double first, then 18 digits of it
-  CheckRows(&obj, {{"Ext", "9.99999999999999955E-7", 22, 0, 0}});
+  obj.Ext = 0.000001L;
+  CheckRows(&obj, {{"Ext", "1E-6", 22, 0, 0}});
+  // An extended that a double cannot hold shows its value, not an infinity.
+  obj.Ext = 1e4000L;
+  CheckRows(&obj, {{"Ext", "1E+4000", 22, 0, 0}});
 }
 
 TEST(Snapshot, StringRows) {

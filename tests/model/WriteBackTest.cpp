@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -126,6 +127,75 @@ TEST(WriteBack, Floats) {
                {"Money", "1.23456", "1.2346", 1.2346L}});
 }
 
+// ---- Floats at their type's limits ----------------------------------------------------
+
+String RowText(TObject* obj, const String& prop) {
+  TComponentProperties snap(obj);
+  const int i = snap.PropList->IndexOf(prop);
+  return i < 0 ? String("(no row)")
+               : static_cast<TEProperty*>(snap.PropList->GetObject(i))->ValueText;
+}
+
+struct LimitCase {
+  const char* Prop;
+  const char* What;
+  std::function<void(TFxAll&)> Set;
+  bool Exact;  // the row's text names this very value (else the value that it rounds to)
+};
+
+// The text that a row shows, and the text that an edit returns, write back without an error.
+// The returned text is a fixed point: written again it returns itself and keeps its value.
+// Where the row's digits suffice (the limits among them), the row's text names the value
+// itself.
+TEST(WriteBack, FloatTextsWriteBackAtEachTypesLimits) {
+  using F = std::numeric_limits<float>;
+  using D = std::numeric_limits<double>;
+  using E = std::numeric_limits<long double>;
+  const std::vector<LimitCase> cases = {
+      {"Single", "max", [](TFxAll& o) { o.Single = F::max(); }, true},
+      {"Single", "lowest", [](TFxAll& o) { o.Single = F::lowest(); }, true},
+      {"Single", "denorm_min", [](TFxAll& o) { o.Single = F::denorm_min(); }, true},
+      {"Single", "-denorm_min", [](TFxAll& o) { o.Single = -F::denorm_min(); }, true},
+      {"Single", "min", [](TFxAll& o) { o.Single = F::min(); }, false},
+      {"Single", "1/3", [](TFxAll& o) { o.Single = 1.0f / 3; }, false},
+      {"Dbl", "max", [](TFxAll& o) { o.Dbl = D::max(); }, true},
+      {"Dbl", "lowest", [](TFxAll& o) { o.Dbl = D::lowest(); }, true},
+      {"Dbl", "denorm_min", [](TFxAll& o) { o.Dbl = D::denorm_min(); }, true},
+      {"Dbl", "min", [](TFxAll& o) { o.Dbl = D::min(); }, false},
+      {"Dbl", "0.1+0.2", [](TFxAll& o) { o.Dbl = 0.1 + 0.2; }, false},
+      {"Ext", "max", [](TFxAll& o) { o.Ext = E::max(); }, true},
+      {"Ext", "lowest", [](TFxAll& o) { o.Ext = E::lowest(); }, true},
+      {"Ext", "denorm_min", [](TFxAll& o) { o.Ext = E::denorm_min(); }, true},
+      {"Ext", "-denorm_min", [](TFxAll& o) { o.Ext = -E::denorm_min(); }, true},
+      {"Ext", "1E+4000", [](TFxAll& o) { o.Ext = 1e4000L; }, true},
+      {"Ext", "min", [](TFxAll& o) { o.Ext = E::min(); }, false},
+      {"CompValue", "max", [](TFxAll& o) { o.CompValue = Comp{INT64_MAX}; }, true},
+      {"CompValue", "min", [](TFxAll& o) { o.CompValue = Comp{INT64_MIN}; }, true},
+      {"CompValue", "18 digits", [](TFxAll& o) { o.CompValue = Comp{123456789012345678}; }, true},
+      {"CompValue", "19 digits", [](TFxAll& o) { o.CompValue = Comp{1234567890123456789}; }, false},
+      {"Money", "max", [](TFxAll& o) { o.Money = Currency{INT64_MAX}; }, true},
+      {"Money", "min", [](TFxAll& o) { o.Money = Currency{INT64_MIN}; }, true},
+      {"Money", "smallest", [](TFxAll& o) { o.Money = Currency{-1}; }, true},
+  };
+  for (const LimitCase& c : cases) {
+    SCOPED_TRACE(String(c.Prop) + " at " + c.What);
+    TFxAll obj;
+    c.Set(obj);
+    PPropInfo prop = GetPropInfo(&obj, c.Prop);
+    const long double held = GetFloatProp(&obj, prop);
+    const String shown = RowText(&obj, c.Prop);
+    String returned, again, third;
+    ASSERT_NO_THROW(returned = Write(&obj, c.Prop, shown)) << shown;
+    if (c.Exact) EXPECT_EQ(GetFloatProp(&obj, prop), held) << shown;
+    ASSERT_NO_THROW(again = Write(&obj, c.Prop, returned)) << returned;
+    EXPECT_EQ(again, returned);
+    const long double kept = GetFloatProp(&obj, prop);
+    ASSERT_NO_THROW(third = Write(&obj, c.Prop, again)) << again;
+    EXPECT_EQ(third, again);
+    EXPECT_EQ(GetFloatProp(&obj, prop), kept) << again;
+  }
+}
+
 TEST(WriteBack, Strings) {
   CheckWrites(
       {{"Caption", "h\xc3\xa9llo", "h\xc3\xa9llo", String("h\xc3\xa9llo")},
@@ -203,6 +273,13 @@ TEST(WriteBack, TextsThatDoNotConvertRaiseAndStoreNothing) {
       {"Dbl", "x", "'x' is not a valid floating point value"},
       {"Dbl", "", "'' is not a valid floating point value"},
       {"Single", "1e39", "Floating point overflow"},
+      // Beyond the rounding of the limit's own text: still too large.
+      {"Single", "3.4028236E+38", "Floating point overflow"},
+      {"Dbl", "1.8E+308", "Floating point overflow"},
+      {"Dbl", "-1.79769313486233E+308", "Floating point overflow"},
+      {"Ext", "1.2E+4932", "'1.2E+4932' is not a valid floating point value"},
+      {"CompValue", "9.22337203685479E+18", "Floating point overflow"},
+      {"Money", "922337203685479", "Floating point overflow"},
   });
 }
 
