@@ -502,6 +502,18 @@ bool TCustomForm::CloseQuery() {
   return canClose;
 }
 
+namespace {
+
+bool AnotherFormShows(const TCustomForm* closed) {
+  for (int i = 0; i < Application->FormCount(); ++i) {
+    const TCustomForm* f = Application->Forms(i);
+    if (f != closed && f->Visible()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void TCustomForm::Close() {
   if (Modal_) {
     // The modal loop asks OnCloseQuery and OnClose before it ends.
@@ -529,6 +541,12 @@ void TCustomForm::Close() {
     default:
       break;
   }
+  // The user cannot close a main form that is hidden: when the last window that shows
+  // closes, the program ends as closing the main form would, rather than run on unseen.
+  TCustomForm* main = Application ? Application->MainForm() : nullptr;
+  if ((action == caHide || action == caFree) && main && Application->Running_ &&
+      !Application->Terminated() && !main->Visible() && !AnotherFormShows(this))
+    main->Close();
 }
 
 void TCustomForm::CloseByUser() {

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "platform/Forms.h"
 #include "platform/Graphics.h"
@@ -295,6 +296,87 @@ TEST(FormsTest, RunShowsTheMainFormAndClosingItEnds) {
   Application->Run();  // returns once the main form has closed
   EXPECT_TRUE(shownInLoop);
   EXPECT_TRUE(terminated);
+  delete main;
+}
+
+// Runs the application with script started inside its loop; false when the loop did not
+// end by itself within a generous bound (it is then ended, so that the test fails and
+// goes on).
+bool RunEnds(const std::function<void()>& script) {
+  bool ended = true;
+  QTimer::singleShot(0, script);
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    ended = false;
+    Application->Terminate();
+  });
+  guard.start(60000);
+  Application->Run();
+  return ended;
+}
+
+// Closing the last window that shows, while the main form is hidden, ends the program as
+// closing the main form does: its OnCloseQuery and OnClose run and may keep it going.
+TEST(FormsTest, ClosingTheLastShownWindowEndsWhileTheMainFormIsHidden) {
+  struct Case {
+    const char* What;
+    TCloseAction LastAction;  // what the last window's OnClose decides
+    bool MainAllows;
+    bool Ends;
+  };
+  for (const Case& c :
+       {Case{"hidden", caHide, true, true}, Case{"freed", caFree, true, true},
+        Case{"kept", caNone, true, false}, Case{"minimised", caMinimize, true, false},
+        Case{"refused by the main form", caHide, false, false}}) {
+    SCOPED_TRACE(c.What);
+    FormList forms;
+    TForm* main = nullptr;
+    Application->CreateForm(main);
+    ASSERT_EQ(Application->MainForm(), main);
+    bool mainAsked = false;
+    main->OnCloseQuery = TCloseQueryEvent([&](TObject*, bool& can) {
+      mainAsked = true;
+      can = c.MainAllows;
+    });
+    TForm* first = forms.Make();
+    TForm* last = forms.Make();
+    last->OnClose = TCloseEvent([&](TObject*, TCloseAction& a) { a = c.LastAction; });
+    bool endedEarly = true, terminated = false;
+    const bool ended = RunEnds([&] {
+      first->Show();
+      last->Show();
+      main->SetVisible(false);
+      CloseByUser(first);  // another window still shows
+      endedEarly = Application->Terminated() || mainAsked;
+      CloseByUser(last);
+      terminated = Application->Terminated();
+      if (!terminated) Application->Terminate();
+    });
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(endedEarly);
+    EXPECT_EQ(terminated, c.Ends);
+    EXPECT_EQ(mainAsked, c.LastAction == caHide || c.LastAction == caFree);
+    if (c.LastAction == caFree) forms.Forms.pop_back();  // released: it destroys itself
+    ProcessEvents();
+    delete main;
+  }
+}
+
+// While the main form shows, closing other windows leaves the program running.
+TEST(FormsTest, ClosingOtherWindowsLeavesAShownMainFormRunning) {
+  FormList forms;
+  TForm* main = nullptr;
+  Application->CreateForm(main);
+  TForm* other = forms.Make();
+  bool terminated = true;
+  EXPECT_TRUE(RunEnds([&] {
+    other->Show();
+    CloseByUser(other);
+    terminated = Application->Terminated();
+    Application->Terminate();
+  }));
+  EXPECT_FALSE(terminated);
   delete main;
 }
 
