@@ -69,7 +69,7 @@ void FillPropertyRow(TEProperty& row, TObject* obj, PPropInfo prop) {
       // double's range would show as infinite.
       row.ValueText =
           FloatToStrF(GetFloatProp(obj, prop), ffGeneral, FloatPrecision(data->FloatType), 0);
-      row.MaxLength = 22;
+      row.MaxLength = FloatTextWidth(data->FloatType);
       break;
     }
     case tkString:

@@ -69,4 +69,17 @@ int FloatPrecision(TFloatType ft) {
   }
 }
 
+uint16_t FloatTextWidth(TFloatType ft) {
+  switch (ft) {
+    case ftDouble:
+      return 23;  // -1.797693134862316E+308
+    case ftExtended:
+      return 26;  // -1.18973149535723177E+4932
+    case ftComp:
+      return 24;  // -9.22337203685477581E+18
+    default:
+      return 22;
+  }
+}
+
 }  // namespace propuni

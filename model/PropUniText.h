@@ -25,5 +25,8 @@ String SetText(PTypeInfo setType, int32_t bits);  // "[a,b]", element order, no 
 String ClassText(PPropInfo prop);                 // "(" + type name + ")"
 // Significant digits of a float row: 8 for a single, 16 for a double, 18 for the rest.
 int FloatPrecision(TFloatType ft);
+// The longest text of a float row, so that the text editor never cuts one: 22, or more
+// where the type's digits and exponent need it.
+uint16_t FloatTextWidth(TFloatType ft);
 
 }  // namespace propuni

@@ -111,34 +111,35 @@ TEST(Snapshot, EnumerationAndBooleanRows) {
 }
 
 TEST(Snapshot, FloatRowsUsePrecisionByType) {
+  // The widths take the longest text of each type: -1.797693134862316E+308 for a double.
   TFxAll obj;
   obj.Dbl = 0.1;
   obj.Ext = 0.1L;
   obj.Single = 0.1f;
   obj.CompValue = Comp{123456789012345678};
   obj.Money = Currency{15000};  // 1.5
-  CheckRows(&obj, {{"Dbl", "0.1", 22, 0, 0},
-                   {"Ext", "0.1", 22, 0, 0},  // an extended's own 18 digits
+  CheckRows(&obj, {{"Dbl", "0.1", 23, 0, 0},
+                   {"Ext", "0.1", 26, 0, 0},  // an extended's own 18 digits
                    {"Single", "0.1", 22, 0, 0},
-                   {"CompValue", "123456789012345678", 22, 0, 0},  // all 18 digits
+                   {"CompValue", "123456789012345678", 24, 0, 0},  // all 18 digits
                    {"Money", "1.5", 22, 0, 0}});
   obj.Single = 1.0f / 3.0f;
   obj.Dbl = 1.0 / 3.0;
   obj.Ext = 1.0L / 3.0L;
   CheckRows(&obj, {{"Single", "0.33333334", 22, 0, 0},
-                   {"Dbl", "0.3333333333333333", 22, 0, 0},
-                   {"Ext", "0.333333333333333333", 22, 0, 0}});
+                   {"Dbl", "0.3333333333333333", 23, 0, 0},
+                   {"Ext", "0.333333333333333333", 26, 0, 0}});
   obj.Dbl = 0.000001;         // below 0.00001: scientific
   obj.Single = 123456789.0f;  // more integer digits than the precision: scientific
   obj.Ext = 1.5e20L;
-  CheckRows(&obj, {{"Dbl", "1E-6", 22, 0, 0},
+  CheckRows(&obj, {{"Dbl", "1E-6", 23, 0, 0},
                    {"Single", "1.2345679E+8", 22, 0, 0},
-                   {"Ext", "1.5E+20", 22, 0, 0}});
+                   {"Ext", "1.5E+20", 26, 0, 0}});
   obj.Ext = 0.000001L;
-  CheckRows(&obj, {{"Ext", "1E-6", 22, 0, 0}});
+  CheckRows(&obj, {{"Ext", "1E-6", 26, 0, 0}});
   // An extended that a double cannot hold shows its value, not an infinity.
   obj.Ext = 1e4000L;
-  CheckRows(&obj, {{"Ext", "1E+4000", 22, 0, 0}});
+  CheckRows(&obj, {{"Ext", "1E+4000", 26, 0, 0}});
 }
 
 TEST(Snapshot, StringRows) {

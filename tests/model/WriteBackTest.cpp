@@ -129,11 +129,13 @@ TEST(WriteBack, Floats) {
 
 // ---- Floats at their type's limits ----------------------------------------------------
 
-String RowText(TObject* obj, const String& prop) {
+// The row's text, and the longest text that its editor takes.
+std::pair<String, size_t> RowOf(TObject* obj, const String& prop) {
   TComponentProperties snap(obj);
   const int i = snap.PropList->IndexOf(prop);
-  return i < 0 ? String("(no row)")
-               : static_cast<TEProperty*>(snap.PropList->GetObject(i))->ValueText;
+  if (i < 0) return {"(no row)", 0};
+  const auto* row = static_cast<TEProperty*>(snap.PropList->GetObject(i));
+  return {row->ValueText, row->MaxLength};
 }
 
 struct LimitCase {
@@ -183,10 +185,14 @@ TEST(WriteBack, FloatTextsWriteBackAtEachTypesLimits) {
     c.Set(obj);
     PPropInfo prop = GetPropInfo(&obj, c.Prop);
     const long double held = GetFloatProp(&obj, prop);
-    const String shown = RowText(&obj, c.Prop);
+    const auto [shown, width] = RowOf(&obj, c.Prop);
+    EXPECT_LE(shown.size(), width) << shown;  // the editor takes the whole text
     String returned, again, third;
     ASSERT_NO_THROW(returned = Write(&obj, c.Prop, shown)) << shown;
-    if (c.Exact) EXPECT_EQ(GetFloatProp(&obj, prop), held) << shown;
+    EXPECT_LE(returned.size(), width) << returned;
+    if (c.Exact) {
+      EXPECT_EQ(GetFloatProp(&obj, prop), held) << shown;
+    }
     ASSERT_NO_THROW(again = Write(&obj, c.Prop, returned)) << returned;
     EXPECT_EQ(again, returned);
     const long double kept = GetFloatProp(&obj, prop);
