@@ -3,9 +3,12 @@
 #               display, serves it through VNC on 127.0.0.1 and prints the address)
 #   make test   installs what is missing, builds with the sanitizers and runs every test,
 #               then builds and tests examples/host against an installed tree
+#   make fuzz   builds the fuzz targets with clang and runs each for FUZZ_TIME seconds
+#   scripts/soak --minutes M   random input on the demo under Xvfb (after make test's build)
 JOBS ?= $(shell nproc)
+FUZZ_TIME ?= 60
 
-.PHONY: demo test build bench deps clean
+.PHONY: demo test build bench fuzz deps clean
 
 deps:
 	scripts/install-deps
@@ -23,8 +26,13 @@ test: deps
 	scripts/test-example build-test
 	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+fuzz: deps
+	CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARNEL_FUZZ=ON
+	cmake --build build-fuzz -j $(JOBS)
+	scripts/fuzz build-fuzz $(FUZZ_TIME)
+
 bench: build
 	for b in build/bench/*; do $$b; done
 
 clean:
-	rm -rf build build-test
+	rm -rf build build-test build-fuzz

@@ -68,3 +68,37 @@ function(quarnel_add_test_layer layer)
     TIMEOUT 900
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()
+
+# The fuzz targets: fuzz_<name> (with -fsanitize=fuzzer) when QUARNEL_FUZZ is on, and
+# replay_<name> with the CTest test fuzz_<name> when the tests are built. What they share
+# (the support, the demo's units, the class that publishes every kind) is built once.
+function(quarnel_fuzz_targets)
+  file(GLOB targets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
+  list(FILTER targets EXCLUDE REGEX "/(FuzzSupport|Replay)\\.cpp$")
+  quarnel_sources(demo_units demo)
+  list(FILTER demo_units EXCLUDE REGEX "/Project1\\.cpp$")
+  quarnel_forms(demo_forms demo)
+  add_library(fuzzshared OBJECT ${CMAKE_SOURCE_DIR}/fuzz/FuzzSupport.cpp
+              ${CMAKE_SOURCE_DIR}/tests/model/PropUniFixtures.cpp ${demo_units} ${demo_forms})
+  target_link_libraries(fuzzshared PRIVATE quarnel)
+  foreach(src ${targets})
+    get_filename_component(name ${src} NAME_WE)
+    if(QUARNEL_FUZZ)
+      add_executable(fuzz_${name} ${src} $<TARGET_OBJECTS:fuzzshared>)
+      quarnel_link_all(fuzz_${name})
+      target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+      set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+    endif()
+    if(QUARNEL_TESTS)
+      add_executable(replay_${name} ${src} ${CMAKE_SOURCE_DIR}/fuzz/Replay.cpp
+                     $<TARGET_OBJECTS:fuzzshared>)
+      quarnel_link_all(replay_${name})
+      set_target_properties(replay_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+      add_test(NAME fuzz_${name} COMMAND replay_${name} ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name}
+               ${CMAKE_SOURCE_DIR}/fuzz/regressions/${name})
+      set_tests_properties(fuzz_${name} PROPERTIES
+        TIMEOUT 900
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    endif()
+  endforeach()
+endfunction()

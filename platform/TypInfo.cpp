@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 
+#include "platform/ClassList.h"
 #include "platform/Published.h"
 
 // ---- TPropAccess defaults ------------------------------------------------------------
@@ -190,6 +191,12 @@ bool RegisterClass(TClass cls) {
 TClass FindClass(std::string_view name) {
   const auto it = Registry().find(UpperCase(name));
   return it == Registry().end() ? nullptr : it->second;
+}
+
+std::vector<TClass> RegisteredClasses() {
+  std::vector<TClass> all;
+  for (const auto& entry : Registry()) all.push_back(entry.second);
+  return all;
 }
 
 TClass GetClass(std::string_view name) {
