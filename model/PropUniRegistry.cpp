@@ -13,12 +13,10 @@
 
 namespace {
 
-constexpr char Fold(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
-
 // FNV-1a over the name with ASCII letters folded to upper case, every other byte kept.
 uint64_t FoldHash(std::string_view s) {
   uint64_t h = 14695981039346656037ull;
-  for (char c : s) h = (h ^ static_cast<unsigned char>(Fold(c))) * 1099511628211ull;
+  for (char c : s) h = (h ^ static_cast<unsigned char>(UpCase(c))) * 1099511628211ull;
   return h;
 }
 

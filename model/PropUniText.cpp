@@ -10,11 +10,8 @@ bool NameHas(std::string_view name, std::string_view upperWord) {
   if (upperWord.size() > name.size()) return false;
   for (size_t at = 0; at + upperWord.size() <= name.size(); ++at) {
     size_t i = 0;
-    for (; i < upperWord.size(); ++i) {
-      char c = name[at + i];
-      if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-      if (c != upperWord[i]) break;
-    }
+    for (; i < upperWord.size(); ++i)
+      if (UpCase(name[at + i]) != upperWord[i]) break;
     if (i == upperWord.size()) return true;
   }
   return false;

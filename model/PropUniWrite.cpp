@@ -18,43 +18,17 @@ using namespace propuni;
   throw EConvertError(Format("'%s' is not a valid %s value", {text, prop->PropType->Name}));
 }
 
-// The first code point of UTF-8 text (the text is not empty); -1 when the bytes are not
-// UTF-8.
-int32_t FirstCodePoint(const String& t) {
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(t[i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return lead;
-  int extra = 0;
-  int32_t code = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    extra = 1;
-    code = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2;
-    code = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3;
-    code = lead & 0x07;
-  } else {
-    return -1;
-  }
-  if (t.size() < static_cast<size_t>(extra) + 1) return -1;
-  for (int i = 1; i <= extra; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return -1;
-    code = (code << 6) | (byte(i) & 0x3F);
-  }
-  static constexpr int32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
-  if (code < kLeast[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return -1;
-  return code;
-}
-
 // The character code that a char text names: blanks dropped; empty is 0; "#" and a
 // number; else the first code point. A code the property cannot hold is refused rather
 // than cut to its low bits, which would store some other character.
 int32_t CharCode(const String& value, PPropInfo prop) {
   const String t = StripChar(value, ' ');
   if (t.empty()) return 0;
-  const int32_t code = t[0] == '#' ? StrToInt(std::string_view(t).substr(1)) : FirstCodePoint(t);
+  int32_t code = -1;  // bytes that are no UTF-8 name no character
+  if (t[0] == '#')
+    code = StrToInt(std::string_view(t).substr(1));
+  else if (const TUtf8Char first = DecodeUtf8(t); first.Length)
+    code = static_cast<int32_t>(first.Code);
   const int32_t max = prop->PropType->Kind == tkChar ? 255 : 65535;
   if (code < 0 || code > max) NotValid(value, prop);
   return code;

@@ -30,24 +30,6 @@ int HexDigit(char c) {
   return -1;
 }
 
-void AppendUtf8(String& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 // What a token looks like in a message: 'Caption', '=', end of text.
 String Describe(const Token& t, std::string_view source) {
   if (t.Kind == TokenKind::End) return "end of text";
@@ -510,16 +492,9 @@ bool SingleChar(const String& s, int64_t& code) {
     code = static_cast<unsigned char>(s[0]);
     return true;
   }
-  const auto b0 = static_cast<unsigned char>(s[0]);
-  const size_t len = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC0 ? 2 : 0;
-  if (len == 0 || s.size() != len) return false;
-  uint32_t cp = b0 & (0x7F >> len);
-  for (size_t i = 1; i < len; ++i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    if ((b & 0xC0) != 0x80) return false;
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  code = cp;
+  const TUtf8Char c = DecodeUtf8(s);
+  if (c.Length != s.size()) return false;
+  code = c.Code;
   return true;
 }
 

@@ -69,15 +69,13 @@ int CharClass(unsigned char c) {
   return 0;
 }
 
-unsigned char Upper(unsigned char c) { return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c; }
-
 }  // namespace
 
 int CompareListText(const String& a, const String& b) {
   const size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i) {
-    const unsigned char x = Upper(static_cast<unsigned char>(a[i]));
-    const unsigned char y = Upper(static_cast<unsigned char>(b[i]));
+    const auto x = static_cast<unsigned char>(UpCase(a[i]));
+    const auto y = static_cast<unsigned char>(UpCase(b[i]));
     if (x == y) continue;
     const int cx = CharClass(x), cy = CharClass(y);
     if (cx != cy) return cx < cy ? -1 : 1;

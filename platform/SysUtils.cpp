@@ -2,7 +2,7 @@
 // locale (std::from_chars / std::to_chars, and the C library only with the C locale), so
 // "." is the separator everywhere.
 //
-// Sections: text helpers | Format | integers | floats: reading | floats: writing
+// Sections: text helpers | UTF-8 | Format | integers | floats: reading | floats: writing
 
 #include "platform/SysUtils.h"
 
@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 constexpr bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -40,7 +39,7 @@ int HexValue(char c) {
 
 String UpperCase(std::string_view s) {
   String r(s);
-  for (char& c : r) c = AsciiUpper(c);
+  for (char& c : r) c = UpCase(c);
   return r;
 }
 
@@ -54,8 +53,8 @@ String LowerCase(std::string_view s) {
 int CompareText(std::string_view a, std::string_view b) {
   const size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i) {
-    const int ca = static_cast<unsigned char>(AsciiUpper(a[i]));
-    const int cb = static_cast<unsigned char>(AsciiUpper(b[i]));
+    const int ca = static_cast<unsigned char>(UpCase(a[i]));
+    const int cb = static_cast<unsigned char>(UpCase(b[i]));
     if (ca != cb) return ca - cb;
   }
   if (a.size() == b.size()) return 0;
@@ -79,6 +78,57 @@ bool IsValidIdent(std::string_view s) {
   for (char c : s)
     if (!(IsLetter(c) || IsDigit(c) || c == '_')) return false;
   return true;
+}
+
+// ---- UTF-8 ---------------------------------------------------------------------------
+
+TUtf8Char DecodeUtf8(std::string_view s, size_t at) {
+  if (at >= s.size()) return {};
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[at + i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return {lead, 1};
+  size_t length = 0;
+  char32_t code = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    length = 2;
+    code = lead & 0x1F;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3;
+    code = lead & 0x0F;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4;
+    code = lead & 0x07;
+  } else {
+    return {};  // a continuation byte, or a lead byte no character starts with
+  }
+  if (s.size() - at < length) return {};
+  for (size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return {};
+    code = (code << 6) | (byte(i) & 0x3F);
+  }
+  // The least code each length may carry: anything below is an overlong form.
+  static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {};
+  return {code, length};
+}
+
+void AppendUtf8(String& out, char32_t code) {
+  if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
 }
 
 // ---- Format --------------------------------------------------------------------------

@@ -46,6 +46,10 @@ String FloatToStr(long double value);  // general, 15 digits
 long double StrToFloat(std::string_view s);
 bool TryStrToFloat(std::string_view s, long double& value);
 
+// The one case fold of the system: ASCII letters only, every other byte (UTF-8 included)
+// kept, so that names compare the same everywhere.
+constexpr char UpCase(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
 String UpperCase(std::string_view s);  // ASCII letters only
 String LowerCase(std::string_view s);  // ASCII letters only
 bool SameText(std::string_view a, std::string_view b);  // ASCII case ignored
@@ -54,3 +58,16 @@ String Trim(std::string_view s);  // drops characters <= ' ' from both ends
 // 1-based position of sub in s, case-sensitive; 0 when absent.
 int Pos(std::string_view sub, std::string_view s);
 bool IsValidIdent(std::string_view s);  // letter or '_' first, then letters, digits, '_'
+
+// One character of UTF-8 text: its code point and how many bytes it takes. Length 0 means
+// the bytes are no character: a stray continuation byte, a sequence cut short, an overlong
+// form, a surrogate (U+D800..U+DFFF) or a value above U+10FFFF.
+struct TUtf8Char {
+  char32_t Code = 0;
+  size_t Length = 0;
+};
+// The character that starts at s[at]; Length 0 also when at is past the end.
+TUtf8Char DecodeUtf8(std::string_view s, size_t at = 0);
+// Appends code as UTF-8; a code that is no character (a surrogate, above U+10FFFF) is
+// written as U+FFFD, the replacement character.
+void AppendUtf8(String& out, char32_t code);

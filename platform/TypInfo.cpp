@@ -1,7 +1,6 @@
 // Type information: metaclasses, the class registry, property lists and generic access.
 #include "platform/TypInfo.h"
 
-#include <QString>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -43,18 +42,44 @@ void NotOfClass(PPropInfo prop, const TObject* instance) {
   throw EPropertyError(Format("Property %s does not belong to a %s",
                               {prop->Name, instance ? instance->ClassName() : String("nil")}));
 }
-String WideToUtf8(const std::u16string& s) { return QString::fromStdU16String(s).toStdString(); }
+// A lone surrogate becomes U+FFFD.
+String WideToUtf8(const std::u16string& s) {
+  String out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    char32_t code = s[i];
+    if (code >= 0xD800 && code <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 &&
+        s[i + 1] <= 0xDFFF)
+      code = 0x10000 + ((code - 0xD800) << 10) + (s[++i] - 0xDC00);
+    AppendUtf8(out, code);
+  }
+  return out;
+}
+// A byte that is no UTF-8 character counts as one, as it reads as one U+FFFD.
 String TruncateChars(const String& s, int max) {
   size_t i = 0;
   for (int n = 0; i < s.size(); ++n) {
     if (n == max) return s.substr(0, i);
-    ++i;
-    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+    i += std::max<size_t>(DecodeUtf8(s, i).Length, 1);
   }
   return s;
 }
+// Each byte that is no UTF-8 character becomes U+FFFD.
 std::u16string Utf8ToWide(const String& s) {
-  return QString::fromStdString(s).toStdU16String();
+  std::u16string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    const TUtf8Char c = DecodeUtf8(s, i);
+    i += std::max<size_t>(c.Length, 1);
+    const char32_t code = c.Length ? c.Code : 0xFFFD;
+    if (code < 0x10000) {
+      out += static_cast<char16_t>(code);
+    } else {
+      out += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+      out += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+    }
+  }
+  return out;
 }
 void CheckFloatRange(long double v, TFloatType type) {
   if (!std::isfinite(v)) return;

@@ -604,6 +604,11 @@ const ErrorCase kErrors[] = {
      "Line 3: Value 3000000000 is out of range for Left (-2147483648..2147483647)"},
     {"object Form1: TFrForm\n  object Widget1: TFrWidget\n    Letter = #300\n  end\nend",
      "Line 3: Value #300 is out of range for Letter (0..255)"},
+    {"object Form1: TFrForm\n  object Widget1: TFrWidget\n    WideLetter = '\xC1\x81'\n  end\nend",
+     "Line 3: Invalid property value '\xC1\x81' for WideLetter"},  // an overlong 'A'
+    {"object Form1: TFrForm\n  object Widget1: TFrWidget\n    WideLetter = '\xED\xA0\x80'\n  "
+     "end\nend",
+     "Line 3: Invalid property value '\xED\xA0\x80' for WideLetter"},  // a surrogate
     {"object Form1: TFrForm\n  object Widget1: TFrWidget\n    Shade = shPurple\n  end\nend",
      "Line 3: Invalid property value 'shPurple' for Shade"},
     {"object Form1: TFrForm\n  object Widget1: TFrWidget\n    Left = shDeep\n  end\nend",

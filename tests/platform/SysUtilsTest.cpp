@@ -401,4 +401,94 @@ TEST(TextHelpers, IsValidIdent) {
     EXPECT_FALSE(IsValidIdent(bad)) << bad;
 }
 
+// ---- UTF-8 ---------------------------------------------------------------------------
+
+struct Utf8Case {
+  std::string_view Bytes;
+  char32_t Code;  // when Length is 0, nothing to compare
+  size_t Length;
+};
+
+// Lengths and their limits, then every way a sequence can be no character.
+const Utf8Case kUtf8Cases[] = {
+    {"A", U'A', 1},
+    {std::string_view("\0", 1), 0, 1},
+    {"\x7F", 0x7F, 1},
+    {"\xC2\x80", 0x80, 2},
+    {"\xDF\xBF", 0x7FF, 2},
+    {"\xE0\xA0\x80", 0x800, 3},
+    {"\xED\x9F\xBF", 0xD7FF, 3},  // just below the surrogates
+    {"\xEE\x80\x80", 0xE000, 3},  // just above them
+    {"\xEF\xBF\xBF", 0xFFFF, 3},
+    {"\xF0\x90\x80\x80", 0x10000, 4},
+    {"\xF4\x8F\xBF\xBF", 0x10FFFF, 4},
+    {"\xC3\xA9tc", 0xE9, 2},  // only the first character
+    {"\xC0\x80", 0, 0},       // overlong forms
+    {"\xC1\xBF", 0, 0},
+    {"\xE0\x80\x80", 0, 0},
+    {"\xE0\x9F\xBF", 0, 0},
+    {"\xF0\x80\x80\x80", 0, 0},
+    {"\xF0\x8F\xBF\xBF", 0, 0},
+    {"\xED\xA0\x80", 0, 0},  // surrogates
+    {"\xED\xBF\xBF", 0, 0},
+    {"\xF4\x90\x80\x80", 0, 0},  // above U+10FFFF
+    {"\xF7\xBF\xBF\xBF", 0, 0},
+    {"\xF8\x88\x80\x80\x80", 0, 0},  // lead bytes no character starts with
+    {"\xFF", 0, 0},
+    {"\x80", 0, 0},  // stray continuation bytes
+    {"\xBFz", 0, 0},
+    {"\xC3", 0, 0},  // cut short
+    {"\xE2\x82", 0, 0},
+    {"\xF0\x9F\x98", 0, 0},
+    {"\xC3z", 0, 0},  // a continuation byte missing
+    {"\xE2\x82z", 0, 0},
+    {"", 0, 0},
+};
+
+String Hex(std::string_view bytes) {
+  String r;
+  for (unsigned char b : bytes) r += Format("%s ", {IntToStr(b)});
+  return r;
+}
+
+TEST(Utf8, DecodesOneCharacterAndRejectsWhatIsNone) {
+  for (const Utf8Case& c : kUtf8Cases) {
+    SCOPED_TRACE(Hex(c.Bytes));
+    const TUtf8Char got = DecodeUtf8(c.Bytes);
+    EXPECT_EQ(got.Length, c.Length);
+    if (c.Length) {
+      EXPECT_EQ(static_cast<uint32_t>(got.Code), static_cast<uint32_t>(c.Code));
+    }
+  }
+}
+
+TEST(Utf8, DecodesAtAnOffset) {
+  const std::string_view s = "a\xE2\x82\xAC\xF0\x9F\x98\x80";
+  EXPECT_EQ(DecodeUtf8(s, 1).Code, U'\u20AC');
+  EXPECT_EQ(DecodeUtf8(s, 1).Length, 3u);
+  EXPECT_EQ(DecodeUtf8(s, 4).Code, U'\U0001F600');
+  EXPECT_EQ(DecodeUtf8(s, 2).Length, 0u) << "inside a character";
+  EXPECT_EQ(DecodeUtf8(s, s.size()).Length, 0u) << "past the end";
+  EXPECT_EQ(DecodeUtf8(s.substr(0, 6), 4).Length, 0u) << "cut by the view's end";
+}
+
+TEST(Utf8, EncodesWhatItDecodes) {
+  for (const Utf8Case& c : kUtf8Cases) {
+    if (!c.Length) continue;
+    SCOPED_TRACE(Hex(c.Bytes));
+    String out = "x";
+    AppendUtf8(out, c.Code);
+    EXPECT_EQ(out, "x" + String(c.Bytes.substr(0, c.Length)));
+  }
+}
+
+TEST(Utf8, EncodesNoCharacterAsTheReplacementCharacter) {
+  for (const char32_t code :
+       {char32_t(0xD800), char32_t(0xDFFF), char32_t(0x110000), char32_t(0xFFFFFFFF)}) {
+    String out;
+    AppendUtf8(out, code);
+    EXPECT_EQ(out, "\xEF\xBF\xBD") << static_cast<uint32_t>(code);
+  }
+}
+
 }  // namespace

@@ -425,7 +425,11 @@ TEST_F(TypInfoTest, ShortStringsAreCutToTheirLengthInCharacters) {
                                              {"abcde", "abcde"},
                                              {"abcdefgh", "abcde"},
                                              {"ééééééé", "ééééé"},
-                                             {"ab€de€f", "ab€de"}};
+                                             {"ab€de€f", "ab€de"},
+                                             {"abcd\xF0\x9F\x98\x80", "abcd\xF0\x9F\x98\x80"},
+                                             // each byte that is no character counts as one
+                                             {"\xC0\x81\xE2\x82xyz", "\xC0\x81\xE2\x82x"},
+                                             {"\x80\x80\x80\x80\x80\x80", "\x80\x80\x80\x80\x80"}};
   for (const auto& [written, read] : cases) {
     SetStrProp(&S, Prop("Code"), written);
     EXPECT_EQ(GetStrProp(&S, Prop("Code")), read) << written;
@@ -441,6 +445,31 @@ TEST_F(TypInfoTest, WideStringsRoundTripAsUtf8) {
   EXPECT_EQ(GetStrProp(&S, Prop("Wide")), text);
   SetStrProp(&S, Prop("Caption"), text);
   EXPECT_EQ(GetStrProp(&S, Prop("Caption")), text);
+}
+
+// What is no character on one side becomes U+FFFD on the other, one for each bad byte.
+TEST_F(TypInfoTest, WideStringsReplaceWhatIsNoCharacter) {
+  const std::pair<String, std::u16string> written[] = {
+      {"a\xC0\x81z", u"a\uFFFD\uFFFDz"},                    // overlong
+      {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},              // a surrogate
+      {"\xE2\x82", u"\uFFFD\uFFFD"},                        // cut short
+      {"\xF4\x90\x80\x80!", u"\uFFFD\uFFFD\uFFFD\uFFFD!"},  // above U+10FFFF
+      {"\xFF\xF0\x9F\x98\x80", u"\uFFFD\U0001F600"},
+  };
+  for (const auto& [text, wide] : written) {
+    SetStrProp(&S, Prop("Wide"), text);
+    EXPECT_EQ(S.FWide, wide) << text;
+  }
+  const std::pair<std::u16string, String> read[] = {
+      {u"a\xD800z", "a\xEF\xBF\xBDz"},                                // a lone high surrogate
+      {u"\xDC00", "\xEF\xBF\xBD"},                                    // a lone low one
+      {std::u16string(u"\xDC00\xD800"), "\xEF\xBF\xBD\xEF\xBF\xBD"},  // the wrong order
+      {u"\xD83D\xDE00", "\xF0\x9F\x98\x80"},
+  };
+  for (const auto& [wide, text] : read) {
+    S.FWide = wide;
+    EXPECT_EQ(GetStrProp(&S, Prop("Wide")), text);
+  }
 }
 
 // ---- Objects, events, write methods --------------------------------------------------
