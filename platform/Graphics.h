@@ -286,8 +286,6 @@ class TCanvas : public TPersistent {
   TNotifyEvent OnChange;
 
  private:
-  friend class TBitmap;
-  friend class TGraphic;
   friend struct TCanvasAccess;
   struct Impl;
   void Changed();

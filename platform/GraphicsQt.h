@@ -2,6 +2,7 @@
 // to a painter, and the images behind bitmaps, icons and pictures.
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QIcon>
@@ -11,6 +12,19 @@
 #include <vector>
 
 #include "platform/Graphics.h"
+
+// ---- Shared by the graphics sources --------------------------------------------------
+
+// Sets field to value; true when that changed it (setters tell OnChange only then).
+template <class T>
+bool Store(T& field, const T& value) {
+  if (field == value) return false;
+  field = value;
+  return true;
+}
+
+inline QRect QRectOf(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+QByteArray ToQBytes(const std::vector<uint8_t>& bytes);
 
 // ---- Colours and fonts ---------------------------------------------------------------
 
@@ -41,6 +55,10 @@ bool FontFaceExists(const String& face);
 struct TCanvasAccess {
   static QPainter* Painter(const TCanvas& canvas);
   static void SetPainter(TCanvas& canvas, QPainter* painter);
+  // Makes canvas draw on the bitmap's image (a bitmap's own canvas).
+  static void SetBitmap(TCanvas& canvas, TBitmap* bitmap);
+  // Draws image scaled into r, as any drawing operation of the canvas does.
+  static void DrawImage(TCanvas& canvas, const QRect& r, const QImage& image);
 };
 
 // Binds a canvas to a painter for the life of this object (a paint event); the canvas's
