@@ -56,7 +56,8 @@ class PictureEditorTest : public ClassEditorTest {
     auto* view = qt->findChild<QListView*>("listView");
     ASSERT_NE(view, nullptr);
     // The folder is read in the background.
-    QTRY_COMPARE_WITH_TIMEOUT(view->model()->rowCount(view->rootIndex()), count, 20000);
+    ASSERT_TRUE(WaitFor([&] { return view->model()->rowCount(view->rootIndex()) == count; }))
+        << view->model()->rowCount(view->rootIndex()) << " entries listed";
     for (int i = 0; i < view->model()->rowCount(view->rootIndex()); ++i)
       names << view->model()->index(i, 0, view->rootIndex()).data().toString();
     names.sort();

@@ -309,7 +309,8 @@ TEST_F(PickTest, AComponentChosenInTheListIsOutlinedForAMoment) {
   }
   EXPECT_NE(EdgeOf(Host->Panel1), kFrame);
   // They go by themselves.
-  QTRY_VERIFY_WITH_TIMEOUT(EdgeOf(Host->Edit1) != kFrame && EdgeOf(Host->Button1) != kFrame, 20000);
+  EXPECT_TRUE(
+      WaitFor([&] { return EdgeOf(Host->Edit1) != kFrame && EdgeOf(Host->Button1) != kFrame; }));
   // A component that is no control has nothing to outline.
   QTest::keyClick(combo, Qt::Key_End);
   ProcessEvents();

@@ -16,6 +16,7 @@
 #include "platform/ListControls.h"
 #include "platform/QtBridge.h"
 #include "platform/TypInfo.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST(CompareListTextTest, OrdersCaseFoldedWithPunctuationBeforeDigitsBeforeLette
   };
   const Case cases[] = {
       {"Button1: TButton", "Button10: TButton", -1},  // ':' before '0'
-      {"a", "B", -1},                                  // case folded
+      {"a", "B", -1},                                 // case folded
       {"B", "a", 1},
       {"abc", "ABC", 0},
       {"a b", "a1", -1},  // blank before digit
@@ -204,7 +205,7 @@ TEST_F(ListControlsTest, PickingFromTheOpenListFiresClickThenChange) {
   const QRect item = view->visualRect(view->model()->index(2, 0));
   QTest::mouseMove(view->viewport(), item.center());
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-  QTRY_VERIFY(!view->isVisible());
+  EXPECT_TRUE(WaitFor([&] { return !view->isVisible(); }));
   EXPECT_EQ(combo->ItemIndex(), 2);
   EXPECT_EQ(rec.Log, (std::vector<String>{"dropdown", "click", "change"}));
 }
@@ -251,7 +252,7 @@ TEST_F(ListControlsTest, OpeningTheListOfTheFocusedComboFiresNoExit) {
   QAbstractItemView* view = ComboWidget(combo)->view();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
   QTest::keyClick(view, Qt::Key_Escape);
-  QTRY_VERIFY(!view->isVisible());
+  EXPECT_TRUE(WaitFor([&] { return !view->isVisible(); }));
   QApplication::processEvents();
   EXPECT_TRUE(rec.Log.empty()) << "the open list is part of the combo box";
   other->SetFocus();
@@ -281,10 +282,12 @@ class TSwatchCombo : public TCustomComboBox {
     const TColor row = Canvas()->Brush()->Color();
     Canvas()->FillRect(Rect);
     int32_t color = clNone;
-    if (IdentToColor(Items()->Get(Index), color)) Canvas()->Brush()->SetColor(static_cast<TColor>(color));
+    if (IdentToColor(Items()->Get(Index), color))
+      Canvas()->Brush()->SetColor(static_cast<TColor>(color));
     Canvas()->FillRect(::Rect(Rect.Left + 3, Rect.Top + 3, Rect.Left + 17, Rect.Bottom - 3));
     Canvas()->Brush()->SetColor(row);
-    TCustomComboBox::DrawItem(Index, ::Rect(Rect.Left + 20, Rect.Top, Rect.Right, Rect.Bottom), State);
+    TCustomComboBox::DrawItem(Index, ::Rect(Rect.Left + 20, Rect.Top, Rect.Right, Rect.Bottom),
+                              State);
   }
 };
 
@@ -327,7 +330,7 @@ TEST_F(ListControlsTest, OwnerDrawnEntriesPaintThroughDrawItemInTheFieldAndTheLi
       << "a selected entry gets the highlight brush";
   EXPECT_EQ(list.pixelColor(red.left() + 18, red.center().y()), Rgb(clWindow));
   QTest::keyClick(view, Qt::Key_Escape);
-  QTRY_VERIFY(!view->isVisible());
+  EXPECT_TRUE(WaitFor([&] { return !view->isVisible(); }));
 }
 
 TEST_F(ListControlsTest, FocusedFieldIsHighlightedWithAFocusRectangle) {
@@ -359,13 +362,14 @@ TEST_F(ListControlsTest, OnDrawItemReceivesTheEntriesOfAnOwnerDrawnComboBox) {
   combo->Items()->Add("x");
   combo->SetItemIndex(0);
   std::vector<int> drawn;
-  combo->OnDrawItem = TDrawItemEvent([&](TWinControl* control, int index, TRect rect, TOwnerDrawState) {
-    EXPECT_EQ(control, combo);
-    drawn.push_back(index);
-    auto* canvas = static_cast<TComboBox*>(control)->Canvas();
-    canvas->Brush()->SetColor(clYellow);
-    canvas->FillRect(rect);
-  });
+  combo->OnDrawItem =
+      TDrawItemEvent([&](TWinControl* control, int index, TRect rect, TOwnerDrawState) {
+        EXPECT_EQ(control, combo);
+        drawn.push_back(index);
+        auto* canvas = static_cast<TComboBox*>(control)->Canvas();
+        canvas->Brush()->SetColor(clYellow);
+        canvas->FillRect(rect);
+      });
   ShowForm();
   const QImage field = combo->Widget()->grab().toImage();
   ASSERT_FALSE(drawn.empty());
@@ -387,7 +391,8 @@ class ListBoxTest : public ListControlsTest {
   }
   void Click(int index, Qt::KeyboardModifiers mods = {}) {
     QListWidget* w = ListWidget(List);
-    QTest::mouseClick(w->viewport(), Qt::LeftButton, mods, w->visualItemRect(w->item(index)).center());
+    QTest::mouseClick(w->viewport(), Qt::LeftButton, mods,
+                      w->visualItemRect(w->item(index)).center());
   }
   std::vector<int> SelectedOnes() const {
     std::vector<int> out;
@@ -490,23 +495,28 @@ TEST_F(ListControlsTest, SingleSelectionListHasOneSelectedEntry) {
 // ---- Publishing and descriptions ---------------------------------------------------------
 
 TEST(ListControlsPublishingTest, PublishesWhatUsersExpect) {
-  const char* combo[] = {"Color", "Ctl3D", "DragMode", "DragCursor", "DropDownCount", "Enabled", "Font",
-                         "ImeMode", "ImeName", "ItemHeight", "Items", "MaxLength", "ParentColor",
-                         "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint",
-                         "Sorted", "Style", "TabOrder", "TabStop", "Text", "Visible", "OnChange",
-                         "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDrawItem",
-                         "OnDropDown", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress",
-                         "OnKeyUp", "OnMeasureItem", "OnStartDrag"};
+  const char* combo[] = {
+      "Color",       "Ctl3D",         "DragMode",   "DragCursor",     "DropDownCount", "Enabled",
+      "Font",        "ImeMode",       "ImeName",    "ItemHeight",     "Items",         "MaxLength",
+      "ParentColor", "ParentCtl3D",   "ParentFont", "ParentShowHint", "PopupMenu",     "ShowHint",
+      "Sorted",      "Style",         "TabOrder",   "TabStop",        "Text",          "Visible",
+      "OnChange",    "OnClick",       "OnDblClick", "OnDragDrop",     "OnDragOver",    "OnDrawItem",
+      "OnDropDown",  "OnEndDrag",     "OnEnter",    "OnExit",         "OnKeyDown",     "OnKeyPress",
+      "OnKeyUp",     "OnMeasureItem", "OnStartDrag"};
   for (const char* name : combo)
     EXPECT_NE(GetPropInfo(TComboBox::StaticClass()->ClassInfo(), name), nullptr) << name;
-  const char* list[] = {"Align", "BorderStyle", "Columns", "ExtendedSelect", "IntegralHeight",
-                        "ItemHeight", "Items", "MultiSelect", "Sorted", "Style", "TabWidth",
-                        "OnClick", "OnDblClick", "OnDrawItem", "OnMeasureItem", "OnMouseDown"};
+  const char* list[] = {"Align",          "BorderStyle", "Columns",       "ExtendedSelect",
+                        "IntegralHeight", "ItemHeight",  "Items",         "MultiSelect",
+                        "Sorted",         "Style",       "TabWidth",      "OnClick",
+                        "OnDblClick",     "OnDrawItem",  "OnMeasureItem", "OnMouseDown"};
   for (const char* name : list)
     EXPECT_NE(GetPropInfo(TListBox::StaticClass()->ClassInfo(), name), nullptr) << name;
-  EXPECT_EQ(GetPropInfo(TComboBox::StaticClass()->ClassInfo(), "Items")->PropType->Name, "TStrings");
-  EXPECT_EQ(GetPropInfo(TComboBox::StaticClass()->ClassInfo(), "Style")->PropType->Name, "TComboBoxStyle");
-  EXPECT_EQ(GetPropInfo(TComboBox::StaticClass()->ClassInfo(), "OnDrawItem")->PropType->Name, "TDrawItemEvent");
+  EXPECT_EQ(GetPropInfo(TComboBox::StaticClass()->ClassInfo(), "Items")->PropType->Name,
+            "TStrings");
+  EXPECT_EQ(GetPropInfo(TComboBox::StaticClass()->ClassInfo(), "Style")->PropType->Name,
+            "TComboBoxStyle");
+  EXPECT_EQ(GetPropInfo(TComboBox::StaticClass()->ClassInfo(), "OnDrawItem")->PropType->Name,
+            "TDrawItemEvent");
 }
 
 TEST_F(ListControlsTest, StyleThroughTypeInformationTurnsTypingOff) {
