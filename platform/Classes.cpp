@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/Published.h"
 
@@ -50,7 +51,96 @@ std::unordered_map<int32_t, TComponent*>& LiveComponents() {
 }
 int32_t NextHandle = 0;
 
+constexpr char FoldCase(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
 }  // namespace
+
+// The named components of an owner, found by name with letter case ignored. Names are
+// unique among an owner's components, so a name stands for one component at most; a
+// component leaves the index before its name changes and joins it again after.
+struct TComponent::TNameIndex {
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const {
+      uint64_t h = 14695981039346656037ull;  // FNV-1a over the folded bytes
+      for (char c : name) h = (h ^ static_cast<unsigned char>(FoldCase(c))) * 1099511628211ull;
+      return static_cast<size_t>(h);
+    }
+    size_t operator()(const TComponent* c) const { return (*this)(c->Name_); }
+  };
+  struct Equal {
+    using is_transparent = void;
+    static std::string_view NameOf(std::string_view s) { return s; }
+    static std::string_view NameOf(const TComponent* c) { return c->Name_; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return SameText(NameOf(a), NameOf(b));
+    }
+  };
+  std::unordered_set<TComponent*, Hash, Equal> Set;
+};
+
+// The components to tell of this one's end, in the order they asked. Short lists are
+// searched; a long one (an inspector hears of every component it lists) keeps each
+// entry's position in a hash, and a dropped entry leaves a hole until holes abound.
+class TComponent::TLinks {
+ public:
+  bool Contains(TComponent* c) const {
+    if (Indexed_) return Index_.count(c) != 0;
+    return std::find(Items_.begin(), Items_.end(), c) != Items_.end();
+  }
+  void Add(TComponent* c) {
+    Items_.push_back(c);
+    if (Indexed_) {
+      Index_.emplace(c, Items_.size() - 1);
+    } else if (Items_.size() > kSearched) {
+      Indexed_ = true;
+      for (size_t i = 0; i < Items_.size(); ++i) Index_.emplace(Items_[i], i);
+    }
+  }
+  void Remove(TComponent* c) {
+    if (!Indexed_) {
+      const auto it = std::find(Items_.begin(), Items_.end(), c);
+      if (it != Items_.end()) Items_.erase(it);
+      return;
+    }
+    const auto it = Index_.find(c);
+    if (it == Index_.end()) return;
+    Items_[it->second] = nullptr;
+    Index_.erase(it);
+    ++Holes_;
+    TrimBack();
+    if (Holes_ > kSearched && Holes_ * 2 > Items_.size()) Compact();
+  }
+  // The entry that asked last, taken off the list; none when the list is empty.
+  TComponent* TakeLast() {
+    if (Items_.empty()) return nullptr;
+    TComponent* c = Items_.back();
+    Items_.pop_back();
+    if (Indexed_) Index_.erase(c);
+    TrimBack();
+    return c;
+  }
+
+ private:
+  static constexpr size_t kSearched = 8;
+  void TrimBack() {
+    while (!Items_.empty() && !Items_.back()) {
+      Items_.pop_back();
+      --Holes_;
+    }
+  }
+  void Compact() {
+    Items_.erase(std::remove(Items_.begin(), Items_.end(), nullptr), Items_.end());
+    Holes_ = 0;
+    Index_.clear();
+    for (size_t i = 0; i < Items_.size(); ++i) Index_.emplace(Items_[i], i);
+  }
+  std::vector<TComponent*> Items_;  // holes (none) only while indexed; never one at the back
+  std::unordered_map<TComponent*, size_t> Index_;  // position of each entry, once indexed
+  size_t Holes_ = 0;
+  bool Indexed_ = false;
+};
 
 PUBLISH(TComponent) {
   c.Property("Name", &TComponent::Name, &TComponent::SetName);
@@ -67,13 +157,11 @@ void TComponent::BeginDestroy() {
   DestroyBegun_ = true;
   State_.Include(csDestroying);
   // Those that asked to hear of our end are told first, while we are still whole.
-  while (!FreeNotifies_.empty()) {
-    TComponent* other = FreeNotifies_.back();
-    FreeNotifies_.pop_back();
-    auto& back = other->FreeNotifies_;
-    back.erase(std::remove(back.begin(), back.end(), this), back.end());
-    other->Notification(this, opRemove);
-  }
+  if (FreeNotifies_)
+    while (TComponent* other = FreeNotifies_->TakeLast()) {
+      if (other->FreeNotifies_) other->FreeNotifies_->Remove(this);
+      other->Notification(this, opRemove);
+    }
   while (!Components_.empty()) delete Components_.back();
   if (Owner_) Owner_->RemoveComponent(this);
 }
@@ -96,10 +184,9 @@ int TComponent::ComponentIndex() const {
 }
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
-  if (name.empty()) return nullptr;
-  for (TComponent* c : Components_)
-    if (SameText(c->Name_, name)) return c;
-  return nullptr;
+  if (name.empty() || !Names_) return nullptr;
+  const auto it = Names_->Set.find(name);
+  return it == Names_->Set.end() ? nullptr : *it;
 }
 
 void TComponent::InsertComponent(TComponent* component) {
@@ -107,16 +194,25 @@ void TComponent::InsertComponent(TComponent* component) {
   if (!component->Name_.empty() && FindComponent(component->Name_))
     throw EComponentError(Format("A component named %s already exists", {component->Name_}));
   if (component->Owner_) component->Owner_->RemoveComponent(component);
+  if (!component->Name_.empty()) {
+    if (!Names_) Names_ = std::make_unique<TNameIndex>();
+    Names_->Set.insert(component);
+  }
   Components_.push_back(component);
   component->Owner_ = this;
   Notification(component, opInsert);
 }
 
 void TComponent::RemoveComponent(TComponent* component) {
-  const auto it = std::find(Components_.begin(), Components_.end(), component);
-  if (it == Components_.end()) return;
+  // Searched from the back: an owner being destroyed lets its components go last first.
+  const auto at = std::find(Components_.rbegin(), Components_.rend(), component);
+  if (at == Components_.rend()) return;
   Notification(component, opRemove);
-  Components_.erase(std::find(Components_.begin(), Components_.end(), component));
+  // The notification may have changed the list.
+  const auto it = std::find(Components_.rbegin(), Components_.rend(), component);
+  if (it == Components_.rend()) return;
+  Components_.erase(std::next(it).base());
+  if (!component->Name_.empty()) Names_->Set.erase(component);
   component->Owner_ = nullptr;
 }
 
@@ -124,12 +220,16 @@ void TComponent::SetName(const String& name) {
   if (name == Name_) return;
   if (!name.empty() && !IsValidIdent(name))
     throw EComponentError(Format("'%s' is not a valid component name", {name}));
+  TNameIndex* index = Owner_ ? Owner_->Names_.get() : nullptr;
   if (Owner_ && !name.empty()) {
     TComponent* other = Owner_->FindComponent(name);
     if (other && other != this)
       throw EComponentError(Format("A component named %s already exists", {name}));
+    if (!index) index = (Owner_->Names_ = std::make_unique<TNameIndex>()).get();
   }
+  if (index && !Name_.empty()) index->Set.erase(this);
   Name_ = name;
+  if (index && !Name_.empty()) index->Set.insert(this);
 }
 
 void TComponent::SetDesigning(bool on) { SetState(csDesigning, on); }
@@ -145,19 +245,17 @@ void TComponent::SetParentComponent(TComponent*) {}
 
 void TComponent::FreeNotification(TComponent* other) {
   if (!other || other == this) return;
-  if (std::find(FreeNotifies_.begin(), FreeNotifies_.end(), other) == FreeNotifies_.end()) {
-    FreeNotifies_.push_back(other);
-    other->FreeNotifies_.push_back(this);
-  }
+  if (!FreeNotifies_) FreeNotifies_ = std::make_unique<TLinks>();
+  if (FreeNotifies_->Contains(other)) return;
+  if (!other->FreeNotifies_) other->FreeNotifies_ = std::make_unique<TLinks>();
+  FreeNotifies_->Add(other);
+  other->FreeNotifies_->Add(this);
 }
 
 void TComponent::RemoveFreeNotification(TComponent* other) {
   if (!other) return;
-  auto drop = [](std::vector<TComponent*>& v, TComponent* c) {
-    v.erase(std::remove(v.begin(), v.end(), c), v.end());
-  };
-  drop(FreeNotifies_, other);
-  drop(other->FreeNotifies_, this);
+  if (FreeNotifies_) FreeNotifies_->Remove(other);
+  if (other->FreeNotifies_) other->FreeNotifies_->Remove(this);
 }
 
 void TComponent::Notification(TComponent* component, TOperation operation) {

@@ -9,6 +9,7 @@
 #include <concepts>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -207,9 +208,14 @@ class TComponent : public TPersistent {
  private:
   // A failed read takes the root out of its loading state without calling Loaded.
   friend void ReadComponentText(TComponent* root, const String& text);
+  // Forms own tens of thousands of components: names are found through a hash of the
+  // owned components by name, and free-notification links are dropped without a search.
+  struct TNameIndex;
+  class TLinks;
   TComponent* Owner_ = nullptr;
   std::vector<TComponent*> Components_;
-  std::vector<TComponent*> FreeNotifies_;
+  std::unique_ptr<TNameIndex> Names_;     // the named owned components; made on first need
+  std::unique_ptr<TLinks> FreeNotifies_;  // made on first need
   String Name_;
   int32_t Tag_ = 0;
   int32_t Handle_ = 0;

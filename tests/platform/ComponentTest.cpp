@@ -173,6 +173,96 @@ TEST(Names, NamesAreUniqueAmongAnOwnersComponentsIgnoringCase) {
   EXPECT_EQ(owner.ComponentCount(), 2) << "the refused component was destroyed again";
 }
 
+// Renames, moves between owners and destruction, in a scrambled sequence: after every
+// step each owner lists its components in the order they joined, and FindComponent
+// answers, letter case ignored, the first of them with the name asked for.
+TEST(Names, LookupsFollowEveryRenameMoveAndDestructionInOwnersOrder) {
+  const std::vector<String> names{"Alpha", "ALPHA", "beta", "Beta1",    "gamma_2", "Gamma_2",
+                                  "D",     "d",     "e",    "Button10", ""};
+  TComponent first(nullptr), second(nullptr);
+  TComponent* owners[] = {&first, &second};
+  std::vector<TComponent*> model[2];  // what each owner should list, in order
+  const auto clash = [&](int o, const String& name, const TComponent* self) {
+    if (name.empty()) return false;
+    for (TComponent* c : model[o])
+      if (c != self && SameText(c->Name(), name)) return true;
+    return false;
+  };
+  const auto ownerOf = [&](const TComponent* c) { return c->Owner() == &first ? 0 : 1; };
+  uint32_t seed = 12345;
+  const auto next = [&](uint32_t below) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % below;
+  };
+  for (int step = 0; step < 3000; ++step) {
+    const int o = static_cast<int>(next(2));
+    const String name = names[next(static_cast<uint32_t>(names.size()))];
+    const size_t count = model[o].size();
+    TComponent* some = count ? model[o][next(static_cast<uint32_t>(count))] : nullptr;
+    switch (next(some ? 4 : 1)) {
+      case 0: {  // a new component with a name
+        const bool refused = clash(o, name, nullptr);
+        TComponent* c = nullptr;
+        EXPECT_EQ(ErrorOf([&] { c = new TCoProbe(owners[o], name); }) != "(no error)", refused);
+        if (!refused) model[o].push_back(c);
+        break;
+      }
+      case 1: {  // a rename
+        const bool refused = clash(o, name, some);
+        EXPECT_EQ(ErrorOf([&] { some->SetName(name); }) != "(no error)", refused) << name;
+        break;
+      }
+      case 2: {  // a move to the other owner
+        const int to = 1 - o;
+        const bool refused = clash(to, some->Name(), some);
+        EXPECT_EQ(ErrorOf([&] { owners[to]->InsertComponent(some); }) != "(no error)", refused);
+        if (!refused) {
+          std::erase(model[o], some);
+          model[to].push_back(some);
+        }
+        EXPECT_EQ(ownerOf(some), refused ? o : to);
+        break;
+      }
+      default:
+        std::erase(model[o], some);
+        delete some;
+        break;
+    }
+    for (int k = 0; k < 2; ++k) {
+      ASSERT_EQ(owners[k]->ComponentCount(), static_cast<int>(model[k].size())) << step;
+      for (size_t i = 0; i < model[k].size(); ++i) {
+        ASSERT_EQ(owners[k]->Components(static_cast<int>(i)), model[k][i]) << step;
+        ASSERT_EQ(model[k][i]->ComponentIndex(), static_cast<int>(i));
+      }
+      for (const String& asked : names) {
+        TComponent* expected = nullptr;
+        for (TComponent* c : model[k])
+          if (!asked.empty() && SameText(c->Name(), asked)) {
+            expected = c;
+            break;
+          }
+        ASSERT_EQ(owners[k]->FindComponent(asked), expected) << step << " " << asked;
+      }
+    }
+  }
+}
+
+TEST(Names, ANameIsFreeAgainOnceItsComponentIsGoneOrRenamed) {
+  TComponent owner(nullptr);
+  auto* a = new TCoProbe(&owner, "Edit1");
+  delete a;
+  auto* b = new TCoProbe(&owner, "EDIT1");
+  EXPECT_EQ(owner.FindComponent("edit1"), b);
+  b->SetName("Edit2");
+  EXPECT_EQ(owner.FindComponent("Edit1"), nullptr);
+  auto* c = new TCoProbe(&owner, "edit1");
+  EXPECT_EQ(owner.FindComponent("EDIT1"), c);
+  EXPECT_EQ(owner.FindComponent("edit2"), b);
+  c->SetName("");
+  EXPECT_EQ(owner.FindComponent("edit1"), nullptr);
+  EXPECT_EQ(owner.FindComponent(""), nullptr);
+}
+
 // ---- Free notification ---------------------------------------------------------------
 
 TEST(FreeNotification, AReferenceIsClearedWhenTheOtherGoes) {
@@ -222,6 +312,47 @@ TEST(FreeNotification, OwnedComponentsSeeTheirOwnerBeingDestroyed) {
   (new Reporter(form))->Seen = &seen;
   delete form;
   EXPECT_TRUE(seen);
+}
+
+// One component hearing of many (an inspector listing a form): every end is heard once,
+// a withdrawn or repeated request changes nothing else, and whoever is left hears of the
+// listener's own end.
+TEST(FreeNotification, ALongListHearsOfEveryEndInAnyOrder) {
+  constexpr int kCount = 40;
+  auto* hub = new TCoProbe(nullptr, "Hub");
+  std::vector<TCoProbe*> probes;
+  for (int i = 0; i < kCount; ++i) {
+    probes.push_back(new TCoProbe(nullptr, "P" + IntToStr(i)));
+    hub->FreeNotification(probes.back());
+    if (i % 3 == 0) probes.back()->FreeNotification(hub);  // asked from the other side too
+  }
+  std::vector<bool> withdrawn(kCount, false);
+  for (int i = 0; i < kCount; i += 5) {
+    if (i % 2)
+      hub->RemoveFreeNotification(probes[i]);
+    else
+      probes[i]->RemoveFreeNotification(hub);
+    withdrawn[i] = true;
+  }
+  hub->FreeNotification(probes[10]);  // asked again after a withdrawal
+  withdrawn[10] = false;
+
+  std::vector<String> expected;
+  std::vector<bool> gone(kCount, false);
+  for (int k = 0; k < 30; ++k) {
+    const int i = (k * 17) % kCount;
+    if (!withdrawn[i]) expected.push_back(probes[i]->Name());
+    delete probes[i];
+    gone[i] = true;
+  }
+  EXPECT_EQ(hub->Removed, expected);
+  delete hub;
+  for (int i = 0; i < kCount; ++i) {
+    if (gone[i]) continue;
+    EXPECT_EQ(probes[i]->Removed, withdrawn[i] ? std::vector<String>{} : std::vector<String>{"Hub"})
+        << i;
+    delete probes[i];
+  }
 }
 
 // ---- Handles -------------------------------------------------------------------------
