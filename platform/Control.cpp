@@ -419,7 +419,10 @@ void TControl::SetWidget(QWidget* widget) {
   Widget_ = widget;
   if (!widget) return;
   RouteWidget(widget, this);
-  if (Parent_ && !Is<TCustomForm>()) widget->setParent(Parent_->ClientWidget());
+  if (Parent_ && !Is<TCustomForm>()) {
+    widget->setParent(Parent_->ClientWidget());
+    if (Is<TWinControl>()) Parent_->ApplyTabOrder();
+  }
   BoundsChanged();
   VisibleChanged();
   widget->setEnabled(Enabled_);
@@ -476,32 +479,54 @@ QWidget* TWinControl::ClientWidget() const { return Widget(); }
 void TWinControl::InsertControl(TControl* control) {
   Controls_.push_back(control);
   control->Parent_ = this;
-  if (auto* wc = dynamic_cast<TWinControl*>(control)) TabList_.push_back(wc);
+  auto* wc = dynamic_cast<TWinControl*>(control);
+  if (wc) TabList_.push_back(wc);
   if (QWidget* w = control->Widget_) {
     if (!w->isWindow() || !control->Is<TCustomForm>()) {
+      // A new child goes on top of its siblings; one that is there already is raised.
+      const bool child = w->parentWidget() == ClientWidget();
       w->setParent(ClientWidget());
       control->BoundsChanged();
       control->VisibleChanged();
-      w->raise();
+      if (child) w->raise();
     }
   }
   control->ParentFontChanged();
   control->ParentColorChanged();
   control->ParentShowHintChanged();
   control->RememberAnchors();
-  ApplyTabOrder();
+  if (wc) LinkLastTabStop();
   if (control->Align_ != alNone) AlignControls(control);
   ControlsChanged();
 }
 
+namespace {
+
+// Children leave last first when their parent goes: search from the back.
+template <class T>
+bool EraseLast(std::vector<T*>& list, const TControl* item) {
+  const auto it = std::find(list.rbegin(), list.rend(), item);
+  if (it == list.rend()) return false;
+  list.erase(std::next(it).base());
+  return true;
+}
+
+}  // namespace
+
 void TWinControl::RemoveControl(TControl* control) {
-  const auto it = std::find(Controls_.begin(), Controls_.end(), control);
-  if (it == Controls_.end()) return;
+  if (std::find(Controls_.rbegin(), Controls_.rend(), control) == Controls_.rend()) return;
   if (TCustomForm* form = GetParentForm(this)) form->ControlRemoved(control);
-  Controls_.erase(std::find(Controls_.begin(), Controls_.end(), control));
-  TabList_.erase(std::remove(TabList_.begin(), TabList_.end(), control), TabList_.end());
+  EraseLast(Controls_, control);
+  EraseLast(TabList_, control);
   control->Parent_ = nullptr;
-  if (QWidget* w = control->Widget_; w && !w->isWindow()) {
+  // A child that goes with its parent or its whole form keeps its widget in ours until
+  // the widget is deleted, a moment later: taking it out first would make Qt walk the
+  // window's whole focus chain, child after child.
+  const auto going = [](const TComponent* c) {
+    return c && c->ComponentState().Contains(csDestroying);
+  };
+  const bool together = going(control) && (going(this) || going(control->Owner()));
+  if (QWidget* w = control->Widget_; w && !w->isWindow() && !together) {
     w->hide();
     w->setParent(nullptr);
   }
@@ -511,6 +536,8 @@ void TWinControl::RemoveControl(TControl* control) {
 
 void TWinControl::Loaded() {
   TControl::Loaded();
+  // Tab stops switched on while reading join the order now.
+  ApplyTabOrder();
   if (TabOrderWanted_ >= 0) {
     const int wanted = TabOrderWanted_;
     TabOrderWanted_ = -1;
@@ -672,11 +699,24 @@ void TWinControl::SetTabOrder(int16_t value) {
 void TWinControl::MoveInTabOrder(int value) {
   if (!Parent_) return;
   auto& list = Parent_->TabList_;
+  // Descriptions mostly give each control the place it has already.
+  if (value >= 0 && static_cast<size_t>(value) < list.size() &&
+      list[static_cast<size_t>(value)] == this)
+    return;
   list.erase(std::find(list.begin(), list.end(), this));
   const size_t at =
       value < 0 ? list.size() : std::min<size_t>(static_cast<size_t>(value), list.size());
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
   Parent_->ApplyTabOrder();
+}
+
+void TWinControl::LinkLastTabStop() {
+  if (TabList_.empty() || !TabList_.back()->Widget()) return;
+  for (auto it = std::next(TabList_.rbegin()); it != TabList_.rend(); ++it)
+    if (QWidget* prev = (*it)->Widget()) {
+      QWidget::setTabOrder(prev, TabList_.back()->Widget());
+      return;
+    }
 }
 
 void TWinControl::ApplyTabOrder() {

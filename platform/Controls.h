@@ -516,6 +516,7 @@ class TWinControl : public TControl {
   void RemoveControl(TControl* control);
   void ApplyFocusPolicy();
   void ApplyTabOrder();
+  void LinkLastTabStop();  // the last of TabList_ after the one before it
   void MoveInTabOrder(int value);
   std::vector<TControl*> Controls_;
   std::vector<TWinControl*> TabList_;

@@ -36,6 +36,9 @@ class TControlRouter : public QObject {
   bool eventFilter(QObject* obj, QEvent* e) override;
 
   std::unordered_map<const QObject*, TControl*> Controls;
+  // The widgets routed to each control, so that a destroyed control is unrouted without
+  // a walk over every routed widget of the program.
+  std::unordered_map<const TControl*, std::vector<const QObject*>> Routed;
   std::vector<QEvent*> Resent;       // events passed on to their widget right now
   std::vector<const QObject*> Busy;  // widgets handling an event that we passed on
 
@@ -61,7 +64,15 @@ TControlRouter& TControlRouter::Get() {
 
 void RouteWidget(QWidget* widget, TControl* control) {
   auto& r = TControlRouter::Get();
-  r.Controls[widget] = control;
+  TControl*& routed = r.Controls[widget];
+  if (routed != control) {
+    if (routed) {
+      auto& before = r.Routed[routed];
+      before.erase(std::remove(before.begin(), before.end(), widget), before.end());
+    }
+    routed = control;
+    r.Routed[control].push_back(widget);
+  }
   widget->installEventFilter(&r);
   widget->setAttribute(Qt::WA_NoMousePropagation);
   widget->setMouseTracking(true);
@@ -69,14 +80,15 @@ void RouteWidget(QWidget* widget, TControl* control) {
 
 void UnrouteControl(const TControl* control) {
   auto& r = TControlRouter::Get();
-  for (auto it = r.Controls.begin(); it != r.Controls.end();) {
-    if (it->second == control) {
-      const_cast<QObject*>(it->first)->removeEventFilter(&r);
-      it = r.Controls.erase(it);
-    } else {
-      ++it;
-    }
+  const auto routed = r.Routed.find(control);
+  if (routed == r.Routed.end()) return;
+  for (const QObject* widget : routed->second) {
+    const auto it = r.Controls.find(widget);
+    if (it == r.Controls.end() || it->second != control) continue;
+    const_cast<QObject*>(widget)->removeEventFilter(&r);
+    r.Controls.erase(it);
   }
+  r.Routed.erase(routed);
 }
 
 TControl* ControlAt(const QWidget* widget) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <memory>
 #include <stdexcept>
@@ -552,6 +553,68 @@ end)");
   delete form;
 }
 
+// The names of the controls that Tab reaches from the first tab stop, keyboard alone,
+// until the focus comes back to where it began.
+std::vector<String> TabWalk(TCustomForm* form, TWinControl* start) {
+  ShowAndActivate(form);
+  start->SetFocus();
+  std::vector<String> seen{start->Name()};
+  for (int i = 0; i < 20; ++i) {
+    auto* now = dynamic_cast<TWinControl*>(TControl::FromWidget(QApplication::focusWidget()));
+    if (!now) break;
+    PressKey(now, VK_TAB);
+    auto* next = dynamic_cast<TWinControl*>(TControl::FromWidget(QApplication::focusWidget()));
+    if (!next || next == start) break;
+    seen.push_back(next->Name());
+  }
+  return seen;
+}
+
+TEST_F(ControlsTest, TabWalksTheControlsInTheirTabOrder) {
+  std::vector<TCtEdit*> edits;
+  for (int i = 0; i < 5; ++i) {
+    edits.push_back(Add<TCtEdit>(Form, 10, 10 + 25 * i, 100, 21));
+    edits.back()->SetName("E" + IntToStr(i + 1));
+  }
+  EXPECT_EQ(TabWalk(Form, edits[0]), (std::vector<String>{"E1", "E2", "E3", "E4", "E5"}));
+  // Moved in the order, then joined by a neighbour created later, and one left out.
+  edits[3]->SetTabOrder(0);
+  edits[1]->SetTabOrder(4);
+  auto* late = Add<TCtEdit>(Form, 200, 10, 100, 21);
+  late->SetName("E6");
+  edits[2]->SetTabStop(false);
+  EXPECT_EQ(edits[3]->TabOrder(), 0);
+  EXPECT_EQ(late->TabOrder(), 5);
+  EXPECT_EQ(TabWalk(Form, edits[3]), (std::vector<String>{"E4", "E1", "E5", "E2", "E6"}));
+}
+
+TEST_F(FocusTest, TabOrdersReadFromADescriptionHoldForTheKeyboard) {
+  auto* form = new TForm(nullptr);
+  ReadComponentText(form, R"(object F: TForm
+  object A: TCtEdit
+    TabOrder = 3
+  end
+  object B: TCtEdit
+    TabOrder = 1
+  end
+  object C: TCtEdit
+    TabOrder = 0
+    TabStop = False
+  end
+  object D: TCtEdit
+    TabOrder = 2
+  end
+  object E: TCtEdit
+  end
+end)");
+  form->LoadAndCreate();
+  auto* c = static_cast<TWinControl*>(form->FindComponent("C"));
+  auto* b = static_cast<TWinControl*>(form->FindComponent("B"));
+  EXPECT_EQ(c->TabOrder(), 0);
+  EXPECT_EQ(TabWalk(form, b), (std::vector<String>{"B", "D", "A", "E"}));
+  delete form;
+}
+
 // ---- Painting -------------------------------------------------------------------------
 
 TEST_F(ControlsTest, AGraphicControlPaintsThroughItsCanvas) {
@@ -605,6 +668,53 @@ TEST_F(ControlsTest, DestroyingAParentLeavesChildrenThatOthersOwn) {
   EXPECT_FALSE(WidgetVisible(edit));
   edit->SetParent(Form);
   EXPECT_TRUE(WidgetVisible(edit));
+}
+
+TEST_F(ControlsTest, ClicksReachTheirOwnControlsAfterNeighboursAreDestroyed) {
+  std::vector<TCtPanel*> panels;
+  std::vector<String> log;
+  for (int i = 0; i < 8; ++i) {
+    auto* p = Add<TCtPanel>(Form, 10 + 45 * i, 10, 40, 40);
+    p->SetName("P" + IntToStr(i));
+    p->OnMouseDown = TMouseEvent(
+        [&log, p](TObject*, TMouseButton, TShiftState, int, int) { log.push_back(p->Name()); });
+    panels.push_back(p);
+  }
+  ShowAndActivate(Form);
+  for (int gone : {5, 0, 7, 2}) {
+    delete panels[static_cast<size_t>(gone)];
+    panels[static_cast<size_t>(gone)] = nullptr;
+  }
+  std::vector<String> expected;
+  for (TCtPanel* p : panels) {
+    if (!p) continue;
+    EXPECT_EQ(TControl::FromWidget(p->Widget()), p);
+    ClickAt(p, 5, 5);
+    expected.push_back(p->Name());
+  }
+  EXPECT_EQ(log, expected);
+}
+
+TEST_F(ControlsTest, ControlsOfAFormThatGoesLeaveTheParentsThatOtherFormsGaveThem) {
+  auto* panel = Add<TCtPanel>(Form, 0, 0, 300, 200);
+  auto* mine = Add<TCtEdit>(panel, 5, 40, 100, 21);
+  mine->SetName("Mine");
+  auto* other = TCustomForm::Create<TForm>(nullptr);
+  std::vector<TCtEdit*> lent;
+  for (int i = 0; i < 3; ++i) {
+    lent.push_back(new TCtEdit(other));
+    lent.back()->SetBounds(5, 70 + 25 * i, 100, 21);
+    lent.back()->SetParent(panel);
+  }
+  ShowAndActivate(Form);
+  lent[1]->SetFocus();
+  delete other;
+  EXPECT_EQ(panel->ControlCount(), 1);
+  EXPECT_EQ(panel->Controls(0), mine);
+  EXPECT_EQ(panel->Widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 1);
+  EXPECT_TRUE(Form->ActiveControl() == nullptr || Form->ActiveControl() == mine);
+  mine->SetFocus();
+  EXPECT_TRUE(mine->Focused());
 }
 
 TEST_F(ControlsTest, AHandlerMayDestroyTheFormOfTheControlItRunsFor) {
