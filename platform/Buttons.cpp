@@ -181,11 +181,10 @@ class TBitBtnWidget : public TPushButton {
 String BitBtnCaption(TBitBtnKind kind) { return Kinds[kind].Caption; }
 TModalResult BitBtnModalResult(TBitBtnKind kind) { return Kinds[kind].Result; }
 
-TBitBtn::TBitBtn(TComponent* owner) : TButton(owner), Glyph_(std::make_unique<TBitmap>()) {
+TBitBtn::TBitBtn(TComponent* owner)
+    : TButton(owner, new TBitBtnWidget), Glyph_(std::make_unique<TBitmap>()) {
   Glyph_->OnChange = TNotifyEvent([this](TObject*) { GlyphChanged(); });
-  auto* w = new TBitBtnWidget;
-  w->Button = this;
-  SetButtonWidget(w);
+  static_cast<TBitBtnWidget*>(Widget())->Button = this;
 }
 
 TBitBtn::~TBitBtn() {

@@ -300,7 +300,9 @@ void TTreeNodes::Assign(TPersistent* source) {
 // ---- TTreeView ------------------------------------------------------------------------
 
 TTreeView::TTreeView(TComponent* owner)
-    : TWinControl(owner), Items_(std::make_unique<TTreeNodes>(this)), D_(std::make_unique<Impl>()) {
+    : TWinControl(owner, TOwnWidget{}),
+      Items_(std::make_unique<TTreeNodes>(this)),
+      D_(std::make_unique<Impl>()) {
   auto* tree = new TreeWidget;
   D_->Tree = tree;
   tree->setColumnCount(1);

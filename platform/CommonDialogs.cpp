@@ -59,7 +59,7 @@ namespace {
 // A Qt dialog as a control filling its form: its own buttons end the form's modal loop.
 class TDialogPane final : public TWinControl {
  public:
-  TDialogPane(TCustomForm* form, QDialog* dialog) : TWinControl(form) {
+  TDialogPane(TCustomForm* form, QDialog* dialog) : TWinControl(form, TOwnWidget{}) {
     dialog->setWindowFlags(Qt::Widget);
     SetWidget(dialog);
     SetParent(form);

@@ -82,18 +82,44 @@ TControl::TControl(TComponent* owner) : TComponent(owner), Font_(new TFont) {
   Font_->OnChange = TNotifyEvent([this](TObject*) { FontObjectChanged(); });
 }
 
+namespace {
+
+bool Going(const TComponent* c) { return c && c->ComponentState().Contains(csDestroying); }
+
+// A destroyed control's widget may stay in its parent's widget when the parent goes in the
+// same destruction: deleting the parent's widget deletes it too. Qt deletes a widget's
+// children front to back in one sweep; deleting them one by one, last first as owners
+// destroy their components, would search the parent's children from the front each time.
+bool ParentWidgetTakesIt(const TControl* c, const TWinControl* parent) {
+  const QWidget* w = c->Widget();
+  return w && parent && !w->isWindow() && Going(c) && (Going(parent) || Going(parent->Owner()));
+}
+
+}  // namespace
+
 TControl::~TControl() {
   BeginDestroy();
+  const bool leave = ParentWidgetTakesIt(this, Parent_);
   if (Parent_) Parent_->RemoveControl(this);
+  if (leave) LeaveWidget();
   DestroyWidget();
   delete Font_;
 }
 
 void TControl::DestroyWidget() {
+  if (ParentWidgetTakesIt(this, Parent_)) LeaveWidget();
   UnrouteControl(this);
   QWidget* w = Widget_;
   Widget_ = nullptr;
   DisposeWidget(w);
+}
+
+void TControl::LeaveWidget() {
+  if (!Widget_ || !Widget_->parentWidget()) return;  // no parent to leave it to
+  UnrouteControl(this);
+  // It outlives this control for a moment: no signal of it may reach here.
+  Widget_->blockSignals(true);
+  Widget_ = nullptr;
 }
 
 bool TControl::Quiet() const {
@@ -438,9 +464,12 @@ void TControl::HookWidget(QWidget* inner) {
 
 // ---- TWinControl ----------------------------------------------------------------------
 
-TWinControl::TWinControl(TComponent* owner) : TControl(owner) {
-  ControlStyle_.Include(csOpaque).Include(csAcceptsControls);
+TWinControl::TWinControl(TComponent* owner) : TWinControl(owner, TOwnWidget{}) {
   SetWidget(new TControlWidget);
+}
+
+TWinControl::TWinControl(TComponent* owner, TOwnWidget) : TControl(owner) {
+  ControlStyle_.Include(csOpaque).Include(csAcceptsControls);
 }
 
 TWinControl::~TWinControl() {
@@ -519,13 +548,10 @@ void TWinControl::RemoveControl(TControl* control) {
   EraseLast(Controls_, control);
   EraseLast(TabList_, control);
   control->Parent_ = nullptr;
-  // A child that goes with its parent or its whole form keeps its widget in ours until
-  // the widget is deleted, a moment later: taking it out first would make Qt walk the
-  // window's whole focus chain, child after child.
-  const auto going = [](const TComponent* c) {
-    return c && c->ComponentState().Contains(csDestroying);
-  };
-  const bool together = going(control) && (going(this) || going(control->Owner()));
+  // A child that goes with its parent keeps its widget in ours, which deletes it with its
+  // own; taking it out first would make Qt walk the window's whole focus chain, child
+  // after child.
+  const bool together = ParentWidgetTakesIt(control, this);
   if (QWidget* w = control->Widget_; w && !w->isWindow() && !together) {
     w->hide();
     w->setParent(nullptr);

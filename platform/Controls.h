@@ -77,9 +77,9 @@ DECLARE_TYPEINFO(TModalResult)
 //   class TMyEdit : public TWinControl {
 //     DECLARE_CLASS(TMyEdit, TWinControl)
 //    public:
-//     explicit TMyEdit(TComponent* owner) : TWinControl(owner) {
+//     explicit TMyEdit(TComponent* owner) : TWinControl(owner, TOwnWidget{}) {
 //       auto* edit = new QLineEdit;             // in the .cpp: Qt stays out of headers
-//       SetWidget(edit);                        // replaces the default container widget
+//       SetWidget(edit);                        // the control's widget from now on
 //       QObject::connect(edit, &QLineEdit::textEdited, [this] {
 //         Guard(this, [&] { Change(); });       // every signal crosses the boundary
 //       });
@@ -417,6 +417,8 @@ class TControl : public TComponent {
   friend class TCustomForm;
   friend class TControlRouter;
   void FontObjectChanged();
+  // Lets go of the widget, which the parent's widget, going too, deletes with its own.
+  void LeaveWidget();
   void ApplyGeometry();
   void RememberAnchors();
   void ApplyHint();
@@ -454,7 +456,7 @@ class TControl : public TComponent {
 class TWinControl : public TControl {
   DECLARE_CLASS(TWinControl, TControl)
  public:
-  // Starts with a plain container widget; descendants replace it with SetWidget.
+  // Starts with a plain container widget; descendants may replace it with SetWidget.
   explicit TWinControl(TComponent* owner);
   ~TWinControl() override;
 
@@ -492,6 +494,12 @@ class TWinControl : public TControl {
   TNotifyEvent OnExit;
 
  protected:
+  // For descendants that give the control a widget of their own (SetWidget) in their
+  // constructor: no container widget is made first, only to be thrown away. Deleting a
+  // fresh widget costs a search of every event posted since the event loop last ran.
+  struct TOwnWidget {};
+  TWinControl(TComponent* owner, TOwnWidget);
+
   // Key dispatchers; the key (or character) may be changed or set to 0 to discard it.
   virtual void KeyDown(uint16_t& key, TShiftState shift);
   virtual void KeyPress(char& key);

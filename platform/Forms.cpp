@@ -165,7 +165,7 @@ class TFormWindow : public QWidget {
 // ---- TCustomForm: creation ------------------------------------------------------------
 
 TCustomForm::TCustomForm(TComponent* owner)
-    : TWinControl(owner), Alive_(std::make_shared<bool>(true)) {
+    : TWinControl(owner, TOwnWidget{}), Alive_(std::make_shared<bool>(true)) {
   Visible_ = false;
   ParentFont_ = false;
   ParentColor_ = false;

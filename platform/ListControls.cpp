@@ -436,7 +436,7 @@ struct TCustomComboBox::Impl final : TItemsView {
 };
 
 TCustomComboBox::TCustomComboBox(TComponent* owner)
-    : TWinControl(owner),
+    : TWinControl(owner, TOwnWidget{}),
       D_(std::make_unique<Impl>(this)),
       Items_(std::make_unique<TListControlItems>(D_.get())),
       Canvas_(std::make_unique<TCanvas>()) {
@@ -726,7 +726,7 @@ struct TCustomListBox::Impl final : TItemsView {
 };
 
 TCustomListBox::TCustomListBox(TComponent* owner)
-    : TWinControl(owner),
+    : TWinControl(owner, TOwnWidget{}),
       D_(std::make_unique<Impl>(this)),
       Items_(std::make_unique<TListControlItems>(D_.get())),
       Canvas_(std::make_unique<TCanvas>()) {

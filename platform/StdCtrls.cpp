@@ -457,7 +457,7 @@ thread_local bool CodeChanging = false;
 
 }  // namespace
 
-TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner) {
+TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner, TOwnWidget{}) {
   InstallDialogKeys();
   ControlStyle_.Exclude(csAcceptsControls);
 }
@@ -855,11 +855,13 @@ void TMemo::SetScrollBars(TScrollStyle value) {
 
 // ---- TButton --------------------------------------------------------------------------
 
-TButton::TButton(TComponent* owner) : TWinControl(owner) {
+TButton::TButton(TComponent* owner) : TButton(owner, new TPushButton) {}
+
+TButton::TButton(TComponent* owner, QWidget* widget) : TWinControl(owner, TOwnWidget{}) {
   InstallDialogKeys();
   // The widget decides what a click is (mouse, Space, Enter, its "&" letter).
   ControlStyle_.Exclude(csClickEvents).Exclude(csAcceptsControls);
-  SetButtonWidget(new TPushButton);
+  SetButtonWidget(widget);
   SetBounds(0, 0, 75, 25);
 }
 
@@ -925,7 +927,7 @@ class TGroupBoxWidget : public QGroupBox {
 
 }  // namespace
 
-TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner) {
+TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner, TOwnWidget{}) {
   auto* box = new TGroupBoxWidget;
   box->setFocusPolicy(Qt::NoFocus);
   SetWidget(box);

@@ -239,7 +239,8 @@ class TButton : public TWinControl {
   void Click() override;
 
  protected:
-  // Gives the button another push-button widget (TBitBtn paints its glyph).
+  // Starts with a push-button widget of a descendant's own (TBitBtn paints its glyph).
+  TButton(TComponent* owner, QWidget* widget);
   void SetButtonWidget(QWidget* widget);
   void TextChanged() override;
 

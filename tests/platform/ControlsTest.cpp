@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <memory>
 #include <stdexcept>
 
@@ -715,6 +716,59 @@ TEST_F(ControlsTest, ControlsOfAFormThatGoesLeaveTheParentsThatOtherFormsGaveThe
   EXPECT_TRUE(Form->ActiveControl() == nullptr || Form->ActiveControl() == mine);
   mine->SetFocus();
   EXPECT_TRUE(mine->Focused());
+}
+
+// Whatever goes (a whole form, a panel that owns what it holds, one control), the widgets
+// of the destroyed controls are gone at once, and what stays keeps working.
+TEST_F(ControlsTest, TheWidgetsOfDestroyedControlsGoAtOnce) {
+  enum Case { WholeForm, OwningPanel, OneControl };
+  for (Case what : {WholeForm, OwningPanel, OneControl}) {
+    SCOPED_TRACE(static_cast<int>(what));
+    auto* form = TCustomForm::Create<TForm>(nullptr);
+    form->SetClientSize(400, 300);
+    auto* keep = new TCtPanel(form);
+    keep->SetBounds(300, 0, 50, 50);
+    keep->SetParent(form);
+    auto* panel = new TCtPanel(form);
+    panel->SetBounds(0, 0, 250, 250);
+    panel->SetParent(form);
+    std::vector<TControl*> gone;
+    TComponent* childOwner = what == OwningPanel ? static_cast<TComponent*>(panel) : form;
+    for (int i = 0; i < 6; ++i) {
+      TWinControl* c = i % 2 ? static_cast<TWinControl*>(new TCtEdit(childOwner))
+                             : static_cast<TWinControl*>(new TCtPanel(childOwner));
+      c->SetBounds(5, 5 + 30 * i, 100, 25);
+      c->SetParent(i < 4 ? panel : static_cast<TWinControl*>(form));
+      gone.push_back(c);
+    }
+    auto* swatch = new TCtSwatch(childOwner);
+    swatch->SetBounds(120, 5, 20, 20);
+    swatch->SetParent(panel);
+    gone.push_back(swatch);
+    ShowAndActivate(form);
+    static_cast<TWinControl*>(gone[1])->SetFocus();
+
+    TComponent* victim = what == WholeForm     ? static_cast<TComponent*>(form)
+                         : what == OwningPanel ? static_cast<TComponent*>(panel)
+                                               : gone[1];
+    if (what == OwningPanel) gone.push_back(panel);
+    if (what == OneControl) gone = {gone[1]};
+    std::vector<QPointer<QWidget>> widgets;
+    for (TControl* c : gone) widgets.emplace_back(c->Widget());
+    QPointer<QWidget> client = form->Widget();
+    delete victim;
+    for (size_t i = 0; i < widgets.size(); ++i) EXPECT_TRUE(widgets[i].isNull()) << i;
+    if (what == WholeForm) {
+      EXPECT_TRUE(client.isNull());
+      continue;
+    }
+    bool clicked = false;
+    keep->OnMouseDown =
+        TMouseEvent([&](TObject*, TMouseButton, TShiftState, int, int) { clicked = true; });
+    ClickAt(keep, 5, 5);
+    EXPECT_TRUE(clicked);
+    delete form;
+  }
 }
 
 TEST_F(ControlsTest, AHandlerMayDestroyTheFormOfTheControlItRunsFor) {
