@@ -98,6 +98,10 @@ class TItemsView {
   virtual void ItemsCleared() = 0;
   // The entries were put in a new order: the entry now at i was at from[i].
   virtual void ItemsReordered(const std::vector<int>& from) = 0;
+  // Between these (BeginUpdate/EndUpdate of the list) the view may show the changes all
+  // at once at the end.
+  virtual void BeginBatch() {}
+  virtual void EndBatch() {}
 };
 
 // The entries of a combo or list box: strings with objects, kept in order, and in sort
@@ -161,6 +165,12 @@ class TListControlItems : public TStrings {
     Sorted_ = on;
     if (on) Sort();
   }
+  void BeginUpdate() override {
+    if (Updating_++ == 0) View_->BeginBatch();
+  }
+  void EndUpdate() override {
+    if (Updating_ > 0 && --Updating_ == 0) View_->EndBatch();
+  }
 
  private:
   struct Item {
@@ -184,6 +194,7 @@ class TListControlItems : public TStrings {
   std::vector<Item> Items_;
   TItemsView* View_;
   bool Sorted_ = false;
+  int Updating_ = 0;
 };
 
 PUBLISH(TListControlItems) {}
@@ -385,10 +396,48 @@ struct TCustomComboBox::Impl final : TItemsView {
   TCustomComboBox* Owner;
   TComboWidget* Combo = nullptr;
 
+  // Inside a batch the widget is filled once, at its end (a combo box takes thousands of
+  // entries far faster at once than one by one); until then only where the selection
+  // and the edit text are to end is followed.
+  int Batch = 0;
+  bool Pending = false;  // the widget does not show the item list yet
+  int Target = -1;
+  QString TargetText;
+
+  void BeginBatch() override { ++Batch; }
+  void EndBatch() override {
+    if (Batch > 0) --Batch;
+    if (Batch == 0) Flush();
+  }
+  // Shows what a batch has changed so far (anything that reads or sets the widget first
+  // calls this).
+  void Flush() {
+    if (!Pending) return;
+    Pending = false;
+    ++Combo->Silent;
+    Refill();
+    if (Combo->currentIndex() != Target) Combo->setCurrentIndex(Target);
+    if (Combo->isEditable() && Combo->lineEdit()->text() != TargetText)
+      Combo->lineEdit()->setText(TargetText);
+    --Combo->Silent;
+  }
+  // Starts following a batch's changes from what the widget shows.
+  void Defer() {
+    if (Pending) return;
+    Pending = true;
+    Target = Combo->currentIndex();
+    TargetText = Combo->isEditable() ? Combo->lineEdit()->text() : QString();
+  }
+
   // Runs a change of the widget by code: no event fires, the edit text stays as it was,
   // and the selection ends on want (-1: none).
   template <class F>
   void Change(F&& change, const std::function<int(int)>& want) {
+    if (Batch > 0) {
+      Defer();
+      Target = want(Target);
+      return;
+    }
     ++Combo->Silent;
     const int before = Combo->currentIndex();
     const bool editable = Combo->isEditable();
@@ -409,11 +458,18 @@ struct TCustomComboBox::Impl final : TItemsView {
            [&](int before) { return before == index ? -1 : before > index ? before - 1 : before; });
   }
   void ItemText(int index, const String& text) override {
+    if (Batch > 0) return Defer();
     ++Combo->Silent;
     Combo->setItemText(index, ToQString(text));
     --Combo->Silent;
   }
   void ItemsCleared() override {
+    if (Batch > 0) {
+      Defer();
+      Target = -1;
+      TargetText.clear();  // the field empties with the list
+      return;
+    }
     ++Combo->Silent;
     Combo->clear();
     if (Combo->isEditable()) Combo->lineEdit()->clear();  // the field empties with the list
@@ -460,10 +516,14 @@ TStrings* TCustomComboBox::Items() const { return Items_.get(); }
 
 void TCustomComboBox::SetItems(TStrings* value) { Items_->Assign(value); }
 
-int TCustomComboBox::ItemIndex() const { return D_->Combo->currentIndex(); }
+int TCustomComboBox::ItemIndex() const {
+  D_->Flush();
+  return D_->Combo->currentIndex();
+}
 
 void TCustomComboBox::SetItemIndex(int value) {
   if (value < 0 || value >= Items_->Count()) value = -1;
+  D_->Flush();
   ++D_->Combo->Silent;
   D_->Combo->setCurrentIndex(value);
   --D_->Combo->Silent;
@@ -471,12 +531,14 @@ void TCustomComboBox::SetItemIndex(int value) {
 }
 
 String TCustomComboBox::Text() const {
+  D_->Flush();
   if (D_->Combo->isEditable()) return FromQString(D_->Combo->lineEdit()->text());
   const int index = ItemIndex();
   return index < 0 ? String() : Items_->Get(index);
 }
 
 void TCustomComboBox::SetText(const String& value) {
+  D_->Flush();
   if (D_->Combo->isEditable()) {
     ++D_->Combo->Silent;
     D_->Combo->lineEdit()->setText(ToQString(value));
@@ -490,6 +552,7 @@ void TCustomComboBox::SetText(const String& value) {
 void TCustomComboBox::SetStyle(TComboBoxStyle value) {
   if (value == Style_) return;
   Style_ = value;
+  D_->Flush();
   ApplyStyle();
   if (D_->Combo->Made) CreateWnd();  // the window is made anew for another style
 }
@@ -545,6 +608,7 @@ void TCustomComboBox::SetMaxLength(int value) {
 bool TCustomComboBox::DroppedDown() const { return D_->Combo->view()->isVisible(); }
 
 void TCustomComboBox::SetDroppedDown(bool value) {
+  D_->Flush();
   if (value == DroppedDown()) return;
   ++D_->Combo->Silent;
   if (value) D_->Combo->showPopup();

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -167,6 +168,72 @@ TEST_F(ListControlsTest, ItemIndexByCodeIsSilentAndOutOfRangeMeansNone) {
     EXPECT_EQ(combo->ItemIndex(), -1);
     EXPECT_TRUE(rec.Log.empty()) << "style " << style;
     delete combo;
+  }
+}
+
+// Changes between BeginUpdate and EndUpdate reach the widget at once at the end, and leave
+// the entries, the selection and the edit text as the same changes made one by one do.
+TEST_F(ListControlsTest, ChangesInsideAnUpdateEndAsTheSameChangesOneByOne) {
+  using Script = std::function<void(TComboBox*)>;
+  const std::vector<std::pair<const char*, Script>> scripts{
+      {"insert, add, delete, rename, sort",
+       [](TComboBox* c) {
+         TStrings* items = c->Items();
+         items->Insert(0, "bravo");
+         items->Add("echo");
+         items->Delete(1);
+         items->Put(0, "Bravo2");
+         c->SetSorted(true);
+         items->Add("aaa");
+       }},
+      {"clear and fill again, read in between",
+       [](TComboBox* c) {
+         c->Items()->Clear();
+         for (const char* s : {"x", "y", "z"}) c->Items()->Add(s);
+         EXPECT_EQ(c->ItemIndex(), -1);
+         c->SetItemIndex(1);
+         c->Items()->Insert(0, "w");
+       }},
+      {"the selected entry goes",
+       [](TComboBox* c) {
+         c->Items()->Add("after");
+         c->Items()->Delete(c->ItemIndex());
+         c->Items()->Insert(0, "before");
+         c->Items()->Add("last");
+       }},
+  };
+  for (TComboBoxStyle style : {csDropDown, csDropDownList}) {
+    for (const auto& [name, script] : scripts) {
+      SCOPED_TRACE(std::string(name) + ", style " + std::to_string(style));
+      TComboBox* combos[2];
+      Recorder rec;
+      for (TComboBox*& c : combos) {
+        c = Make<TComboBox>(10, 10, 200, 21);
+        c->SetStyle(style);
+        c->OnChange = rec.Note("change");
+        for (const char* s : {"delta", "alpha", "charlie"}) c->Items()->Add(s);
+        c->SetItemIndex(2);
+        if (style == csDropDown) c->SetText("typed");
+      }
+      script(combos[0]);
+      TStrings* batched = combos[1]->Items();
+      batched->BeginUpdate();
+      batched->BeginUpdate();  // nested: only the outermost end shows the changes
+      script(combos[1]);
+      batched->EndUpdate();
+      EXPECT_NE(ComboWidget(combos[1])->count(), batched->Count()) << "shown before the end";
+      batched->EndUpdate();
+      EXPECT_EQ(Texts(batched), Texts(combos[0]->Items()));
+      EXPECT_EQ(combos[1]->ItemIndex(), combos[0]->ItemIndex());
+      EXPECT_EQ(combos[1]->Text(), combos[0]->Text());
+      QComboBox* shown = ComboWidget(combos[1]);
+      ASSERT_EQ(shown->count(), batched->Count());
+      for (int i = 0; i < shown->count(); ++i)
+        EXPECT_EQ(FromQString(shown->itemText(i)), batched->Get(i));
+      EXPECT_TRUE(rec.Log.empty());
+      delete combos[0];
+      delete combos[1];
+    }
   }
 }
 
