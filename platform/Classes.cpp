@@ -51,8 +51,6 @@ std::unordered_map<int32_t, TComponent*>& LiveComponents() {
 }
 int32_t NextHandle = 0;
 
-constexpr char FoldCase(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
-
 }  // namespace
 
 // The named components of an owner, found by name with letter case ignored. Names are
@@ -63,7 +61,7 @@ struct TComponent::TNameIndex {
     using is_transparent = void;
     size_t operator()(std::string_view name) const {
       uint64_t h = 14695981039346656037ull;  // FNV-1a over the folded bytes
-      for (char c : name) h = (h ^ static_cast<unsigned char>(FoldCase(c))) * 1099511628211ull;
+      for (char c : name) h = (h ^ static_cast<unsigned char>(UpCase(c))) * 1099511628211ull;
       return static_cast<size_t>(h);
     }
     size_t operator()(const TComponent* c) const { return (*this)(c->Name_); }
