@@ -1,14 +1,18 @@
 // The inspector window against the widgets it is built on, side by side in one run:
 //
-// - SetComponent on a form that owns 1,000 and 10,000 components (the list, its sorting,
-//   the free notifications, the snapshot and the grid fill), against adding as many texts
-//   to a QComboBox and sorting them, plus putting the same rows into a QTableWidget.
+// - SetComponent on a form that owns 1,000, 10,000 and 100,000 components (the list, its
+//   sorting, the free notifications, the snapshot and the grid fill), against adding as
+//   many texts to a QComboBox and sorting them, plus putting the same rows into a
+//   QTableWidget.
 // - The time from the mouse release on a Value cell to the editor shown and filled: the
-//   colour list, an enumeration of 100 names and a component reference list on a form of
-//   1,000 components.
+//   colour list and an enumeration of 100 names on a form of 1,000 components, and the
+//   component reference list on forms of 1,000, 10,000 and 100,000.
 //
-// Ratios (ours / baseline) are printed at the end; the targets are a ratio of at most 1
-// for SetComponent and under 16 ms for every case with 1,000 components.
+// Printed at the end, from the CPU time of this process (the machine may be shared): the
+// ratios (ours / baseline), and how each case grows with the form against n log n. The
+// targets: a ratio of at most 1 for SetComponent, under 16 ms for every case with 1,000
+// components and for SetComponent and the reference list with 10,000, and growth no
+// faster than n log n.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +21,7 @@
 #include <QMouseEvent>
 #include <QStandardItemModel>
 #include <QTableWidget>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -24,6 +29,7 @@
 #include <vector>
 
 #include "bench/CloseStartupBox.h"
+#include "bench/RatioReport.h"
 #include "inspector/PEdit.h"
 #include "model/PropUni.h"
 #include "platform/Forms.h"
@@ -91,6 +97,9 @@ struct TBenchForm {
     }
     Target = new TBenchTarget(Form.get());
     Target->SetName("Target1");
+    // What the event loop would have delivered by now; Qt searches these events at every
+    // widget deleted while they wait.
+    QCoreApplication::sendPostedEvents();
   }
   std::unique_ptr<TForm> Form;
   TBenchTarget* Target;
@@ -150,12 +159,13 @@ void BM_QtBaseline(benchmark::State& state) {
   state.counters["components"] = n;
 }
 
-BENCHMARK(BM_SetComponent)
-    ->Name("SetComponent")
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QtBaseline)->Name("QtBaseline")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+void FormSizes(benchmark::internal::Benchmark* b) {
+  for (int n : {1000, 10000, 100000}) b->Arg(n);
+  b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_SetComponent)->Name("SetComponent")->Apply(FormSizes);
+BENCHMARK(BM_QtBaseline)->Name("QtBaseline")->Apply(FormSizes);
 
 // ---- Placing an editor ---------------------------------------------------------------------
 
@@ -167,9 +177,10 @@ void SendMouse(QWidget* widget, QEvent::Type type, const QPoint& at) {
   QApplication::sendEvent(widget, &event);
 }
 
-// From the release of a click on the Value cell of `row` to the editor shown and filled.
+// From the release of a click on the Value cell of `row` to the editor shown and filled,
+// on a form of state.range(0) components.
 void PlaceEditor(benchmark::State& state, const char* row) {
-  TBenchForm host(1000);
+  TBenchForm host(static_cast<int>(state.range(0)));
   TFrmProperties* window = TCustomForm::Create<TFrmProperties>(nullptr);
   window->Show();
   QApplication::setActiveWindow(window->Widget());
@@ -200,56 +211,56 @@ void PlaceEditor(benchmark::State& state, const char* row) {
 
 BENCHMARK_CAPTURE(PlaceEditor, Colour, "Color")
     ->Name("PlaceEditor/colour")
+    ->Arg(1000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlaceEditor, Enumeration, "Value")
     ->Name("PlaceEditor/enum100")
+    ->Arg(1000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlaceEditor, Reference, "Target")
-    ->Name("PlaceEditor/reference1000")
-    ->Unit(benchmark::kMillisecond);
+    ->Name("PlaceEditor/reference")
+    ->Apply(FormSizes);
 
 // ---- Ratio report ----------------------------------------------------------------------------
 
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public TRatioReporter {
  public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        Ms_[run.benchmark_name()] = run.GetAdjustedRealTime();  // in the runs' unit: ms
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void PrintRatios() const {
+  void PrintRatios() const override {
     std::printf("\nSetComponent against the Qt baseline (ratio above 1: slower):\n");
-    for (const char* n : {"1000", "10000"}) {
-      const auto ours = Ms_.find(std::string("SetComponent/") + n);
-      const auto base = Ms_.find(std::string("QtBaseline/") + n);
-      if (ours == Ms_.end() || base == Ms_.end()) continue;
-      std::printf("  %6s components: %.2f ms vs %.2f ms, ratio %.2f\n", n, ours->second,
-                  base->second, ours->second / base->second);
+    for (const char* n : {"1000", "10000", "100000"}) {
+      const double* ours = Time(std::string("SetComponent/") + n);
+      const double* base = Time(std::string("QtBaseline/") + n);
+      if (!ours || !base) continue;
+      std::printf("  %6s components: %.2f ms vs %.2f ms, ratio %.2f\n", n, *ours, *base,
+                  *ours / *base);
     }
     std::printf("Editor placement, release to editor filled (target under 16 ms):\n");
-    for (const char* c : {"colour", "enum100", "reference1000"}) {
-      const auto t = Ms_.find(std::string("PlaceEditor/") + c);
-      if (t != Ms_.end()) std::printf("  %-14s %.3f ms\n", c, t->second);
+    for (const char* c :
+         {"colour/1000", "enum100/1000", "reference/1000", "reference/10000", "reference/100000"}) {
+      if (const double* t = Time(std::string("PlaceEditor/") + c))
+        std::printf("  %-17s %.3f ms\n", c, *t);
     }
+    std::printf("Growth with the form, ten times the components (n log n allows %.1f):\n",
+                NLogNGrowth(10000, 1000));
+    for (const char* what : {"SetComponent/", "PlaceEditor/reference/"})
+      for (int n : {10000, 100000}) {
+        const double* big = Time(what + std::to_string(n));
+        const double* small = Time(what + std::to_string(n / 10));
+        if (!big || !small) continue;
+        std::printf("  %-22s %6d / %5d: %.1f (n log n: %.1f)\n", what, n, n / 10, *big / *small,
+                    NLogNGrowth(n, n / 10));
+      }
   }
 
  private:
-  std::map<std::string, double> Ms_;
+  static double NLogNGrowth(int big, int small) {
+    return (big * std::log2(big)) / (small * std::log2(small));
+  }
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  QApplication app(argc, argv);
-  StartUnits();
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
-  benchmark::Shutdown();
-  FinishUnits();
-  return 0;
+  return RunBenchmarks(argc, argv, reporter);
 }
