@@ -153,7 +153,22 @@ class TFrmProperties : public TForm {
   void FillReferences(const TEProperty* row);
   bool EditorValueText(const TEProperty* row, String& value) const;
   void Commit(TEProperty* row, int32_t gridRow, const String& value, bool writeCell);
+  String PickedName(const TEProperty* row, int32_t value) const;
+  void TrackReference(TEProperty* row);
+  void RenameEntry(TComponent* component);
+  // Shows the row's value in the open editor again, unchanged.
+  void ShowRowValue();
+  TRect FitOnPage(TRect rect) const;
   void GridScrolled(TObject* sender);
+  // ---- keyboard, wheel and tool tips (PEditKeys.cpp)
+  void GridKeyDown(TObject* sender, uint16_t& key, TShiftState shift);
+  void EditorKeyDown(TObject* sender, uint16_t& key, TShiftState shift);
+  void PickListWheel(TObject* sender, TShiftState shift, int32_t wheelDelta, TPoint mousePos,
+                     bool& handled);
+  void GridMouseMove(TObject* sender, TShiftState shift, int x, int y);
+  void ShowCellHint(TStringGrid* grid, int x, int y);
+  void OpenEditorByKey(bool dropDown);
+  void CommitInPlace();
   // Closes the open editor as leaving it would (a change is committed) and hides it.
   void CloseEditors();
   // ---- picking, outline and filter field (PEditPick.cpp)
@@ -167,7 +182,9 @@ class TFrmProperties : public TForm {
   void OutlineChosen(TObject* chosen);
   // ---- layout (PEditLayout.cpp)
   void FitColumns(THeaderControl* header, TStringGrid* grid);
+  void FitPage(THeaderControl* header, TStringGrid* grid);
   void SectionResized(THeaderControl* header, THeaderSection* section, TStringGrid* grid);
+  void GridResized(TObject* sender);
 
   bool ValuePressed_ = false;
   String RowFilter_;  // in upper case; empty shows every row

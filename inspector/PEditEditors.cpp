@@ -39,7 +39,8 @@ void TFrmProperties::PropGridMouseDown(TObject*, TMouseButton button, TShiftStat
   if (button == mbLeft && x >= PropGrid->ColWidths(0)) ValuePressed_ = true;
 }
 
-void TFrmProperties::PropGridMouseMove(TObject*, TShiftState, int, int) {
+void TFrmProperties::PropGridMouseMove(TObject*, TShiftState, int x, int y) {
+  ShowCellHint(PropGrid, x, y);
   if (ValuePressed_ && PropGrid->Row() != EditorRow_) PlaceEditor();
 }
 
@@ -73,12 +74,25 @@ void TFrmProperties::PlaceEditor() {
   EditCombo->SetSorted(true);
   FillEditor(typeName, rect);
   if (!ActiveEditor_) return;
+  if (ActiveEditor_ == EditList) rect = FitOnPage(rect);
   ActiveEditor_->SetBoundsRect(rect);
   ActiveEditor_->Show();
   ActiveEditor_->BringToFront();
   // Filling may have counted as a change; only what the user does from here on counts.
   ActiveEditor_->SetTag(0);
   EditorCellTop_ = PropGrid->CellRect(1, row).Top;
+}
+
+// The set list grows down from its cell; where the page ends first it opens upward from
+// the cell's bottom instead, and where neither way has room it takes the page's height
+// and scrolls.
+TRect TFrmProperties::FitOnPage(TRect rect) const {
+  const int page = TabSheet1->ClientHeight();
+  if (rect.Bottom <= page) return rect;
+  const int height = rect.Height();
+  const int cellBottom = rect.Top + PropGrid->DefaultRowHeight() + 1;
+  if (cellBottom - height >= 0) return Rect(rect.Left, cellBottom - height, rect.Right, cellBottom);
+  return Rect(rect.Left, 0, rect.Right, std::min(height, page));
 }
 
 void TFrmProperties::RefreshPreview(const String& typeName) {
@@ -214,10 +228,9 @@ void TFrmProperties::FillReferences(const TEProperty* row) {
     auto* current = static_cast<TComponent*>(CurrentObject_);
     root = current->Is<TForm>() ? current : current->Owner();
   }
-  if (!root) return;
   TClass cls = GetTypeData(row->PropInfo->PropType)->ClassType;
   std::vector<TComponent*> found;
-  for (int i = 0; i < root->ComponentCount(); ++i) {
+  for (int i = 0; root && i < root->ComponentCount(); ++i) {
     TComponent* c = root->Components(i);
     if (c->InheritsFrom(cls) && c->Name() != "StHandle") found.push_back(c);
   }
@@ -227,14 +240,16 @@ void TFrmProperties::FillReferences(const TEProperty* row) {
   });
   EditCombo->SetSorted(false);
   items->BeginUpdate();
+  // The empty entry first stands for no object: picking it clears the reference.
+  items->AddObject("", nullptr);
+  PickHandles_.emplace(nullptr, 0);
   for (TComponent* c : found) {
     items->AddObject(c->Name(), c);
     PickHandles_.emplace(c, c->ComponentHandle());
   }
   items->EndUpdate();
   EditCombo->SetSorted(true);
-  if (row->ObjectValue && row->ObjectValue->Is<TComponent>())
-    EditCombo->SetItemIndex(items->IndexOf(static_cast<TComponent*>(row->ObjectValue)->Name()));
+  EditCombo->SetItemIndex(items->IndexOfObject(row->ObjectValue));
 }
 
 void TFrmProperties::EGetStrs(const String& text) {
@@ -343,9 +358,34 @@ void TFrmProperties::Commit(TEProperty* row, int32_t gridRow, const String& valu
   snap->SetPropValue(CurrentObject_, PropGrid->Cells(0, gridRow), value, row->PropInfo, result);
   if (!*alive || generation != Generation_) return;
   row->ValueText = result;
+  if (KindOf(row) == tkClass) TrackReference(row);
   if (!writeCell) return;
   int32_t v = 0;
-  PropGrid->SetCells(1, gridRow, named && TryStrToInt(result, v) ? ValueName(row, v) : result);
+  PropGrid->SetCells(1, gridRow, named && TryStrToInt(result, v) ? PickedName(row, v) : result);
+  if (CurrentObject_ && CurrentObject_->Is<TComponent>())
+    RenameEntry(static_cast<TComponent*>(CurrentObject_));
+}
+
+// The name that the pick list offered for value: the record's NameProc, which a host may
+// give a text of its own.
+String TFrmProperties::PickedName(const TEProperty* row, int32_t value) const {
+  TFilteredProp* names = row->ValueNames;
+  if (value < names->LowIndex || value > names->HighIndex) return IntToStr(value);
+  String name;
+  names->NameProc(value, names, name);
+  return name;
+}
+
+// A written reference is the row's object from now on: the pick list selects it, and the
+// window hears of its end.
+void TFrmProperties::TrackReference(TEProperty* row) {
+  if (!CurrentObject_) return;
+  TObject* object = GetObjectProp(CurrentObject_, row->PropInfo);
+  row->ObjectValue = object;
+  if (object && object->Is<TComponent>()) {
+    auto* ref = static_cast<TComponent*>(object);
+    if (Referenced_.insert(ref).second) ref->FreeNotification(this);
+  }
 }
 
 void TFrmProperties::EditorExeDblClick(TObject*) {

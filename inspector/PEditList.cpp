@@ -130,6 +130,9 @@ void TFrmProperties::FillGrids() {
     }
   }
   ShowRows(PropGrid, count);
+  // The Value column is the current one, which the arrow keys need: the grid asks before
+  // a row becomes current, and Name cells are never allowed.
+  if (PropGrid->Col() != 1) PropGrid->SetCol(1);
 
   int32_t events = 0;
   for (int32_t j = 0; j < snap.EventCount; ++j) {
@@ -140,6 +143,9 @@ void TFrmProperties::FillGrids() {
     ++events;
   }
   ShowRows(GridMeth, events);
+  // More or fewer rows may show or hide the scroll bar.
+  FitPage(H1, PropGrid);
+  FitPage(H2, GridMeth);
 }
 
 String TFrmProperties::DisplayedValue(const TEProperty* row, const String& value) const {
@@ -163,6 +169,19 @@ String TFrmProperties::ValueName(const TEProperty* row, int32_t value) const {
   String name;
   names->NameProc(value, names, name);
   return name;
+}
+
+// A write may have renamed the component: its entry follows, in its sorted place.
+void TFrmProperties::RenameEntry(TComponent* component) {
+  TStrings* items = ListComp->Items();
+  const int index = items->IndexOfObject(component);
+  if (index < 0) return;
+  const String text = component->Name() + ": " + component->ClassName();
+  if (items->Get(index) == text) return;
+  const bool selected = ListComp->ItemIndex() == index;
+  items->Delete(index);
+  const int at = items->AddObject(text, component);
+  if (selected) ListComp->SetItemIndex(at);
 }
 
 TEProperty* TFrmProperties::GridRowProperty(int32_t row) const {

@@ -89,6 +89,22 @@ void TFrmProperties::FormCreate(TObject*) {
   PropGrid->OnTopLeftChanged = TNotifyEvent(this, &TFrmProperties::GridScrolled);
   GridMeth->OnTopLeftChanged = TNotifyEvent(this, &TFrmProperties::GridScrolled);
   CreateFilterField();
+  // The columns and headers follow the grids' client width, which the scroll bar changes.
+  PropGrid->OnResize = TNotifyEvent(this, &TFrmProperties::GridResized);
+  GridMeth->OnResize = TNotifyEvent(this, &TFrmProperties::GridResized);
+  // The keyboard reaches the editors as the mouse does; the wheel scrolls the grid.
+  PropGrid->OnKeyDown = TKeyEvent(this, &TFrmProperties::GridKeyDown);
+  for (TWinControl* editor :
+       {static_cast<TWinControl*>(EditText), static_cast<TWinControl*>(EditCombo),
+        static_cast<TWinControl*>(CColor), static_cast<TWinControl*>(EditList)})
+    editor->OnKeyDown = TKeyEvent(this, &TFrmProperties::EditorKeyDown);
+  for (TCustomComboBox* combo :
+       {static_cast<TCustomComboBox*>(EditCombo), static_cast<TCustomComboBox*>(CColor)})
+    combo->OnMouseWheel = TMouseWheelEvent(this, &TFrmProperties::PickListWheel);
+  // Texts wider than their cell show whole as a tool tip.
+  GridMeth->OnMouseMove = TMouseMoveEvent(this, &TFrmProperties::GridMouseMove);
+  PropGrid->SetShowHint(true);
+  GridMeth->SetShowHint(true);
 }
 
 void TFrmProperties::FormDestroy(TObject*) {

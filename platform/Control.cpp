@@ -703,6 +703,9 @@ bool TWinControl::Focused() const {
 void TWinControl::SetFocus() {
   TCustomForm* form = GetParentForm(this);
   if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+  // Qt's focus moves first: a control that loses it and is hidden by its OnExit then has
+  // no focus left that Qt would hand on to the next control in the tab order.
+  if (Widget() && Widget()->window()->isActiveWindow()) Widget()->setFocus(Qt::OtherFocusReason);
   form->FocusChanged(this);
   if (Widget() && GetParentForm(this) == form && form->ActiveControl_ == this)
     Widget()->setFocus(Qt::OtherFocusReason);

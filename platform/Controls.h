@@ -193,6 +193,12 @@ struct TKeyEvent : TEvent<void(TObject* Sender, uint16_t& Key, TShiftState Shift
 struct TKeyPressEvent : TEvent<void(TObject* Sender, char& Key)> {
   using TEvent::TEvent;
 };
+// A turn of the mouse wheel: WheelDelta is 120 a notch, positive away from the user;
+// MousePos is in the control's client area. Handled keeps the control from acting on it.
+struct TMouseWheelEvent : TEvent<void(TObject* Sender, TShiftState Shift, int32_t WheelDelta,
+                                      TPoint MousePos, bool& Handled)> {
+  using TEvent::TEvent;
+};
 struct TCloseEvent : TEvent<void(TObject* Sender, TCloseAction& Action)> {
   using TEvent::TEvent;
 };

@@ -506,10 +506,23 @@ void TSplitter::Apply(int size) {
   bool accept = true;
   if (OnCanResize) OnCanResize(this, size, accept);
   if (!accept || !D_->Neighbour) return;
-  if (Vertical())
-    n->SetWidth(size);
-  else
-    n->SetHeight(size);
+  // The neighbour keeps the edge that it is aligned to: a bottom pane grows upward, so
+  // that its bottom edge, which orders it among the bottom-aligned controls, stays put.
+  const TRect r = n->BoundsRect();
+  switch (Align()) {
+    case alLeft:
+      n->SetBounds(r.Left, r.Top, size, r.Height());
+      break;
+    case alRight:
+      n->SetBounds(r.Right - size, r.Top, size, r.Height());
+      break;
+    case alTop:
+      n->SetBounds(r.Left, r.Top, r.Width(), size);
+      break;
+    default:
+      n->SetBounds(r.Left, r.Bottom - size, r.Width(), size);
+      break;
+  }
   if (Parent()) Parent()->AlignControls();
 }
 

@@ -14,6 +14,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/Menus.h"
@@ -382,7 +383,7 @@ void TCustomForm::ApplyWindowFlags() {
     if (!dialog && BorderIcons_.Contains(biMaximize)) f |= Qt::WindowMaximizeButtonHint;
     if (BorderIcons_.Contains(biHelp)) f |= Qt::WindowContextHelpButtonHint;
   }
-  if (FormStyle_ == fsStayOnTop) f |= Qt::WindowStaysOnTopHint;
+  if (FormStyle_ == fsStayOnTop || ModalOnTop_) f |= Qt::WindowStaysOnTopHint;
   if (window->windowFlags() == f) return;
   // Qt hides a window whose flags change: show it again where it was.
   const bool shown = window->isVisible();
@@ -570,6 +571,16 @@ void TCustomForm::SetModalResult(TModalResult value) {
   if (value != mrNone && ModalLoop_) ModalLoop_->quit();
 }
 
+void TCustomForm::Own(QWidget* owner, bool onTop) {
+  QWidget* window = Widget();
+  if (!window) return;
+  ModalOnTop_ = onTop;
+  ApplyWindowFlags();
+  window->winId();  // the native window exists from here on, to carry its parent
+  if (QWindow* handle = window->windowHandle())
+    handle->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
+}
+
 TModalResult TCustomForm::ShowModal() {
   if (Visible_ || !Enabled_ || Modal_)
     throw EInvalidOperation("Cannot make a visible window modal");
@@ -585,7 +596,22 @@ TModalResult TCustomForm::ShowModal() {
   }
   QPointer<QWidget> previous = QApplication::activeWindow();
   const std::shared_ptr<bool> alive = Alive_;
+  {
+    // The box opens above the window that was active (its transient parent, which the
+    // window manager keeps it above), and stays on top itself while any window that it
+    // disables does: otherwise it could open behind that one, out of reach.
+    QWidget* owner = previous && previous != Widget() ? previous.data() : nullptr;
+    bool onTop = false;
+    for (const QPointer<QWidget>& w : disabled)
+      if (w && (w->windowFlags() & Qt::WindowStaysOnTopHint)) {
+        onTop = true;
+        if (!owner) owner = w;
+      }
+    if (!owner && !disabled.empty()) owner = disabled.front();
+    Own(owner, onTop);
+  }
   const auto restore = [&] {
+    if (*alive) Own(nullptr, false);
     for (const QPointer<QWidget>& w : disabled)
       if (w) w->setEnabled(true);
     if (previous && previous->isVisible()) {

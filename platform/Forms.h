@@ -20,6 +20,7 @@
 #include "platform/Controls.h"
 
 class QEventLoop;
+class QWidget;
 class TMainMenu;
 class TIcon;
 class TApplication;
@@ -210,6 +211,8 @@ class TCustomForm : public TWinControl {
   friend class TMainMenu;
   friend class TWinControl;
   void ApplyWindowFlags();
+  // Sets the window that a modal loop keeps this one above (none: its own again).
+  void Own(QWidget* owner, bool onTop);
   void PlaceWindow();
   void ApplyClientGeometry();
   void UserResized(int clientWidth, int clientHeight);
@@ -247,6 +250,7 @@ class TCustomForm : public TWinControl {
   bool DestroyRun_ = false;  // BeforeDestruction ran
   bool Released_ = false;
   bool ChangingFlags_ = false;
+  bool ModalOnTop_ = false;  // a modal loop keeps it above windows that stay on top
   int PlacedLeft_ = -1000000, PlacedTop_ = -1000000;  // where the window was last moved to
   std::shared_ptr<bool> Alive_;                       // modal loops check it after every event
 };

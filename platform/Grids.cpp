@@ -53,11 +53,11 @@ struct TCustomGrid::Impl : QObject {
     switch (event->type()) {
       case QEvent::Wheel: {
         auto* wheel = static_cast<QWheelEvent*>(event);
-        WheelRest += wheel->angleDelta().y();
-        const int notches = WheelRest / 120;
-        WheelRest -= notches * 120;
-        if (notches != 0 && !Grid->Quiet() && Grid->Enabled())
-          Guard(Grid, [&] { Grid->ScrollTo(Grid->TopRow_ - 3 * notches, Grid->LeftCol_, true); });
+        const QPoint at = wheel->position().toPoint();
+        Guard(Grid, [&] {
+          Grid->DoMouseWheel(ShiftFromQt(wheel->modifiers()), wheel->angleDelta().y(),
+                             TPoint{at.x(), at.y()});
+        });
         event->accept();
         return true;
       }
@@ -584,6 +584,16 @@ void TCustomGrid::UpdateScrollBars() {
   vb->setVisible(v);
   hb->setVisible(h);
   D_->UpdatingBars = false;
+}
+
+bool TCustomGrid::DoMouseWheel(TShiftState, int32_t wheelDelta, TPoint) {
+  if (Quiet() || !Enabled()) return false;
+  D_->WheelRest += wheelDelta;
+  const int notches = D_->WheelRest / 120;
+  D_->WheelRest -= notches * 120;
+  // Three rows a notch; a user's turn, so the grid tells of its new top row.
+  if (notches != 0) ScrollTo(TopRow_ - 3 * notches, LeftCol_, true);
+  return true;
 }
 
 void TCustomGrid::BoundsChanged() {

@@ -142,6 +142,10 @@ class TCustomGrid : public TCustomControl {
   TGridCoord MouseCoord(int x, int y) const;
   void MouseToCell(int x, int y, int32_t& col, int32_t& row) const;
 
+  // Scrolls as a turn of the wheel by wheelDelta (120 a notch) over the grid does; other
+  // controls hand on the turns that they do not use. False while the grid is disabled.
+  bool DoMouseWheel(TShiftState shift, int32_t wheelDelta, TPoint mousePos);
+
   // Client area: inside the border, less the scroll bars that show.
   int ClientWidth() const override;
   int ClientHeight() const override;

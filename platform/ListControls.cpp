@@ -23,6 +23,7 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 #include <algorithm>
 #include <functional>
 #include <numeric>
@@ -371,6 +372,23 @@ class TComboWidget final : public QComboBox {
     painter.setClipRect(field);
     TListControlAccess::Paint(Control_, painter, currentIndex(), field, state);
     painter.restore();
+  }
+
+  void wheelEvent(QWheelEvent* e) override {
+    if (Control_ && Control_->OnMouseWheel && !Control_->Quiet()) {
+      bool handled = false;
+      const QPoint at = e->position().toPoint();
+      TCustomComboBox* control = Control_;
+      Guard(control, [&] {
+        control->OnMouseWheel(control, ShiftFromQt(e->modifiers()), e->angleDelta().y(),
+                              TPoint{at.x(), at.y()}, handled);
+      });
+      if (handled) {
+        e->accept();
+        return;
+      }
+    }
+    QComboBox::wheelEvent(e);
   }
 
   void focusInEvent(QFocusEvent* e) override {

@@ -127,6 +127,8 @@ class TCustomComboBox : public TWinControl {
 
   TNotifyEvent OnChange;    // the user picked an entry or edited the text
   TNotifyEvent OnDropDown;  // the user is opening the list, before it shows
+  // The wheel over the closed field; unhandled, it steps through the entries.
+  TMouseWheelEvent OnMouseWheel;
   TDrawItemEvent OnDrawItem;
   TMeasureItemEvent OnMeasureItem;
 

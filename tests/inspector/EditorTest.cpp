@@ -271,16 +271,48 @@ TEST_F(EditorTest, ModalResultIsPickedByName) {
   EXPECT_EQ(Window->PropGrid->Cells(1, row), "mrCancel");
 }
 
+namespace {
+
+const String CountNames[] = {"none", "one", "two", "three"};
+// A host's own names: another text than the record's array holds.
+void SpelledCount(int32_t index, TFilteredProp*, String& name) {
+  name = "count " + IntToStr(index);
+}
+
+}  // namespace
+
+TEST_F(EditorTest, AValueNamePickShowsTheNameThatTheRecordsNameProcGives) {
+  TRegistriesAside aside;
+  RegisterFilteredProp("Count", CountNames, 0, 3, SpelledCount);
+  Host->Sample1->Count = 1;
+  Show(Host->Sample1);
+  const int32_t row = RowOf("Count");
+  // Filling the grid reads the array; the pick list and what a pick shows use NameProc.
+  EXPECT_EQ(Window->PropGrid->Cells(1, row), "one");
+  OpenEditor("Count");
+  ASSERT_EQ(Window->ActiveEditor(), Window->EditCombo);
+  EXPECT_EQ(ItemTexts(Window->EditCombo->Items()),
+            (std::vector<String>{"count 0", "count 1", "count 2", "count 3"}));
+  for (const int pick : {3, 0}) {
+    OpenEditor("Count");
+    Pick(Window->EditCombo, pick);
+    Leave();
+    EXPECT_EQ(Host->Sample1->Count, pick);
+    EXPECT_EQ(Window->GridRowProperty(row)->ValueText, IntToStr(pick));
+    EXPECT_EQ(Window->PropGrid->Cells(1, row), "count " + IntToStr(pick));
+  }
+}
+
 TEST_F(EditorTest, AComponentReferenceIsPickedFromTheFormsComponents) {
   Show(Host->Button1);
   const int32_t row = RowOf("PopupMenu");
   OpenEditor("PopupMenu");
   ASSERT_EQ(Window->ActiveEditor(), Window->EditCombo);
   EXPECT_EQ(ItemTexts(Window->EditCombo->Items()),
-            (std::vector<String>{"PopupMenu1", "PopupMenu2"}));
+            (std::vector<String>{"", "PopupMenu1", "PopupMenu2"}));
   EXPECT_EQ(Window->EditCombo->Items()->Get(Window->EditCombo->ItemIndex()), "PopupMenu1");
   Window->Snapshot()->OnQueryWrite = RecordWrite;
-  Pick(Window->EditCombo, 1);
+  Pick(Window->EditCombo, 2);
   Leave();
   // The reference travels as the component's handle, never as an address.
   EXPECT_EQ(WrittenText, IntToStr(Host->PopupMenu2->ComponentHandle()));

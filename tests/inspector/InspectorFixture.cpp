@@ -121,6 +121,11 @@ void InspectorTest::ClickName(int32_t row) {
 void InspectorTest::OpenEditor(const String& name) {
   const int32_t row = RowOf(name);
   ASSERT_GE(row, 0) << name;
+  // A row below the window's edge is scrolled into view first, as a user would.
+  if (Window->PropGrid->CellRect(1, row).IsEmpty()) {
+    Window->PropGrid->SetTopRow(row);
+    Settle();
+  }
   ClickValue(row);
   ASSERT_NE(Window->ActiveEditor(), nullptr) << name;
   ASSERT_TRUE(Window->ActiveEditor()->Visible()) << name;

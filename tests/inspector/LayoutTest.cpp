@@ -13,8 +13,10 @@ int SectionWidth(THeaderControl* header, int index) {
   return header->Sections()->Items(index)->Width();
 }
 
+// The sections fill what the grid shows of its columns: not the strip of the scroll bar.
 void ExpectFitted(THeaderControl* header, TStringGrid* grid) {
-  EXPECT_EQ(SectionWidth(header, 0) + SectionWidth(header, 1), header->Width());
+  const int shared = grid->Visible() ? grid->ClientWidth() : header->Width();
+  EXPECT_EQ(SectionWidth(header, 0) + SectionWidth(header, 1), shared);
   EXPECT_EQ(grid->ColWidths(0), SectionWidth(header, 0));
   EXPECT_EQ(grid->ColWidths(1), SectionWidth(header, 1) - 1);
 }
@@ -84,7 +86,7 @@ TEST_F(LayoutTest, DraggingTheRightEdgeOfValueMovesTheDivider) {
   Show(Host->Button1);
   ResizeBy(0, 0);
   const int name = SectionWidth(Window->H1, 0);
-  const int right = Window->H1->Width() - 1;
+  const int right = name + SectionWidth(Window->H1, 1) - 1;
   DragHeader(Window->H1, right, right - 40);
   EXPECT_EQ(SectionWidth(Window->H1, 0), name + 40);
   ExpectFitted(Window->H1, Window->PropGrid);
@@ -158,4 +160,116 @@ TEST_F(LayoutTest, PlacingAnEditorOnAPictureRowShowsThePicture) {
   OpenEditor("Count");
   EXPECT_FALSE(Window->PPreview->Visible());
   EXPECT_TRUE(Window->GroupBox1->Visible());
+}
+
+TEST_F(LayoutTest, TheDividerDroppedBeyondAnEdgeLeavesBothSectionsInReach) {
+  Show(Host->Sample1);
+  ResizeBy(0, 0);
+  const int shared = Window->PropGrid->ClientWidth();
+  struct Case {
+    int To;  // where the divider is dropped, in header coordinates
+  };
+  for (const Case c : {Case{shared + 60}, Case{-40}, Case{shared * 3}}) {
+    const int name = SectionWidth(Window->H1, 0);
+    DragHeader(Window->H1, name, c.To);
+    ExpectFitted(Window->H1, Window->PropGrid);
+    EXPECT_GE(SectionWidth(Window->H1, 0), 0) << c.To;
+    EXPECT_GT(SectionWidth(Window->H1, 1), 0) << c.To;
+    EXPECT_LE(SectionWidth(Window->H1, 0), shared) << c.To;
+    // The divider is grabbed again where it now is and brought back to the middle.
+    DragHeader(Window->H1, SectionWidth(Window->H1, 0), shared / 2);
+    EXPECT_EQ(SectionWidth(Window->H1, 0), shared / 2) << c.To;
+    ExpectFitted(Window->H1, Window->PropGrid);
+  }
+  // The right edge of "Value" dragged far to the left moves the divider, within reach too.
+  DragHeader(Window->H1, shared - 1, -100);
+  ExpectFitted(Window->H1, Window->PropGrid);
+  EXPECT_GT(SectionWidth(Window->H1, 1), 0);
+}
+
+TEST_F(LayoutTest, TheColumnsEndWhereTheScrollBarBegins) {
+  // A button has more rows than the window shows; a menu item fewer.
+  Show(Host->Button1);
+  ResizeBy(0, 0);
+  TStringGrid* grid = Window->PropGrid;
+  ASSERT_LT(grid->ClientWidth(), grid->Width()) << "no scroll bar";
+  ExpectFitted(Window->H1, grid);
+  EXPECT_EQ(grid->CellRect(1, grid->TopRow()).Right, grid->ClientWidth());
+  Show(Host->MainMenu1);
+  ASSERT_EQ(grid->ClientWidth(), grid->Width()) << "a scroll bar";
+  ExpectFitted(Window->H1, grid);
+  // Growing and shrinking the window brings the bar and takes it away again.
+  Show(Host->Sample1);
+  const bool barBefore = grid->ClientWidth() < grid->Width();
+  ResizeBy(-20, barBefore ? 400 : -250);
+  EXPECT_NE(grid->ClientWidth() < grid->Width(), barBefore);
+  ExpectFitted(Window->H1, grid);
+  ExpectFitted(Window->H2, Window->GridMeth);
+}
+
+TEST_F(LayoutTest, TheSetListStaysInsideAShortWindow) {
+  Show(Host);
+  const int32_t row = RowOf("BorderIcons");
+  ASSERT_GE(row, 0);
+  struct Case {
+    int Height;  // of the window
+  };
+  for (const Case c : {Case{210}, Case{150}, Case{463}}) {
+    Window->SetHeight(c.Height);
+    Settle();
+    TStringGrid* grid = Window->PropGrid;
+    // The row as low in the page as the grid can show it.
+    grid->SetTopRow(std::max(0, row - grid->VisibleRowCount() + 1));
+    Settle();
+    ASSERT_FALSE(grid->CellRect(1, row).IsEmpty()) << c.Height;
+    OpenEditor("BorderIcons");
+    ASSERT_EQ(Window->ActiveEditor(), Window->EditList);
+    const TRect list = Window->EditList->BoundsRect();
+    EXPECT_GE(list.Top, 0) << c.Height;
+    EXPECT_LE(list.Bottom, Window->TabSheet1->ClientHeight()) << c.Height;
+    // The last entry can be reached with the mouse; where the list is taller than the
+    // page it takes the page's height and scrolls.
+    const int last = Window->EditList->Items()->Count() - 1;
+    if (list.Height() < Window->EditList->ItemHeight() * (last + 1) + 4) {
+      EXPECT_EQ(list.Height(), Window->TabSheet1->ClientHeight()) << c.Height;
+      Window->EditList->SetTopIndex(last);
+      Settle();
+      EXPECT_GT(Window->EditList->TopIndex(), 0) << c.Height;
+    }
+    const bool was = Window->EditList->Selected(last);
+    ClickListEntry(last, true);
+    EXPECT_NE(Window->EditList->Selected(last), was) << c.Height;
+    Leave();
+  }
+}
+
+TEST_F(LayoutTest, ThePreviewSplitterResizesThePaneAndTheStatusBarStaysAtTheBottom) {
+  Window->Test1->Action()->trigger();
+  Settle();
+  TSplitter* split = Window->Splitter1;
+  TGroupBox* pane = Window->GroupBox1;
+  TStatusBar* status = Window->StatusBar1;
+  const int statusHeight = status->Height();
+  const int height = pane->Height();
+  struct Case {
+    int By;  // pointer movement; upward when negative
+    int Grow;
+  };
+  int expected = height;
+  for (const Case c : {Case{-40, 40}, Case{-30, 30}, Case{25, -25}}) {
+    QWidget* w = split->Widget();
+    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(20, 1));
+    QTest::mouseMove(w, QPoint(20, 1 + c.By / 2));
+    QTest::mouseMove(w, QPoint(20, 1 + c.By));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(20, 1 + c.By));
+    Settle();
+    expected += c.Grow;
+    EXPECT_EQ(pane->Height(), expected) << c.By;
+    EXPECT_EQ(status->Height(), statusHeight);
+    EXPECT_EQ(status->Top() + status->Height(), Window->ClientHeight());
+    EXPECT_EQ(pane->Top() + pane->Height(), status->Top());
+    EXPECT_EQ(split->Top() + split->Height(), pane->Top());
+    EXPECT_EQ(Window->Panel2->Top() + Window->Panel2->Height(), split->Top());
+    ExpectFitted(Window->H1, Window->PropGrid);
+  }
 }

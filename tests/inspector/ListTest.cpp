@@ -219,8 +219,8 @@ TEST_F(InspectorTest, DestroyingAReferencedComponentForgetsTheReference) {
   // The pick list is built from live components only.
   ClickValue(row);
   ASSERT_EQ(Window->ActiveEditor(), Window->EditCombo);
-  EXPECT_EQ(ItemTexts(Window->EditCombo->Items()), std::vector<String>{"PopupMenu2"});
-  EXPECT_EQ(Window->EditCombo->ItemIndex(), -1);
+  EXPECT_EQ(ItemTexts(Window->EditCombo->Items()), (std::vector<String>{"", "PopupMenu2"}));
+  EXPECT_EQ(Window->EditCombo->ItemIndex(), 0);  // the entry that stands for none
 }
 
 TEST_F(InspectorTest, DestroyingTheListedFormEmptiesTheWindow) {

@@ -373,6 +373,43 @@ TEST_F(SplitterTest, LiveResizeAndCanResizeHook) {
   EXPECT_FALSE(asked.empty());
 }
 
+// A strip at the edge (a status bar), a pane beside it and the splitter beside the pane,
+// all aligned to the same edge, as a window with a preview pane has them.
+TEST_F(SplitterTest, WithSeveralControlsAtItsEdgeOnlyThePaneBesideItChangesSize) {
+  struct Drag {
+    int By;    // pointer movement along the drag, away from the edge when negative
+    int Pane;  // the pane's size afterwards (-1: its MinSize)
+  };
+  for (const TAlign edge : {alBottom, alRight}) {
+    SetUp();
+    const bool vertical = edge == alRight;
+    // Each placed inside the one before: the aligned edges keep that order.
+    TPanel* strip = Make<TPanel>(vertical ? 400 : 0, vertical ? 0 : 300, 21, 21);
+    strip->SetAlign(edge);
+    Side = Make<TPanel>(vertical ? 250 : 0, vertical ? 0 : 200, 60, 60);
+    Side->SetAlign(edge);
+    Split = Make<TSplitter>(vertical ? 100 : 0, vertical ? 0 : 100, 3, 3);
+    Split->SetAlign(edge);
+    Rest = Make<TPanel>(0, 0, 10, 10);
+    Rest->SetAlign(alClient);
+    ShowAndActivate(Form.get());
+    const int far = vertical ? Form->ClientWidth() : Form->ClientHeight();
+    // Grow, shrink, grow again, then past the window's edge (down to MinSize).
+    for (const Drag d : {Drag{-40, 100}, Drag{30, 70}, Drag{-25, 95}, Drag{1000, -1}}) {
+      SplitterTest::Drag(vertical ? d.By : 0, vertical ? 0 : d.By);
+      const int pane = d.Pane < 0 ? Split->MinSize() : d.Pane;
+      const auto start = [&](TControl* c) { return vertical ? c->Left() : c->Top(); };
+      const auto size = [&](TControl* c) { return vertical ? c->Width() : c->Height(); };
+      EXPECT_EQ(size(Side), pane) << int(edge) << " " << d.By;
+      EXPECT_EQ(size(strip), 21);
+      EXPECT_EQ(start(strip) + size(strip), far);
+      EXPECT_EQ(start(Side) + size(Side), start(strip));
+      EXPECT_EQ(start(Split) + size(Split), start(Side));
+      EXPECT_EQ(start(Rest) + size(Rest), start(Split));
+    }
+  }
+}
+
 TEST_F(SplitterTest, TurningTheBarKeepsItsThickness) {
   auto* split = Make<TSplitter>(0, 0, 3, 100);
   EXPECT_EQ(split->Cursor(), crHSplit);

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 
 #include "platform/Forms.h"
@@ -482,6 +483,70 @@ TEST(FormsTest, ModalLoopsNest) {
   });
   EXPECT_EQ(outer->ShowModal(), mrNo);
   EXPECT_EQ(log, (std::vector<std::string>{"inner", "inner yes"}));
+}
+
+namespace {
+
+// What a modal box asks the window system for while it is open: the window it stays
+// above, and whether it stays on top itself.
+struct ModalOrder {
+  QWindow* Parent = nullptr;
+  bool OnTop = false;
+};
+ModalOrder OrderOf(TCustomForm* f) {
+  return {f->Widget()->windowHandle() ? f->Widget()->windowHandle()->transientParent() : nullptr,
+          bool(f->Widget()->windowFlags() & Qt::WindowStaysOnTopHint)};
+}
+
+}  // namespace
+
+TEST(FormsTest, AModalBoxOpensAboveTheActiveWindowAndAboveWindowsThatStayOnTop) {
+  struct Case {
+    TFormStyle Active, Other;  // the active window, and another one shown before it
+    bool OnTop;
+  };
+  for (const Case c : {Case{fsNormal, fsNormal, false}, Case{fsStayOnTop, fsNormal, true},
+                       Case{fsNormal, fsStayOnTop, true}}) {
+    FormList forms;
+    TForm* other = forms.Make();
+    TForm* active = forms.Make();
+    TForm* dialog = forms.Make();
+    other->SetFormStyle(c.Other);
+    active->SetFormStyle(c.Active);
+    ShowAndActivate(other);
+    ShowAndActivate(active);
+    ModalOrder seen;
+    ScriptNextModal([&](TCustomForm* f) {
+      seen = OrderOf(f);
+      f->SetModalResult(mrOk);
+    });
+    dialog->ShowModal();
+    EXPECT_EQ(seen.Parent, active->Widget()->windowHandle()) << int(c.Active) << int(c.Other);
+    EXPECT_EQ(seen.OnTop, c.OnTop) << int(c.Active) << int(c.Other);
+    // Shown again without a loop, it is a window of its own.
+    dialog->Show();
+    ProcessEvents();
+    EXPECT_EQ(OrderOf(dialog).Parent, nullptr);
+    EXPECT_FALSE(OrderOf(dialog).OnTop);
+    EXPECT_EQ(dialog->FormStyle(), fsNormal);
+  }
+}
+
+TEST(FormsTest, TheErrorBoxOpensAboveAStayOnTopWindowThatIsActive) {
+  FormList forms;
+  TForm* tool = forms.Make();
+  tool->SetBorderStyle(bsSizeToolWin);
+  tool->SetFormStyle(fsStayOnTop);
+  ShowAndActivate(tool);
+  ModalOrder seen;
+  ScriptNextModal([&](TCustomForm* f) {
+    seen = OrderOf(f);
+    EXPECT_TRUE(ClickButton(f, "OK"));
+  });
+  Application->HandleException(nullptr, EConvertError("'-' is not a valid integer value"));
+  EXPECT_EQ(seen.Parent, tool->Widget()->windowHandle());
+  EXPECT_TRUE(seen.OnTop);
+  EXPECT_TRUE(tool->Widget()->isEnabled());
 }
 
 TEST(FormsTest, TheErrorBoxShowsTheMessageAndClosesWithItsButtonOrKeys) {

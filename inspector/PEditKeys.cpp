@@ -1,0 +1,120 @@
+// The window from the keyboard and the wheel: Enter or F2 opens the current row's editor
+// and Alt+Down its pick list, Enter in an editor commits and Escape drops the change; the
+// wheel over a closed pick list scrolls the grid; cells too narrow for their text show it
+// whole as a tool tip.
+
+#include "controls/colorcombo.h"
+#include "inspector/PEdit.h"
+#include "model/PropUni.h"
+#include "platform/Graphics.h"
+#include "platform/Grids.h"
+#include "platform/ListControls.h"
+#include "platform/StdCtrls.h"
+
+namespace {
+
+// Pixels that a cell keeps free around its text.
+constexpr int kCellMargin = 4;
+
+}  // namespace
+
+void TFrmProperties::GridKeyDown(TObject*, uint16_t& key, TShiftState shift) {
+  const bool alt = shift.Contains(ssAlt);
+  if ((key == VK_RETURN || key == VK_F2) && !alt && !shift.Contains(ssCtrl)) {
+    key = 0;
+    OpenEditorByKey(false);
+  } else if (key == VK_DOWN && alt) {
+    key = 0;
+    OpenEditorByKey(true);
+  }
+}
+
+void TFrmProperties::OpenEditorByKey(bool dropDown) {
+  if (!GridRowProperty(PropGrid->Row())) return;
+  PlaceEditor();
+  if (!ActiveEditor_ || !ActiveEditor_->Visible()) return;
+  ActiveEditor_->SetFocus();
+  if (dropDown && ActiveEditor_->Is<TCustomComboBox>())
+    static_cast<TCustomComboBox*>(ActiveEditor_)->SetDroppedDown(true);
+}
+
+void TFrmProperties::EditorKeyDown(TObject* sender, uint16_t& key, TShiftState shift) {
+  if (sender != ActiveEditor_ || !EditorProperty_ || shift.Contains(ssAlt)) return;
+  if (key == VK_RETURN) {
+    key = 0;
+    CommitInPlace();
+  } else if (key == VK_ESCAPE) {
+    key = 0;
+    // A change is dropped first; Escape on an unchanged editor goes back to the grid.
+    if (ActiveEditor_->Tag() != 0)
+      ShowRowValue();
+    else
+      PropGrid->SetFocus();
+  }
+}
+
+// Enter: the change is written now and the editor stays on its row, showing the value as
+// the object reports it back.
+void TFrmProperties::CommitInPlace() {
+  TEProperty* row = EditorProperty_;
+  if (!row || !Snapshot_ || ActiveEditor_->Tag() == 0) return;
+  String value;
+  if (!EditorValueText(row, value)) return;
+  const uint64_t generation = Generation_;
+  Commit(row, OpenRow_, value, true);
+  if (generation == Generation_ && EditorProperty_ == row) ShowRowValue();
+}
+
+void TFrmProperties::ShowRowValue() {
+  const TEProperty* row = EditorProperty_;
+  if (!row || !ActiveEditor_) return;
+  if (ActiveEditor_ == EditText) {
+    EditText->SetText(row->ValueText);
+    EditText->SelectAll();
+  } else if (ActiveEditor_ == EditCombo || ActiveEditor_ == CColor) {
+    auto* combo = static_cast<TCustomComboBox*>(ActiveEditor_);
+    int index = -1;
+    int32_t v = 0;
+    if (row->ValueNames) {
+      if (TryStrToInt(row->ValueText, v)) index = v - row->ValueNames->LowIndex;
+    } else if (row->PropInfo->PropType->Kind == tkClass) {
+      index = combo->Items()->IndexOfObject(row->ObjectValue);
+    } else {
+      index = combo->Items()->IndexOf(row->ValueText);
+    }
+    combo->SetItemIndex(index >= 0 && index < combo->Items()->Count() ? index : -1);
+  } else if (ActiveEditor_ == EditList && CurrentObject_) {
+    const auto bits = static_cast<uint32_t>(GetOrdProp(CurrentObject_, row->PropInfo));
+    for (int i = 0; i < EditList->Items()->Count(); ++i) {
+      const int32_t v = row->MinValue + i;
+      EditList->SetSelected(i, v >= 0 && v <= 31 && ((bits >> v) & 1u));
+    }
+  }
+  ActiveEditor_->SetTag(0);
+}
+
+void TFrmProperties::PickListWheel(TObject* sender, TShiftState shift, int32_t wheelDelta,
+                                   TPoint mousePos, bool& handled) {
+  // A closed pick list is no place to turn values by accident: the grid scrolls instead.
+  auto* combo = static_cast<TCustomComboBox*>(sender);
+  if (combo->DroppedDown()) return;
+  handled = true;
+  PropGrid->DoMouseWheel(shift, wheelDelta, mousePos);
+}
+
+void TFrmProperties::GridMouseMove(TObject* sender, TShiftState, int x, int y) {
+  if (sender == GridMeth) ShowCellHint(GridMeth, x, y);
+}
+
+void TFrmProperties::ShowCellHint(TStringGrid* grid, int x, int y) {
+  int32_t col = -1, row = -1;
+  grid->MouseToCell(x, y, col, row);
+  String hint;
+  if (col >= 0 && row >= 0 && row < grid->RowCount()) {
+    const String text = grid->Cells(col, row);
+    TCanvas* canvas = grid->Canvas();
+    canvas->Font()->Assign(grid->Font());
+    if (canvas->TextWidth(text) + kCellMargin > grid->ColWidths(col)) hint = text;
+  }
+  grid->SetHint(hint);
+}
