@@ -26,6 +26,34 @@ uint16_t IntegerWidth(TOrdType ot) {
   return 11;
 }
 
+// Colour and cursor rows are edited by name from a pick list: they get no number range.
+void FillIntegerRow(TEProperty& row, TObject* obj, PPropInfo prop, const TTypeData* data) {
+  row.ValueText = IntegerText(prop, GetOrdProp(obj, prop));
+  if (IsColorName(prop->Name) || IsCursorName(prop->Name)) return;
+  row.MaxLength = IntegerWidth(data->OrdType);
+  row.MinValue = data->MinValue;
+  row.MaxValue = data->MaxValue;
+}
+
+void FillEnumerationRow(TEProperty& row, TObject* obj, PPropInfo prop, const TTypeData* data) {
+  const PTypeInfo type = prop->PropType;
+  const int32_t v = GetOrdProp(obj, prop);
+  if (UpperCase(type->Name) == "BOOLEAN") {
+    row.ValueText = v != 0 ? "True" : "False";
+    return;
+  }
+  row.ValueText = EnumText(type, v);
+  row.MinValue = data->MinValue;
+  row.MaxValue = data->MaxValue;
+}
+
+void FillSetRow(TEProperty& row, TObject* obj, PPropInfo prop, const TTypeData* data) {
+  row.ValueText = SetText(prop->PropType, GetOrdProp(obj, prop));
+  const TTypeData* comp = GetTypeData(data->CompType);
+  row.MinValue = comp->MinValue;
+  row.MaxValue = comp->MaxValue;
+}
+
 void FillPropertyRow(TEProperty& row, TObject* obj, PPropInfo prop) {
   const PTypeInfo type = prop->PropType;
   const TTypeData* data = GetTypeData(type);
@@ -34,16 +62,9 @@ void FillPropertyRow(TEProperty& row, TObject* obj, PPropInfo prop) {
   row.PropInfo = prop;
   row.MaxLength = 0;
   switch (type->Kind) {
-    case tkInteger: {
-      const int32_t v = GetOrdProp(obj, prop);
-      row.ValueText = IntegerText(prop, v);
-      if (!IsColorName(prop->Name) && !IsCursorName(prop->Name)) {
-        row.MaxLength = IntegerWidth(data->OrdType);
-        row.MinValue = data->MinValue;
-        row.MaxValue = data->MaxValue;
-      }
+    case tkInteger:
+      FillIntegerRow(row, obj, prop, data);
       break;
-    }
     case tkChar:
       row.ValueText = CharText(GetOrdProp(obj, prop));
       row.MaxLength = 4;
@@ -53,25 +74,16 @@ void FillPropertyRow(TEProperty& row, TObject* obj, PPropInfo prop) {
       row.ValueText = CharText(GetOrdProp(obj, prop));
       row.MaxLength = 6;
       break;
-    case tkEnumeration: {
-      const int32_t v = GetOrdProp(obj, prop);
-      if (UpperCase(type->Name) == "BOOLEAN") {
-        row.ValueText = v != 0 ? "True" : "False";
-      } else {
-        row.ValueText = EnumText(type, v);
-        row.MinValue = data->MinValue;
-        row.MaxValue = data->MaxValue;
-      }
+    case tkEnumeration:
+      FillEnumerationRow(row, obj, prop, data);
       break;
-    }
-    case tkFloat: {
+    case tkFloat:
       // Each type from its own precision: narrowed to a double, an extended beyond the
       // double's range would show as infinite.
       row.ValueText =
           FloatToStrF(GetFloatProp(obj, prop), ffGeneral, FloatPrecision(data->FloatType), 0);
       row.MaxLength = FloatTextWidth(data->FloatType);
       break;
-    }
     case tkString:
       row.ValueText = GetStrProp(obj, prop);
       row.MaxLength = prop->Name == "Name" ? 63 : data->MaxLength;
@@ -81,13 +93,9 @@ void FillPropertyRow(TEProperty& row, TObject* obj, PPropInfo prop) {
       row.ValueText = GetStrProp(obj, prop);
       row.MaxLength = prop->Name == "Name" ? 63 : 0;
       break;
-    case tkSet: {
-      row.ValueText = SetText(type, GetOrdProp(obj, prop));
-      const TTypeData* comp = GetTypeData(data->CompType);
-      row.MinValue = comp->MinValue;
-      row.MaxValue = comp->MaxValue;
+    case tkSet:
+      FillSetRow(row, obj, prop, data);
       break;
-    }
     case tkClass:
       row.ValueText = ClassText(prop);
       row.ObjectValue = GetObjectProp(obj, prop);

@@ -140,6 +140,43 @@ long double FloatValue(const String& text, TFloatType ft) {
   return read ? v : StrToFloat(text);  // the store refuses v; StrToFloat raises
 }
 
+// ---- Kinds with more than one rule ---------------------------------------------------
+
+// Colours and cursors are written by name (or number), other integers as numbers.
+int32_t IntegerValue(const String& value, PPropInfo prop) {
+  if (IsColorName(prop->Name)) return StringToColor(value);
+  if (IsCursorName(prop->Name)) return StringToCursor(value);
+  return StrToInt(value);
+}
+
+// Stores an enumeration by its value name (a Boolean by "True", anything else False) and
+// gives the text that the object then holds.
+String WriteEnumeration(TObject* obj, PPropInfo prop, const String& value) {
+  const PTypeInfo type = prop->PropType;
+  if (UpperCase(type->Name) == "BOOLEAN") {
+    SetOrdProp(obj, prop, value == "True" ? 1 : 0);
+    return (GetOrdProp(obj, prop) & 0xFF) != 0 ? "True" : "False";
+  }
+  const int v = GetEnumValue(type, value);
+  const TTypeData* data = GetTypeData(type);
+  // -1 also means "no such name": only a type that names -1 by this text may store it.
+  if (v < data->MinValue || v > data->MaxValue ||
+      (v == -1 && !SameText(GetEnumName(type, -1), value)))
+    NotValid(value, prop);
+  SetOrdProp(obj, prop, v);
+  return EnumText(type, GetOrdProp(obj, prop));
+}
+
+// A class with a registered editor is edited by it; any other holds a component, named
+// by its handle.
+void WriteObject(TObject* obj, PPropInfo prop, const String& value) {
+  if (const TPropertyEdit* editor = FindClassEditor(prop->PropType->Name)) {
+    if (editor->EditProc) editor->EditProc(obj, prop);
+    return;
+  }
+  SetObjectProp(obj, prop, ComponentOf(value, prop));
+}
+
 }  // namespace
 
 void TComponentProperties::SetPropValue(TObject* obj, const String& propName, const String& value,
@@ -158,37 +195,17 @@ void DefaultWriteProp(TObject* obj, const String& propName, const String& value,
   if (!prop) return;
   const PTypeInfo type = prop->PropType;
   switch (type->Kind) {
-    case tkInteger: {
-      int32_t v;
-      if (IsColorName(prop->Name))
-        v = StringToColor(value);
-      else if (IsCursorName(prop->Name))
-        v = StringToCursor(value);
-      else
-        v = StrToInt(value);
-      SetOrdProp(obj, prop, v);
+    case tkInteger:
+      SetOrdProp(obj, prop, IntegerValue(value, prop));
       result = IntegerText(prop, GetOrdProp(obj, prop));
       break;
-    }
     case tkChar:
     case tkWChar:
       SetOrdProp(obj, prop, CharCode(value, prop));
       result = CharText(GetOrdProp(obj, prop));
       break;
     case tkEnumeration:
-      if (UpperCase(type->Name) == "BOOLEAN") {
-        SetOrdProp(obj, prop, value == "True" ? 1 : 0);
-        result = (GetOrdProp(obj, prop) & 0xFF) != 0 ? "True" : "False";
-      } else {
-        const int v = GetEnumValue(type, value);
-        const TTypeData* data = GetTypeData(type);
-        // -1 also means "no such name": only a type that names -1 by this text may store it.
-        if (v < data->MinValue || v > data->MaxValue ||
-            (v == -1 && !SameText(GetEnumName(type, -1), value)))
-          NotValid(value, prop);
-        SetOrdProp(obj, prop, v);
-        result = EnumText(type, GetOrdProp(obj, prop));
-      }
+      result = WriteEnumeration(obj, prop, value);
       break;
     case tkFloat:
       SetFloatProp(obj, prop, FloatValue(value, GetTypeData(type)->FloatType));
@@ -205,11 +222,7 @@ void DefaultWriteProp(TObject* obj, const String& propName, const String& value,
       result = SetText(type, GetOrdProp(obj, prop));
       break;
     case tkClass:
-      if (const TPropertyEdit* editor = FindClassEditor(type->Name)) {
-        if (editor->EditProc) editor->EditProc(obj, prop);
-      } else {
-        SetObjectProp(obj, prop, ComponentOf(value, prop));
-      }
+      WriteObject(obj, prop, value);
       result = ClassText(prop);
       break;
     default:  // events, variants, arrays, records, interfaces: no rule
