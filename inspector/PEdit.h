@@ -66,11 +66,11 @@ class TFrmProperties : public TForm {
   // The snapshot of CurrentObject; none while nothing is selected.
   TComponentProperties* Snapshot() const { return Snapshot_.get(); }
   // The editor placed last (it may be hidden again), or none.
-  TWinControl* ActiveEditor() const { return ActiveEditor_; }
+  TWinControl* ActiveEditor() const { return Session_.Editor; }
   // The grid row of the open editor; -1 while no editor is open.
-  int32_t EditorRow() const { return EditorRow_; }
+  int32_t EditorRow() const { return Session_.Row; }
   // The row that the open editor writes to; none while no editor is open.
-  TEProperty* EditorProperty() const { return EditorProperty_; }
+  TEProperty* EditorProperty() const { return Session_.Property; }
   // A left press on the Value column is held.
   bool ValuePressed() const { return ValuePressed_; }
 
@@ -139,6 +139,27 @@ class TFrmProperties : public TForm {
   void Notification(TComponent* component, TOperation operation) override;
 
  private:
+  // One kind of in-place editor: the rows it serves, how it fills its control and how it
+  // reads the value back (PEditKinds.h). The first kind in the table that serves a row
+  // edits it.
+  struct TEditorKind;
+  static const TEditorKind EditorKinds[];
+  static const TEditorKind* KindFor(const TEProperty& row, const String& typeName);
+
+  // The in-place editor open over one row of the Properties grid.
+  struct TEditorSession {
+    TWinControl* Editor = nullptr;      // placed last; it stays once hidden again
+    const TEditorKind* Kind = nullptr;  // none while no editor is open
+    TEProperty* Property = nullptr;     // the row written to; none once closed
+    // The grid row placed last; -1 again once closed, so that a new press on the same row
+    // opens it again.
+    int32_t Row = -1;
+    int CellTop = 0;       // where its cell was, to follow it on scrolling
+    bool Changed = false;  // by the user, since the editor last showed the row's value
+    // Forgets the open row (the editor stays) and gives what was open.
+    TEditorSession End();
+  };
+
   // ---- list and grids (PEditList.cpp)
   void DropSnapshot();
   void FillGrids();
@@ -147,16 +168,16 @@ class TFrmProperties : public TForm {
   void Forget(TComponent* component);
   // ---- editors (PEditEditors.cpp)
   void PlaceEditor();
+  // Ends the session and hides its editor; gives what was open.
+  TEditorSession CloseEditor();
   TRect EditorRect(int32_t row) const;
-  void RefreshPreview(const String& typeName);
-  void FillEditor(const String& typeName, TRect& rect);
+  void RefreshPreview(const TEProperty& row, const String& typeName);
   void FillReferences(const TEProperty* row);
-  bool EditorValueText(const TEProperty* row, String& value) const;
-  void Commit(TEProperty* row, int32_t gridRow, const String& value, bool writeCell);
+  void Commit(TEditorSession session, const String& value, bool writeCell);
   String PickedName(const TEProperty* row, int32_t value) const;
   void TrackReference(TEProperty* row);
   void RenameEntry(TComponent* component);
-  // Shows the row's value in the open editor again, unchanged.
+  // Drops the user's change: the open editor shows the row's value again.
   void ShowRowValue();
   TRect FitOnPage(TRect rect) const;
   void GridScrolled(TObject* sender);
@@ -189,16 +210,9 @@ class TFrmProperties : public TForm {
   bool ValuePressed_ = false;
   String RowFilter_;  // in upper case; empty shows every row
   TPersistent* CurrentObject_ = nullptr;
-  TWinControl* ActiveEditor_ = nullptr;
-  // The row for which an editor was placed last; -1 again once that editor closes, so
-  // that a new press on the same row opens it again.
-  int32_t EditorRow_ = -1;
+  TEditorSession Session_;
   // Shared with a commit in progress: a class editor's dialog may replace it meanwhile.
   std::shared_ptr<TComponentProperties> Snapshot_;
-  // The row that the open editor writes to, and its grid row; none once it closed.
-  TEProperty* EditorProperty_ = nullptr;
-  int32_t OpenRow_ = -1;
-  int EditorCellTop_ = 0;    // where the open editor's cell was, to follow it on scrolling
   uint64_t Generation_ = 0;  // counts the snapshots dropped
   std::shared_ptr<bool> Alive_;
   // The snapshot row that each row of the Properties grid shows.

@@ -1,14 +1,15 @@
 // The in-place editors over the Properties grid: the mouse protocol that places them,
-// the choice and filling of the editor for a row, the key filter, the change mark and
-// the commit through the snapshot's write-back.
+// the editor session (opened, closed), the key filter, the change mark and the commit
+// through the snapshot's write-back. The kinds of editor are in PEditKinds.cpp.
 //
-// Sections: selection and status text | placing | choosing and filling | typing and
-// changing | committing | scrolling and hiding
+// Sections: selection and status text | placing and closing | reference lists | typing
+// and changing | committing | scrolling and hiding
 
 #include <algorithm>
 
 #include "controls/colorcombo.h"
 #include "inspector/PEdit.h"
+#include "inspector/PEditKinds.h"
 #include "model/PropUni.h"
 #include "platform/ComCtrls.h"
 #include "platform/ExtCtrls.h"
@@ -18,8 +19,6 @@
 #include "platform/StdCtrls.h"
 
 namespace {
-
-constexpr int kButtonWidth = 16;
 
 TTypeKind KindOf(const TEProperty* row) { return row->PropInfo->PropType->Kind; }
 
@@ -33,7 +32,7 @@ void TFrmProperties::PropGridSelectCell(TObject*, int32_t col, int32_t row, bool
                                           ", Value:" + PropGrid->Cells(1, row));
 }
 
-// ---- Placing -------------------------------------------------------------------------
+// ---- Placing and closing -------------------------------------------------------------
 
 void TFrmProperties::PropGridMouseDown(TObject*, TMouseButton button, TShiftState, int x, int) {
   if (button == mbLeft && x >= PropGrid->ColWidths(0)) ValuePressed_ = true;
@@ -41,12 +40,12 @@ void TFrmProperties::PropGridMouseDown(TObject*, TMouseButton button, TShiftStat
 
 void TFrmProperties::PropGridMouseMove(TObject*, TShiftState, int x, int y) {
   ShowCellHint(PropGrid, x, y);
-  if (ValuePressed_ && PropGrid->Row() != EditorRow_) PlaceEditor();
+  if (ValuePressed_ && PropGrid->Row() != Session_.Row) PlaceEditor();
 }
 
 void TFrmProperties::PropGridMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
   ValuePressed_ = false;
-  if (ActiveEditor_ && ActiveEditor_->Visible()) ActiveEditor_->SetFocus();
+  if (Session_.Editor && Session_.Editor->Visible()) Session_.Editor->SetFocus();
 }
 
 TRect TFrmProperties::EditorRect(int32_t row) const {
@@ -58,29 +57,42 @@ TRect TFrmProperties::EditorRect(int32_t row) const {
 }
 
 void TFrmProperties::PlaceEditor() {
-  if (EditorExe->Visible()) EditorExe->Hide();
   const int32_t row = PropGrid->Row();
-  TRect rect = EditorRect(row);
-  EditorRow_ = row;
-  OpenRow_ = row;
-  EditorProperty_ = GridRowProperty(row);
-  if (ActiveEditor_) {
-    ActiveEditor_->Hide();
-    ActiveEditor_ = nullptr;
-  }
-  if (!EditorProperty_) return;
-  const String typeName = UpperCase(EditorProperty_->PropInfo->PropType->Name);
-  RefreshPreview(typeName);
+  CloseEditor();
+  Session_ = TEditorSession{.Property = GridRowProperty(row), .Row = row};
+  if (!Session_.Property) return;
+  TEProperty& property = *Session_.Property;
+  const String typeName = UpperCase(property.PropInfo->PropType->Name);
+  RefreshPreview(property, typeName);
   EditCombo->SetSorted(true);
-  FillEditor(typeName, rect);
-  if (!ActiveEditor_) return;
-  if (ActiveEditor_ == EditList) rect = FitOnPage(rect);
-  ActiveEditor_->SetBoundsRect(rect);
-  ActiveEditor_->Show();
-  ActiveEditor_->BringToFront();
+  Session_.Kind = KindFor(property, typeName);
+  if (!Session_.Kind) return;
+  // The editor is known before it fills: the name tables are read into it (EGetStrs).
+  TWinControl* editor = Session_.Editor = Session_.Kind->Control(*this);
+  TRect rect = EditorRect(row);
+  Session_.Kind->Fill(*this, editor, property, rect);
+  editor->SetBoundsRect(rect);
+  editor->Show();
+  editor->BringToFront();
   // Filling may have counted as a change; only what the user does from here on counts.
-  ActiveEditor_->SetTag(0);
-  EditorCellTop_ = PropGrid->CellRect(1, row).Top;
+  Session_.Changed = false;
+  Session_.CellTop = PropGrid->CellRect(1, row).Top;
+}
+
+TFrmProperties::TEditorSession TFrmProperties::TEditorSession::End() {
+  TEditorSession ended = *this;
+  *this = TEditorSession{};
+  Editor = ended.Editor;
+  return ended;
+}
+
+TFrmProperties::TEditorSession TFrmProperties::CloseEditor() {
+  // Forgotten before hiding: a focused editor hears of its exit, which must find nothing
+  // open to write.
+  const TEditorSession ended = Session_.End();
+  if (ended.Editor) ended.Editor->Hide();
+  if (EditorExe->Visible()) EditorExe->Hide();
+  return ended;
 }
 
 // The set list grows down from its cell; where the page ends first it opens upward from
@@ -95,12 +107,11 @@ TRect TFrmProperties::FitOnPage(TRect rect) const {
   return Rect(rect.Left, 0, rect.Right, std::min(height, page));
 }
 
-void TFrmProperties::RefreshPreview(const String& typeName) {
+void TFrmProperties::RefreshPreview(const TEProperty& row, const String& typeName) {
   PPreview->Show();
-  const TEProperty* row = EditorProperty_;
   TObject* object = nullptr;
-  if (KindOf(row) == tkClass && CurrentObject_)
-    object = GetObjectProp(CurrentObject_, row->PropInfo);
+  if (KindOf(&row) == tkClass && CurrentObject_)
+    object = GetObjectProp(CurrentObject_, row.PropInfo);
   TPicture* picture = PPreview->Picture();
   if (typeName == "TICON") {
     if (object)
@@ -119,103 +130,7 @@ void TFrmProperties::RefreshPreview(const String& typeName) {
   }
 }
 
-// ---- Choosing and filling ------------------------------------------------------------
-
-void TFrmProperties::FillEditor(const String& typeName, TRect& rect) {
-  TEProperty* row = EditorProperty_;
-  const TTypeKind kind = KindOf(row);
-  PTypeInfo type = row->PropInfo->PropType;
-
-  if (row->ClassEditor) {
-    // The read-only field with the "..." button at its right end.
-    EditorExe->SetText(PropGrid->Cells(1, EditorRow_));
-    EditorExe->SetBoundsRect(rect);
-    EditorExe->Show();
-    EditorExe->BringToFront();
-    ActiveEditor_ = EditButton;
-    rect = Rect(rect.Right - kButtonWidth, rect.Top + 1, rect.Right, rect.Bottom - 1);
-    return;
-  }
-  if (typeName == "TCOLOR") {
-    ActiveEditor_ = CColor;
-    CColor->Items()->Clear();
-    GetColorValues([this](const String& s) { EGetStrs(s); });
-    CColor->SetItemIndex(CColor->Items()->IndexOf(row->ValueText));
-    return;
-  }
-  if (typeName == "TCURSOR") {
-    ActiveEditor_ = EditCombo;
-    EditCombo->Items()->Clear();
-    GetCursorValues([this](const String& s) { EGetStrs(s); });
-    EditCombo->SetItemIndex(EditCombo->Items()->IndexOf(row->ValueText));
-    return;
-  }
-  if (row->ValueNames) {
-    ActiveEditor_ = EditCombo;
-    TFilteredProp* names = row->ValueNames;
-    EditCombo->Items()->Clear();
-    EditCombo->SetSorted(false);
-    for (int32_t v = names->LowIndex; v <= names->HighIndex; ++v) {
-      String name;
-      names->NameProc(v, names, name);
-      EditCombo->Items()->Add(name);
-    }
-    const int64_t index = int64_t{StrToInt(row->ValueText)} - names->LowIndex;
-    EditCombo->SetItemIndex(
-        index >= 0 && index < EditCombo->Items()->Count() ? static_cast<int>(index) : -1);
-    return;
-  }
-  switch (kind) {
-    case tkInteger:
-    case tkChar:
-    case tkFloat:
-    case tkString:
-    case tkWChar:
-    case tkLString:
-    case tkWString:
-      ActiveEditor_ = EditText;
-      EditText->SetMaxLength(row->MaxLength);
-      EditText->SetText(row->ValueText);
-      return;
-    default:
-      break;
-  }
-  if (typeName == "BOOLEAN" || typeName == "WORDBOOL") {
-    ActiveEditor_ = EditCombo;
-    EditCombo->Items()->Clear();
-    EditCombo->Items()->Add("True");
-    EditCombo->Items()->Add("False");
-    EditCombo->SetItemIndex(EditCombo->Items()->IndexOf(row->ValueText));
-    return;
-  }
-  if (kind == tkSet) {
-    ActiveEditor_ = EditList;
-    TStrings* items = EditList->Items();
-    items->Clear();
-    PTypeInfo element = GetTypeData(type)->CompType;
-    for (int32_t v = row->MinValue; v <= row->MaxValue; ++v) items->Add(GetEnumName(element, v));
-    const auto bits = static_cast<uint32_t>(GetOrdProp(CurrentObject_, row->PropInfo));
-    for (int32_t v = std::max(row->MinValue, 0); v <= std::min(row->MaxValue, 31); ++v)
-      if ((bits >> v) & 1u) EditList->SetSelected(v - row->MinValue, true);
-    // Tall enough for every entry: n entries and the list's border.
-    rect.Bottom += EditList->ItemHeight() * row->MaxValue;
-    return;
-  }
-  if (kind == tkEnumeration) {
-    ActiveEditor_ = EditCombo;
-    EditCombo->Items()->Clear();
-    for (int32_t v = row->MinValue; v <= row->MaxValue; ++v)
-      EditCombo->Items()->Add(GetEnumName(type, v));
-    EditCombo->SetItemIndex(EditCombo->Items()->IndexOf(row->ValueText));
-    return;
-  }
-  if (kind == tkClass) {
-    ActiveEditor_ = EditCombo;
-    FillReferences(row);
-    return;
-  }
-  // Events, variants and the rest get no editor.
-}
+// ---- Reference lists ------------------------------------------------------------------
 
 // The components that the property may refer to, by name: those of the inspected
 // object's form that are of the property's class.
@@ -253,14 +168,14 @@ void TFrmProperties::FillReferences(const TEProperty* row) {
 }
 
 void TFrmProperties::EGetStrs(const String& text) {
-  if (ActiveEditor_ && ActiveEditor_->Is<TCustomComboBox>())
-    static_cast<TCustomComboBox*>(ActiveEditor_)->Items()->Add(text);
+  if (Session_.Editor && Session_.Editor->Is<TCustomComboBox>())
+    static_cast<TCustomComboBox*>(Session_.Editor)->Items()->Add(text);
 }
 
 // ---- Typing and changing -------------------------------------------------------------
 
 void TFrmProperties::EditTextKeyPress(TObject*, char& key) {
-  const TEProperty* row = EditorProperty_;
+  const TEProperty* row = Session_.Property;
   if (!row) return;
   // Control characters (Backspace, the clipboard keys) are editing, not text.
   if (static_cast<unsigned char>(key) < 32) return;
@@ -285,75 +200,37 @@ void TFrmProperties::EditTextKeyPress(TObject*, char& key) {
 }
 
 void TFrmProperties::EditorChange(TObject* sender) {
-  if (sender && sender->Is<TComponent>()) static_cast<TComponent*>(sender)->SetTag(1);
+  if (sender && sender == Session_.Editor) Session_.Changed = true;
 }
 
 // ---- Committing ----------------------------------------------------------------------
 
 void TFrmProperties::EditorExit(TObject* sender) {
   auto* control = sender && sender->Is<TControl>() ? static_cast<TControl*>(sender) : nullptr;
+  if (!control || control != Session_.Editor) {
+    if (control) control->Hide();
+    if (EditorExe->Visible()) EditorExe->Hide();
+    return;
+  }
   // The editor closes now: what it was open for is taken before anything can re-enter.
-  const bool active = control && control == ActiveEditor_;
-  TEProperty* row = active ? EditorProperty_ : nullptr;
-  const int32_t gridRow = OpenRow_;
-  if (active) {
-    EditorProperty_ = nullptr;
-    OpenRow_ = -1;
-    EditorRow_ = -1;
-  }
-  if (control) control->Hide();
-  if (EditorExe->Visible()) EditorExe->Hide();
-  if (!row || !Snapshot_) return;
-  if (control != EditButton && control->Tag() == 0) return;
+  const TEditorSession ended = CloseEditor();
+  if (!ended.Property || !ended.Kind || !Snapshot_) return;
+  if (!ended.Kind->Button && !ended.Changed) return;
   String value;
-  if (!EditorValueText(row, value)) return;
-  Commit(row, gridRow, value, true);
+  if (!ended.Kind->Read(*this, ended.Editor, *ended.Property, value)) return;
+  Commit(ended, value, true);
 }
 
-bool TFrmProperties::EditorValueText(const TEProperty* row, String& value) const {
-  if (ActiveEditor_ == EditCombo || ActiveEditor_ == CColor) {
-    auto* combo = static_cast<TCustomComboBox*>(ActiveEditor_);
-    const int index = combo->ItemIndex();
-    if (index < 0) return false;  // nothing picked: nothing to write
-    if (row->ValueNames) {
-      value = IntToStr(int64_t{row->ValueNames->LowIndex} + index);
-    } else if (KindOf(row) == tkClass) {
-      // The component travels as its handle, which write-back resolves only while it lives.
-      const auto it = PickHandles_.find(combo->Items()->GetObject(index));
-      if (it == PickHandles_.end()) return false;
-      value = IntToStr(it->second);
-    } else {
-      value = combo->Items()->Get(index);
-    }
-    return true;
-  }
-  if (ActiveEditor_ == EditText) {
-    value = EditText->Text();
-    return true;
-  }
-  if (ActiveEditor_ == EditButton) {
-    value.clear();
-    return true;
-  }
-  if (ActiveEditor_ == EditList) {
-    String text = "[";
-    TStrings* items = EditList->Items();
-    for (int i = 0; i < items->Count(); ++i)
-      if (EditList->Selected(i)) text += items->Get(i) + ",";
-    if (text.size() > 1) text.pop_back();
-    value = text + "]";
-    return true;
-  }
-  return false;
-}
-
-void TFrmProperties::Commit(TEProperty* row, int32_t gridRow, const String& value, bool writeCell) {
+// Takes the session by value: a class editor's dialog may end it meanwhile.
+void TFrmProperties::Commit(TEditorSession session, const String& value, bool writeCell) {
+  TEProperty* row = session.Property;
+  const int32_t gridRow = session.Row;
   // A class editor may run a dialog in here, and with it the message loop: the snapshot
   // is held, and nothing is stored if the rows or the window went meanwhile.
   const std::shared_ptr<TComponentProperties> snap = Snapshot_;
   const std::shared_ptr<bool> alive = Alive_;
   const uint64_t generation = Generation_;
-  const bool named = ActiveEditor_ == EditCombo && row->ValueNames;
+  const bool named = session.Kind->Named;
   String result;
   snap->SetPropValue(CurrentObject_, PropGrid->Cells(0, gridRow), value, row->PropInfo, result);
   if (!*alive || generation != Generation_) return;
@@ -389,18 +266,14 @@ void TFrmProperties::TrackReference(TEProperty* row) {
 }
 
 void TFrmProperties::EditorExeDblClick(TObject*) {
-  if (!EditorProperty_ || !Snapshot_) return;
-  Commit(EditorProperty_, OpenRow_, "", false);
+  if (!Session_.Property || !Session_.Kind || !Snapshot_) return;
+  Commit(Session_, "", false);
 }
 
 void TFrmProperties::EditorExeExit(TObject*) {
   // The focus going to the field's own button keeps both: the user is pressing it.
   if (ActiveControl() == EditButton && EditButton->Visible()) return;
-  EditorExe->Hide();
-  if (ActiveEditor_) ActiveEditor_->Hide();
-  EditorProperty_ = nullptr;
-  OpenRow_ = -1;
-  EditorRow_ = -1;
+  CloseEditor();
 }
 
 // ---- Scrolling and hiding ------------------------------------------------------------
@@ -412,29 +285,26 @@ void TFrmProperties::GridScrolled(TObject* sender) {
     auto* grid = static_cast<TStringGrid*>(sender);
     if (grid->LeftCol() != 0) grid->SetLeftCol(0);
   }
-  if (sender != PropGrid || OpenRow_ < 0) return;
-  const bool shown = (ActiveEditor_ && ActiveEditor_->Visible()) || EditorExe->Visible();
+  if (sender != PropGrid || Session_.Row < 0) return;
+  TWinControl* editor = Session_.Editor;
+  const bool shown = (editor && editor->Visible()) || EditorExe->Visible();
   if (!shown) return;
-  const TRect cell = PropGrid->CellRect(1, OpenRow_);
+  const TRect cell = PropGrid->CellRect(1, Session_.Row);
   if (cell.IsEmpty()) {
     // Its row left the view: the editor closes as if the user had left it.
     CloseEditors();
     return;
   }
-  const int dy = cell.Top - EditorCellTop_;
-  EditorCellTop_ = cell.Top;
-  for (TControl* c : {static_cast<TControl*>(ActiveEditor_), static_cast<TControl*>(EditorExe)})
+  const int dy = cell.Top - Session_.CellTop;
+  Session_.CellTop = cell.Top;
+  for (TControl* c : {static_cast<TControl*>(editor), static_cast<TControl*>(EditorExe)})
     if (c && c->Visible()) c->SetBoundsRect(OffsetRect(c->BoundsRect(), 0, dy));
 }
 
 void TFrmProperties::CloseEditors() {
   // A change that the user made is kept, as when the focus leaves the editor; the "..."
   // button is only ever pressed, never committed by leaving it.
-  if (ActiveEditor_ && ActiveEditor_ != EditButton && ActiveEditor_->Visible() && EditorProperty_)
-    EditorExit(ActiveEditor_);
-  if (ActiveEditor_ && ActiveEditor_->Visible()) ActiveEditor_->Hide();
-  if (EditorExe->Visible()) EditorExe->Hide();
-  EditorProperty_ = nullptr;
-  OpenRow_ = -1;
-  EditorRow_ = -1;
+  if (Session_.Property && Session_.Kind && !Session_.Kind->Button && Session_.Editor->Visible())
+    EditorExit(Session_.Editor);
+  CloseEditor();
 }

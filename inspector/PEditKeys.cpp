@@ -5,6 +5,7 @@
 
 #include "controls/colorcombo.h"
 #include "inspector/PEdit.h"
+#include "inspector/PEditKinds.h"
 #include "model/PropUni.h"
 #include "platform/Graphics.h"
 #include "platform/Grids.h"
@@ -32,21 +33,22 @@ void TFrmProperties::GridKeyDown(TObject*, uint16_t& key, TShiftState shift) {
 void TFrmProperties::OpenEditorByKey(bool dropDown) {
   if (!GridRowProperty(PropGrid->Row())) return;
   PlaceEditor();
-  if (!ActiveEditor_ || !ActiveEditor_->Visible()) return;
-  ActiveEditor_->SetFocus();
-  if (dropDown && ActiveEditor_->Is<TCustomComboBox>())
-    static_cast<TCustomComboBox*>(ActiveEditor_)->SetDroppedDown(true);
+  TWinControl* editor = Session_.Editor;
+  if (!editor || !editor->Visible()) return;
+  editor->SetFocus();
+  if (dropDown && editor->Is<TCustomComboBox>())
+    static_cast<TCustomComboBox*>(editor)->SetDroppedDown(true);
 }
 
 void TFrmProperties::EditorKeyDown(TObject* sender, uint16_t& key, TShiftState shift) {
-  if (sender != ActiveEditor_ || !EditorProperty_ || shift.Contains(ssAlt)) return;
+  if (sender != Session_.Editor || !Session_.Property || shift.Contains(ssAlt)) return;
   if (key == VK_RETURN) {
     key = 0;
     CommitInPlace();
   } else if (key == VK_ESCAPE) {
     key = 0;
     // A change is dropped first; Escape on an unchanged editor goes back to the grid.
-    if (ActiveEditor_->Tag() != 0)
+    if (Session_.Changed)
       ShowRowValue();
     else
       PropGrid->SetFocus();
@@ -56,41 +58,19 @@ void TFrmProperties::EditorKeyDown(TObject* sender, uint16_t& key, TShiftState s
 // Enter: the change is written now and the editor stays on its row, showing the value as
 // the object reports it back.
 void TFrmProperties::CommitInPlace() {
-  TEProperty* row = EditorProperty_;
-  if (!row || !Snapshot_ || ActiveEditor_->Tag() == 0) return;
+  TEProperty* row = Session_.Property;
+  if (!row || !Session_.Kind || !Snapshot_ || !Session_.Changed) return;
   String value;
-  if (!EditorValueText(row, value)) return;
+  if (!Session_.Kind->Read(*this, Session_.Editor, *row, value)) return;
   const uint64_t generation = Generation_;
-  Commit(row, OpenRow_, value, true);
-  if (generation == Generation_ && EditorProperty_ == row) ShowRowValue();
+  Commit(Session_, value, true);
+  if (generation == Generation_ && Session_.Property == row) ShowRowValue();
 }
 
 void TFrmProperties::ShowRowValue() {
-  const TEProperty* row = EditorProperty_;
-  if (!row || !ActiveEditor_) return;
-  if (ActiveEditor_ == EditText) {
-    EditText->SetText(row->ValueText);
-    EditText->SelectAll();
-  } else if (ActiveEditor_ == EditCombo || ActiveEditor_ == CColor) {
-    auto* combo = static_cast<TCustomComboBox*>(ActiveEditor_);
-    int index = -1;
-    int32_t v = 0;
-    if (row->ValueNames) {
-      if (TryStrToInt(row->ValueText, v)) index = v - row->ValueNames->LowIndex;
-    } else if (row->PropInfo->PropType->Kind == tkClass) {
-      index = combo->Items()->IndexOfObject(row->ObjectValue);
-    } else {
-      index = combo->Items()->IndexOf(row->ValueText);
-    }
-    combo->SetItemIndex(index >= 0 && index < combo->Items()->Count() ? index : -1);
-  } else if (ActiveEditor_ == EditList && CurrentObject_) {
-    const auto bits = static_cast<uint32_t>(GetOrdProp(CurrentObject_, row->PropInfo));
-    for (int i = 0; i < EditList->Items()->Count(); ++i) {
-      const int32_t v = row->MinValue + i;
-      EditList->SetSelected(i, v >= 0 && v <= 31 && ((bits >> v) & 1u));
-    }
-  }
-  ActiveEditor_->SetTag(0);
+  if (!Session_.Property || !Session_.Kind) return;
+  Session_.Kind->Show(*this, Session_.Editor, *Session_.Property);
+  Session_.Changed = false;
 }
 
 void TFrmProperties::PickListWheel(TObject* sender, TShiftState shift, int32_t wheelDelta,

@@ -78,7 +78,7 @@ void TFrmProperties::SetComponent(TComponent* component) {
     selected = items->IndexOfObject(component);
   ListComp->SetItemIndex(selected);
   ListCompChange(this);
-  if (ActiveEditor_ && ActiveEditor_->Visible()) ActiveEditor_->Hide();
+  if (Session_.Editor && Session_.Editor->Visible()) Session_.Editor->Hide();
 }
 
 void TFrmProperties::ListCompChange(TObject* sender) {
@@ -98,11 +98,7 @@ void TFrmProperties::ListCompChange(TObject* sender) {
 
 void TFrmProperties::DropSnapshot() {
   // Whatever an open editor holds belongs to the rows that go now: it is never written.
-  EditorProperty_ = nullptr;
-  OpenRow_ = -1;
-  EditorRow_ = -1;
-  if (EditorExe->Visible()) EditorExe->Hide();
-  if (ActiveEditor_) ActiveEditor_->Hide();
+  CloseEditor();
   ++Generation_;
   Snapshot_.reset();
   CurrentObject_ = nullptr;

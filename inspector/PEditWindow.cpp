@@ -74,14 +74,11 @@ TFrmProperties::~TFrmProperties() {
 
 void TFrmProperties::FormCreate(TObject*) {
   ValuePressed_ = false;
-  ActiveEditor_ = nullptr;
+  Session_ = TEditorSession{};
   Snapshot_.reset();
   OnFilterProperty = nullptr;
   OnFilterComponent = nullptr;
-  EditorRow_ = -1;
-  OpenRow_ = -1;
   CurrentObject_ = nullptr;
-  EditorProperty_ = nullptr;
   H1->Sections()->Items(0)->SetWidth(H1->Width() / 3);
   H2->Sections()->Items(0)->SetWidth(H2->Width() / 3);
   // An editor that is showing moves with its row when the grid scrolls, and neither grid
@@ -110,7 +107,7 @@ void TFrmProperties::FormCreate(TObject*) {
 void TFrmProperties::FormDestroy(TObject*) {
   Snapshot_.reset();
   GridRows_.clear();
-  EditorProperty_ = nullptr;
+  Session_.End();
 }
 
 void TFrmProperties::Notification(TComponent* component, TOperation operation) {

@@ -322,6 +322,47 @@ TEST_F(EditorTest, AComponentReferenceIsPickedFromTheFormsComponents) {
 
 namespace {
 
+const String Shades[] = {"dark", "light"};
+
+}  // namespace
+
+// A pick list writes the entry picked and shows it again, whichever rule chose the list:
+// a colour or cursor keeps its name list where value names are registered for it too.
+TEST_F(EditorTest, EveryPickListWritesTheEntryPickedAndShowsItAgain) {
+  TRegistriesAside aside;
+  RegisterFilteredProp("Color", Shades, 0, 1);
+  RegisterFilteredProp("Cursor", Shades, 0, 1);
+  RegisterFilteredProp("Count", CountNames, 0, 3);
+  Show(Host->Sample1);
+  for (const bool byEnter : {false, true}) {
+    for (const char* name : {"Color", "Cursor", "Flag", "Align", "Count", "PopupMenu"}) {
+      SCOPED_TRACE(String(name) + (byEnter ? " by Enter" : " by leaving"));
+      OpenEditor(name);
+      auto* combo = dynamic_cast<TCustomComboBox*>(Window->ActiveEditor());
+      ASSERT_NE(combo, nullptr);
+      ASSERT_GT(combo->Items()->Count(), 1);
+      const int pick = (combo->ItemIndex() + 1) % combo->Items()->Count();
+      const String offered = combo->Items()->Get(pick);
+      Pick(combo, pick);
+      if (byEnter) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        Settle();
+        // The editor stays and shows the value read back from the object.
+        EXPECT_TRUE(combo->Visible());
+        EXPECT_EQ(combo->ItemIndex(), combo->Items()->IndexOf(offered));
+      }
+      Leave();
+      OpenEditor(name);
+      ASSERT_EQ(Window->ActiveEditor(), combo);
+      EXPECT_GE(combo->ItemIndex(), 0);
+      EXPECT_EQ(combo->ItemIndex(), combo->Items()->IndexOf(offered));
+      Leave();
+    }
+  }
+}
+
+namespace {
+
 TObject* EditedObject = nullptr;
 String EditedProperty;
 int EditorRuns = 0;
