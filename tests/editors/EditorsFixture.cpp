@@ -27,12 +27,6 @@ PUBLISH(TEditorsHost) {
   c.Field("Odd1", &TEditorsHost::Odd1);
 }
 
-std::vector<String> Lines(const TStrings* list) {
-  std::vector<String> lines;
-  for (int i = 0; i < list->Count(); ++i) lines.push_back(list->Get(i));
-  return lines;
-}
-
 std::function<void(TCustomForm*)> Cancelling(std::function<void(TCustomForm*)> script) {
   return [script](TCustomForm* form) {
     const int32_t handle = form->ComponentHandle();
@@ -42,27 +36,9 @@ std::function<void(TCustomForm*)> Cancelling(std::function<void(TCustomForm*)> s
   };
 }
 
-void ClassEditorTest::SetUp() {
-  Host = TCustomForm::Create<TEditorsHost>(nullptr);
-  Host->Show();
-  Window = TCustomForm::Create<TFrmProperties>(nullptr);
-  ShowAndActivate(Window);
-  Application->OnException =
-      TExceptionEvent([this](TObject*, const Exception& e) { Errors.push_back(e.Message); });
-}
-
-void ClassEditorTest::TearDown() {
-  Application->OnException.Clear();
-  Application->ClearModalScripts();
-  delete Window;
-  delete Host;
-  Settle();
-}
-
 void ClassEditorTest::RunEditor(TComponent* component, const String& prop,
                                 std::function<void(TCustomForm*)> script) {
-  Window->SetComponent(component);
-  Settle();
+  Show(component);
   const int32_t row = RowOf(prop);
   ASSERT_GE(row, 0) << prop;
   const TRect cell = Window->PropGrid->CellRect(1, row);
@@ -80,16 +56,7 @@ void ClassEditorTest::RunEditor(TComponent* component, const String& prop,
   Settle();
 }
 
-int32_t ClassEditorTest::RowOf(const String& name) const {
-  const TStringGrid* grid = Window->PropGrid;
-  for (int32_t r = 0; r < grid->RowCount(); ++r)
-    if (grid->Cells(0, r) == name) return r;
-  return -1;
-}
-
 String ClassEditorTest::ValueOf(const String& name) const {
   const int32_t row = RowOf(name);
   return row < 0 ? String() : Window->PropGrid->Cells(1, row);
 }
-
-void ClassEditorTest::Settle() { ProcessEvents(); }

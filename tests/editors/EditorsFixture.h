@@ -17,6 +17,7 @@
 #include "platform/ListControls.h"
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"
+#include "tests/support/InspectorWindow.h"
 
 // Properties that the built-in editors are not made for: a font property that holds
 // nothing, and a menu-item property of an object that is no menu.
@@ -53,27 +54,16 @@ class TEditorsHost : public TForm {
   TOddHolder* Odd1 = nullptr;
 };
 
-std::vector<String> Lines(const TStrings* list);
-
-class ClassEditorTest : public ::testing::Test {
+class ClassEditorTest : public InspectorWindowTest<TEditorsHost> {
  protected:
-  void SetUp() override;
-  void TearDown() override;
-
   // Shows component in the window and presses the "..." button of its row prop; script
   // runs in the dialog that opens. Whatever the script checked, a dialog still open
   // afterwards is cancelled, so that a failed check cannot hang the test.
   void RunEditor(TComponent* component, const String& prop,
                  std::function<void(TCustomForm*)> script);
-  // The grid row of a property of the shown component; -1 when absent.
-  int32_t RowOf(const String& name) const;
-  // The text that the Value column shows for that property.
+  // The text that the Value column shows for a property of the shown component.
   String ValueOf(const String& name) const;
-  void Settle();
 
-  TEditorsHost* Host = nullptr;
-  TFrmProperties* Window = nullptr;
-  std::vector<String> Errors;  // what reached the error reporting
   bool ScriptRan = false;
 };
 

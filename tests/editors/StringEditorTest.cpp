@@ -20,7 +20,7 @@ TEST_F(StringEditorTest, OkReplacesTheListWithTheMemosLines) {
   std::vector<String> opened;
   RunEditor(Host->ComboBox1, "Items", [&](TCustomForm* form) {
     TStringEditor* dialog = Dialog(form);
-    opened = Lines(dialog->Editor->Lines());
+    opened = ItemTexts(dialog->Editor->Lines());
     dialog->Editor->SetFocus();
     PressKey(dialog->Editor, VK_END, {ssCtrl});
     PressKey(dialog->Editor, VK_RETURN);
@@ -31,7 +31,7 @@ TEST_F(StringEditorTest, OkReplacesTheListWithTheMemosLines) {
   });
   EXPECT_TRUE(ScriptRan);
   EXPECT_EQ(opened, (std::vector<String>{"alpha", "beta"}));
-  EXPECT_EQ(Lines(items), (std::vector<String>{"alpha", "beta", "gamma", "delta"}));
+  EXPECT_EQ(ItemTexts(items), (std::vector<String>{"alpha", "beta", "gamma", "delta"}));
   EXPECT_EQ(Host->ComboBox1->Items()->Count(), 4) << "the combo shows the new list";
   EXPECT_EQ(StringEditor, nullptr) << "the dialog is gone";
   EXPECT_EQ(ValueOf("Items"), "(TStrings)");
@@ -45,7 +45,7 @@ TEST_F(StringEditorTest, OkWithTheTextUnchangedStillDropsThePairedObjects) {
   RunEditor(Host->ComboBox1, "Items",
             [&](TCustomForm* form) { ASSERT_TRUE(ClickButton(form, "OK")); });
   EXPECT_TRUE(ScriptRan);
-  EXPECT_EQ(Lines(items), (std::vector<String>{"alpha", "beta"}));
+  EXPECT_EQ(ItemTexts(items), (std::vector<String>{"alpha", "beta"}));
   EXPECT_EQ(items->GetObject(0), nullptr);
   EXPECT_EQ(items->GetObject(1), nullptr);
 }
@@ -74,7 +74,7 @@ TEST_F(StringEditorTest, CancelEscAndTheCloseBoxChangeNothing) {
       EXPECT_FALSE(form->Modal() && form->ModalResult() == mrNone) << "closed by way " << way;
     });
     EXPECT_TRUE(ScriptRan);
-    EXPECT_EQ(Lines(items), (std::vector<String>{"alpha", "beta"})) << way;
+    EXPECT_EQ(ItemTexts(items), (std::vector<String>{"alpha", "beta"})) << way;
     EXPECT_EQ(items->GetObject(0), Host->Label1) << way;
     EXPECT_EQ(ValueOf("Items"), "(TStrings)") << way;
     EXPECT_EQ(StringEditor, nullptr);
@@ -97,7 +97,7 @@ TEST_F(StringEditorTest, EnterInTheMemoStartsALineAndNeitherButtonIsTheDefault) 
     ASSERT_TRUE(ClickButton(form, "OK"));
   });
   EXPECT_TRUE(ScriptRan);
-  EXPECT_EQ(Lines(Host->ComboBox1->Items()), (std::vector<String>{"", "alpha", "beta"}));
+  EXPECT_EQ(ItemTexts(Host->ComboBox1->Items()), (std::vector<String>{"", "alpha", "beta"}));
 }
 
 // Pixels of the button as drawn now that have exactly this colour.

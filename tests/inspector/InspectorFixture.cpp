@@ -51,12 +51,6 @@ PUBLISH(THostForm) {
   c.Field("Sample1", &THostForm::Sample1);
 }
 
-std::vector<String> ItemTexts(const TStrings* items) {
-  std::vector<String> texts;
-  for (int i = 0; i < items->Count(); ++i) texts.push_back(items->Get(i));
-  return texts;
-}
-
 std::vector<String> ListTexts(const TComboBox* combo) { return ItemTexts(combo->Items()); }
 
 std::vector<String> GridNames(const TStringGrid* grid) {
@@ -70,35 +64,6 @@ std::vector<String> SortedNames(std::vector<String> names) {
   std::stable_sort(names.begin(), names.end(),
                    [](const String& a, const String& b) { return CompareListText(a, b) < 0; });
   return names;
-}
-
-void InspectorTest::SetUp() {
-  Host = TCustomForm::Create<THostForm>(nullptr);
-  Host->Show();
-  Window = TCustomForm::Create<TFrmProperties>(nullptr);
-  ShowAndActivate(Window);
-  Application->OnException =
-      TExceptionEvent([this](TObject*, const Exception& e) { Errors.push_back(e.Message); });
-}
-
-void InspectorTest::TearDown() {
-  Application->OnException.Clear();
-  Application->ClearModalScripts();
-  delete Window;
-  delete Host;
-  Settle();
-}
-
-void InspectorTest::Show(TComponent* component) {
-  Window->SetComponent(component);
-  Settle();
-}
-
-int32_t InspectorTest::RowOf(const String& name) const {
-  const TStringGrid* grid = Window->PropGrid;
-  for (int32_t r = 0; r < grid->RowCount(); ++r)
-    if (grid->Cells(0, r) == name) return r;
-  return -1;
 }
 
 QWidget* InspectorTest::GridWidget() const { return Window->PropGrid->Widget(); }
@@ -166,5 +131,3 @@ void InspectorTest::ClickListEntry(int index, bool ctrl) {
                     QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
   Settle();
 }
-
-void InspectorTest::Settle() { ProcessEvents(); }

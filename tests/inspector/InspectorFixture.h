@@ -19,6 +19,7 @@
 #include "platform/ListControls.h"
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"
+#include "tests/support/InspectorWindow.h"
 
 class QWidget;
 
@@ -70,21 +71,13 @@ class THostForm : public TForm {
 
 // The entry texts that ListComp shows, in its order.
 std::vector<String> ListTexts(const TComboBox* combo);
-std::vector<String> ItemTexts(const TStrings* items);
 // The names in column 0 of a grid's rows.
 std::vector<String> GridNames(const TStringGrid* grid);
 // Names in the order of a sorted pick list.
 std::vector<String> SortedNames(std::vector<String> names);
 
-class InspectorTest : public ::testing::Test {
+class InspectorTest : public InspectorWindowTest<THostForm> {
  protected:
-  void SetUp() override;
-  void TearDown() override;
-
-  // Shows `component` and returns the grid row of the property `name` (-1 when absent).
-  void Show(TComponent* component);
-  int32_t RowOf(const String& name) const;
-
   // The centre of a cell of PropGrid, in the grid's widget coordinates.
   QPoint CellPoint(int32_t col, int32_t row) const;
   QWidget* GridWidget() const;
@@ -102,10 +95,4 @@ class InspectorTest : public ::testing::Test {
   void Pick(TCustomComboBox* combo, int index);
   // Clicks an entry of the set list (with Ctrl held to add or remove it).
   void ClickListEntry(int index, bool ctrl);
-  // Lets deferred work (error reports after a focus change) run.
-  void Settle();
-
-  THostForm* Host = nullptr;
-  TFrmProperties* Window = nullptr;
-  std::vector<String> Errors;  // messages reported while OnException captures them
 };
