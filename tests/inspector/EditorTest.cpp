@@ -462,6 +462,54 @@ TEST_F(EditorTest, AnOpenEditorFollowsItsRowAndClosesWhenTheRowLeavesTheView) {
   EXPECT_EQ(Window->EditText->BoundsRect(), CellEditorRect(row));
 }
 
+// However an editor closes, nothing stays open: no row is written to, nothing shows, and
+// a click on the same row opens its editor again.
+TEST_F(EditorTest, EveryWayOfClosingAnEditorLeavesNothingOpen) {
+  Show(Host->Sample1);
+  struct Way {
+    const char* Name;
+    std::function<void()> Close;
+  };
+  const std::vector<Way> ways{
+      {"Escape",
+       [&] {
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+         Settle();
+       }},
+      {"a click on a name", [&] { ClickName(0); }},
+      {"Ctrl+F",
+       [&] {
+         PressKey(Window, 'F', TShiftState{ssCtrl});
+         Settle();
+         ASSERT_TRUE(Window->FilterEdit->Visible());
+         PressKey(Window, VK_ESCAPE);
+         Settle();
+       }},
+      {"a resized window",
+       [&] {
+         Window->SetWidth(Window->Width() + 16);
+         Settle();
+       }},
+  };
+  for (const char* row : {"Title", "Align", "Color", "Icons"}) {
+    for (const Way& way : ways) {
+      SCOPED_TRACE(String(row) + " closed by " + way.Name);
+      OpenEditor(row);
+      TWinControl* editor = Window->ActiveEditor();
+      way.Close();
+      EXPECT_FALSE(editor->Visible());
+      EXPECT_EQ(Window->EditorRow(), -1);
+      EXPECT_EQ(Window->EditorProperty(), nullptr);
+      ClickValue(RowOf(row));
+      EXPECT_EQ(Window->ActiveEditor(), editor);
+      EXPECT_TRUE(editor->Visible());
+      EXPECT_EQ(Window->EditorRow(), RowOf(row));
+      Leave();
+    }
+  }
+  EXPECT_TRUE(Errors.empty());
+}
+
 TEST_F(EditorTest, AChangeOfTheListDropsAnUncommittedEdit) {
   Show(Host->Button1);
   CountWrites();
