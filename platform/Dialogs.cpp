@@ -59,6 +59,76 @@ String ApplicationTitle() {
   return FromQString(QCoreApplication::applicationName());
 }
 
+// The dialog's measures, from its text and which parts it shows.
+struct TMessageLayout {
+  QRect Text;
+  int TextLeft = 0;
+  int TopHeight = 0;
+  int ButtonsWidth = 0;
+  int ClientWidth = 0;
+  int ClientHeight = 0;
+};
+
+TMessageLayout MeasureMessage(const TForm& form, const String& msg, bool icon, int buttonCount) {
+  TMessageLayout m;
+  const QFontMetrics fm(ToQFont(*form.Font()));
+  m.Text = fm.boundingRect(QRect(0, 0, MaxTextWidth, 100000), Qt::TextWordWrap | Qt::TextExpandTabs,
+                           ToQString(msg));
+  m.TextLeft = Margin + (icon ? IconSize + Spacing : 0);
+  m.TopHeight = std::max(icon ? IconSize : 0, m.Text.height());
+  m.ButtonsWidth = buttonCount * ButtonWidth + (buttonCount - 1) * ButtonGap;
+  m.ClientWidth = std::max(m.TextLeft + m.Text.width() + Margin, m.ButtonsWidth + 2 * Margin);
+  m.ClientHeight = Margin + m.TopHeight + Spacing + ButtonHeight + Margin;
+  return m;
+}
+
+void AddIcon(TForm& form, TMsgDlgType type) {
+  auto* image = new TImage(&form);
+  image->SetName("Image");
+  image->SetParent(&form);
+  image->SetBounds(Margin, Margin, IconSize, IconSize);
+  const QIcon qicon = QApplication::style()->standardIcon(Icons[type]);
+  SetGraphicImage(*image->Picture()->Icon(), qicon.pixmap(IconSize, IconSize).toImage());
+}
+
+void AddMessage(TForm& form, const String& msg, const TMessageLayout& m) {
+  auto* label = new TLabel(&form);
+  label->SetName("Message");
+  label->SetParent(&form);
+  label->SetShowAccelChar(false);
+  label->SetWordWrap(true);
+  label->SetAutoSize(false);
+  label->SetBounds(m.TextLeft, Margin, m.Text.width(), m.Text.height());
+  label->SetCaption(msg);
+}
+
+// One button per shown kind, centred in a row; the default one takes the focus.
+void AddButtons(TForm& form, TMsgDlgButtons buttons, const std::vector<TMsgDlgBtn>& shown,
+                const TMessageLayout& m) {
+  const TMsgDlgBtn def = buttons.Contains(mbOK)    ? mbOK
+                         : buttons.Contains(mbYes) ? mbYes
+                                                   : shown.front();
+  const TMsgDlgBtn cancel = buttons.Contains(mbCancel) ? mbCancel
+                            : buttons.Contains(mbNo)   ? mbNo
+                                                       : mbOK;
+  int left = (m.ClientWidth - m.ButtonsWidth) / 2;
+  const int top = Margin + m.TopHeight + Spacing;
+  TButton* focus = nullptr;
+  for (TMsgDlgBtn b : shown) {
+    auto* button = new TButton(&form);
+    button->SetName(ButtonInfo[b].Name);
+    button->SetParent(&form);
+    button->SetCaption(ButtonInfo[b].Caption);
+    button->SetModalResult(ButtonInfo[b].Result);
+    button->SetDefault(b == def);
+    button->SetCancel(b == cancel);
+    button->SetBounds(left, top, ButtonWidth, ButtonHeight);
+    if (b == def) focus = button;
+    left += ButtonWidth + ButtonGap;
+  }
+  if (focus) form.SetActiveControl(focus);
+}
+
 }  // namespace
 
 std::unique_ptr<TForm> CreateMessageDialog(const String& msg, TMsgDlgType type,
@@ -70,62 +140,15 @@ std::unique_ptr<TForm> CreateMessageDialog(const String& msg, TMsgDlgType type,
   form->SetPosition(poScreenCenter);
   form->SetCaption(type == mtCustom ? ApplicationTitle() : String(Titles[type]));
 
-  const QFontMetrics fm(ToQFont(*form->Font()));
-  const QString text = ToQString(msg);
-  const QRect textRect = fm.boundingRect(QRect(0, 0, MaxTextWidth, 100000),
-                                         Qt::TextWordWrap | Qt::TextExpandTabs, text);
-  const bool icon = type != mtCustom;
-  const int textLeft = Margin + (icon ? IconSize + Spacing : 0);
-  const int topHeight = std::max(icon ? IconSize : 0, textRect.height());
-
   std::vector<TMsgDlgBtn> shown;
   for (int b = mbYes; b <= mbHelp; ++b)
     if (buttons.Contains(static_cast<TMsgDlgBtn>(b))) shown.push_back(static_cast<TMsgDlgBtn>(b));
-  const int count = static_cast<int>(shown.size());
-  const int buttonsWidth = count * ButtonWidth + (count - 1) * ButtonGap;
-  const int clientWidth = std::max(textLeft + textRect.width() + Margin, buttonsWidth + 2 * Margin);
-  const int clientHeight = Margin + topHeight + Spacing + ButtonHeight + Margin;
-  form->SetClientSize(clientWidth, clientHeight);
-
-  if (icon) {
-    auto* image = new TImage(form.get());
-    image->SetName("Image");
-    image->SetParent(form.get());
-    image->SetBounds(Margin, Margin, IconSize, IconSize);
-    const QIcon qicon = QApplication::style()->standardIcon(Icons[type]);
-    SetGraphicImage(*image->Picture()->Icon(), qicon.pixmap(IconSize, IconSize).toImage());
-  }
-  auto* label = new TLabel(form.get());
-  label->SetName("Message");
-  label->SetParent(form.get());
-  label->SetShowAccelChar(false);
-  label->SetWordWrap(true);
-  label->SetAutoSize(false);
-  label->SetBounds(textLeft, Margin, textRect.width(), textRect.height());
-  label->SetCaption(msg);
-
-  const TMsgDlgBtn def = buttons.Contains(mbOK)    ? mbOK
-                         : buttons.Contains(mbYes) ? mbYes
-                                                   : shown.front();
-  const TMsgDlgBtn cancel = buttons.Contains(mbCancel) ? mbCancel
-                            : buttons.Contains(mbNo)   ? mbNo
-                                                       : mbOK;
-  int left = (clientWidth - buttonsWidth) / 2;
-  const int top = Margin + topHeight + Spacing;
-  TButton* focus = nullptr;
-  for (TMsgDlgBtn b : shown) {
-    auto* button = new TButton(form.get());
-    button->SetName(ButtonInfo[b].Name);
-    button->SetParent(form.get());
-    button->SetCaption(ButtonInfo[b].Caption);
-    button->SetModalResult(ButtonInfo[b].Result);
-    button->SetDefault(b == def);
-    button->SetCancel(b == cancel);
-    button->SetBounds(left, top, ButtonWidth, ButtonHeight);
-    if (b == def) focus = button;
-    left += ButtonWidth + ButtonGap;
-  }
-  if (focus) form->SetActiveControl(focus);
+  const bool icon = type != mtCustom;
+  const TMessageLayout m = MeasureMessage(*form, msg, icon, static_cast<int>(shown.size()));
+  form->SetClientSize(m.ClientWidth, m.ClientHeight);
+  if (icon) AddIcon(*form, type);
+  AddMessage(*form, msg, m);
+  AddButtons(*form, buttons, shown, m);
   return form;
 }
 
