@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QTest>
+#include <QVariant>
 #include <QWidget>
 
 #include "platform/QtBridge.h"
@@ -178,6 +179,27 @@ std::string FontFamilyOf(TControl* control) {
 }
 int FontPixelSizeOf(TControl* control) { return control->Widget()->font().pixelSize(); }
 bool WidgetVisible(TControl* control) { return control->Widget()->isVisible(); }
+bool HasWidget(TControl* control) { return control->Widget() != nullptr; }
+bool WidgetEnabled(TControl* control) { return control->Widget()->isEnabled(); }
+std::optional<std::string> WidgetTextOf(TControl* control) {
+  QWidget* w = control->Widget();
+  if (w->isWindow()) return w->windowTitle().toStdString();
+  for (const char* name : {"text", "title", "currentText", "plainText"}) {
+    const QVariant v = w->property(name);
+    if (v.isValid()) return v.toString().toStdString();
+  }
+  return std::nullopt;
+}
+bool ShowsColor(TControl* control, TColor color) {
+  const QImage image = control->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const auto rgb = static_cast<uint32_t>(ColorToRGB(color));
+  const QRgb want = qRgb(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                         static_cast<int>((rgb >> 16) & 0xFF));
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) == want) return true;
+  return false;
+}
 std::string WindowTitleOf(TCustomForm* form) { return form->Widget()->windowTitle().toStdString(); }
 TRect WidgetBounds(TControl* control) {
   if (control->Is<TCustomForm>()) {

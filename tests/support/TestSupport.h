@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,14 @@ int CursorShapeOf(TControl* control);
 std::string ToolTipOf(TControl* control);
 std::string FontFamilyOf(TControl* control);
 int FontPixelSizeOf(TControl* control);
+bool HasWidget(TControl* control);      // false for controls that live without one
 bool WidgetVisible(TControl* control);  // Qt's view: visible on screen now
+bool WidgetEnabled(TControl* control);  // Qt's view: takes input (its own flag)
+// The text that the widget shows as its own (window title, text, title, current text),
+// or none when the control paints its text itself.
+std::optional<std::string> WidgetTextOf(TControl* control);
+// Whether some pixel of the control as it is drawn now has the colour.
+bool ShowsColor(TControl* control, TColor color);
 std::string WindowTitleOf(TCustomForm* form);
 // The widget's geometry in its parent widget (forms: the client area's size).
 TRect WidgetBounds(TControl* control);
