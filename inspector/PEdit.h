@@ -218,9 +218,10 @@ class TFrmProperties : public TForm {
   // The snapshot row that each row of the Properties grid shows.
   std::vector<TEProperty*> GridRows_;
   // The root whose components are listed, and the listed components: the window hears
-  // of their end (free notification).
+  // of their end (free notification). Listed_ is sorted by address: at large forms one
+  // sort beats a hash lookup per component.
   TComponent* Root_ = nullptr;
-  std::unordered_set<TComponent*> Listed_;
+  std::vector<TComponent*> Listed_;
   // Components that the snapshot's rows refer to (ObjectValue).
   std::unordered_set<TComponent*> Referenced_;
   // The handle of each component offered by the reference pick list.

@@ -144,23 +144,31 @@ void TFrmProperties::FillReferences(const TEProperty* row) {
     root = current->Is<TForm>() ? current : current->Owner();
   }
   TClass cls = GetTypeData(row->PropInfo->PropType)->ClassType;
-  std::vector<TComponent*> found;
+  // The names are sorted side by side: reaching into each component at every comparison
+  // leaves the cache at large forms.
+  struct TFound {
+    String Name;
+    TComponent* Component;
+  };
+  std::vector<TFound> found;
+  if (root) found.reserve(static_cast<size_t>(root->ComponentCount()));
   for (int i = 0; root && i < root->ComponentCount(); ++i) {
     TComponent* c = root->Components(i);
-    if (c->InheritsFrom(cls) && c->Name() != "StHandle") found.push_back(c);
+    if (c->InheritsFrom(cls) && c->Name() != "StHandle") found.push_back({c->Name(), c});
   }
   // Added in their sorted order, they need no moving when the list sorts itself.
-  std::stable_sort(found.begin(), found.end(), [](const TComponent* a, const TComponent* b) {
-    return CompareListText(a->Name(), b->Name()) < 0;
+  std::stable_sort(found.begin(), found.end(), [](const TFound& a, const TFound& b) {
+    return CompareListText(a.Name, b.Name) < 0;
   });
   EditCombo->SetSorted(false);
   items->BeginUpdate();
+  PickHandles_.reserve(found.size() + 1);
   // The empty entry first stands for no object: picking it clears the reference.
   items->AddObject("", nullptr);
   PickHandles_.emplace(nullptr, 0);
-  for (TComponent* c : found) {
-    items->AddObject(c->Name(), c);
-    PickHandles_.emplace(c, c->ComponentHandle());
+  for (const TFound& f : found) {
+    items->AddObject(f.Name, f.Component);
+    PickHandles_.emplace(f.Component, f.Component->ComponentHandle());
   }
   items->EndUpdate();
   EditCombo->SetSorted(true);

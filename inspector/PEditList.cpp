@@ -2,6 +2,7 @@
 // shown and what each row's Value cell says.
 
 #include <algorithm>
+#include <iterator>
 
 #include "inspector/PEdit.h"
 #include "model/PropUni.h"
@@ -11,10 +12,19 @@
 
 namespace {
 
+// An entry of the component list, "Name: Class". Names are identifiers, whose letters,
+// digits and underscores all sort after the colon: ordering by name, then class, is the
+// order of the texts, and no text is made until the entry is added.
 struct TEntry {
-  String Text;
+  String Name;
+  const String* Class;
   TComponent* Component;
 };
+
+bool EntryBefore(const TEntry& a, const TEntry& b) {
+  const int byName = CompareListText(a.Name, b.Name);
+  return byName != 0 ? byName < 0 : CompareListText(*a.Class, *b.Class) < 0;
+}
 
 // The root whose components are listed for component: a form lists itself, anything else
 // its owner.
@@ -41,7 +51,6 @@ void TFrmProperties::SetComponent(TComponent* component) {
   items->BeginUpdate();
   items->Clear();
   ListComp->SetSorted(false);
-  Listed_.clear();
 
   TComponent* root = RootOf(component);
   if (root != Root_) {
@@ -55,7 +64,7 @@ void TFrmProperties::SetComponent(TComponent* component) {
     bool hide = false;
     if (OnFilterComponent) OnFilterComponent(c, hide);
     if (hide) return;
-    entries.push_back({c->Name() + ": " + c->ClassName(), c});
+    entries.push_back({c->Name(), &c->ClassName(), c});
   };
   if (root) {
     offer(root);
@@ -63,15 +72,25 @@ void TFrmProperties::SetComponent(TComponent* component) {
     for (int i = 0; i < root->ComponentCount(); ++i) offer(root->Components(i));
   }
   // Added in order, the entries need no moving when the list sorts itself.
-  std::stable_sort(entries.begin(), entries.end(), [](const TEntry& a, const TEntry& b) {
-    return CompareListText(a.Text, b.Text) < 0;
-  });
+  std::stable_sort(entries.begin(), entries.end(), EntryBefore);
   int selected = -1;
+  std::vector<TComponent*> listed;
+  listed.reserve(entries.size());
+  String text;
   for (const TEntry& e : entries) {
-    const int index = items->AddObject(e.Text, e.Component);
+    text.assign(e.Name).append(": ").append(*e.Class);
+    const int index = items->AddObject(text, e.Component);
     if (selected < 0 && e.Component == component) selected = index;
-    if (Listed_.insert(e.Component).second) e.Component->FreeNotification(this);
+    listed.push_back(e.Component);
   }
+  std::sort(listed.begin(), listed.end());
+  listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
+  // Only the newly listed need a link: the others have one from before.
+  std::vector<TComponent*> added;
+  std::set_difference(listed.begin(), listed.end(), Listed_.begin(), Listed_.end(),
+                      std::back_inserter(added));
+  for (TComponent* c : added) c->FreeNotification(this);
+  Listed_ = std::move(listed);
   ListComp->SetSorted(true);
   items->EndUpdate();
   if (selected >= 0 && items->GetObject(selected) != component)
@@ -196,7 +215,9 @@ void TFrmProperties::Forget(TComponent* component) {
       ListCompChange(this);
     }
   }
-  if (Listed_.erase(component)) {
+  const auto listed = std::lower_bound(Listed_.begin(), Listed_.end(), component);
+  if (listed != Listed_.end() && *listed == component) {
+    Listed_.erase(listed);
     TStrings* items = ListComp->Items();
     const int index = items->IndexOfObject(component);
     const bool shown = index >= 0 && index == ListComp->ItemIndex();

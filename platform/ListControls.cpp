@@ -117,6 +117,8 @@ class TListControlItems : public TStrings {
     CheckIndex(index, Count());
     return Items_[static_cast<size_t>(index)].Text;
   }
+  // The text without a copy, for filling a widget with every entry.
+  const String& Text(int index) const { return Items_[static_cast<size_t>(index)].Text; }
   void Put(int index, const String& s) override {
     CheckIndex(index, Count());
     Items_[static_cast<size_t>(index)].Text = s;
@@ -179,15 +181,19 @@ class TListControlItems : public TStrings {
     TObject* Object = nullptr;
   };
   void Sort() {
+    // Lists are mostly filled in their order already: one pass tells, with no sort.
+    if (std::is_sorted(Items_.begin(), Items_.end(), [](const Item& a, const Item& b) {
+          return CompareListText(a.Text, b.Text) < 0;
+        }))
+      return;
     std::vector<int> from(Items_.size());
     std::iota(from.begin(), from.end(), 0);
     std::stable_sort(from.begin(), from.end(), [this](int a, int b) {
       return CompareListText(Items_[static_cast<size_t>(a)].Text, Items_[static_cast<size_t>(b)].Text) < 0;
     });
-    if (std::is_sorted(from.begin(), from.end())) return;
     std::vector<Item> sorted;
     sorted.reserve(Items_.size());
-    for (int i : from) sorted.push_back(Items_[static_cast<size_t>(i)]);
+    for (int i : from) sorted.push_back(std::move(Items_[static_cast<size_t>(i)]));
     Items_ = std::move(sorted);
     View_->ItemsReordered(from);
   }
@@ -504,7 +510,8 @@ struct TCustomComboBox::Impl final : TItemsView {
   void Refill() {
     Combo->clear();
     QStringList texts;
-    for (int i = 0; i < Owner->Items_->Count(); ++i) texts << ToQString(Owner->Items_->Get(i));
+    texts.reserve(Owner->Items_->Count());
+    for (int i = 0; i < Owner->Items_->Count(); ++i) texts << ToQString(Owner->Items_->Text(i));
     Combo->addItems(texts);
   }
 };

@@ -1,6 +1,7 @@
 // The component list and the two grids: what is listed and selected, which rows show
 // and what their Value cells say, the two hooks, and components that the host destroys.
 
+#include <memory>
 #include <set>
 
 #include "tests/inspector/InspectorFixture.h"
@@ -231,4 +232,63 @@ TEST_F(InspectorTest, DestroyingTheListedFormEmptiesTheWindow) {
   EXPECT_EQ(Window->ListComp->Items()->Count(), 0);
   EXPECT_EQ(Window->Snapshot(), nullptr);
   EXPECT_FALSE(Window->PropGrid->Visible());
+}
+
+TEST_F(InspectorTest, NamesThatShareBeginningsOrCaseSortAsTheirEntryTexts) {
+  // Prefixes, case variants, underscores, digits, unnamed components of two classes, and a
+  // component named as its form: the list's order is that of the whole entry texts.
+  for (const char* name : {"ab", "A_", "a1", "AB1", "_z", "aB_", "Z", "hostform"})
+    (new TEdit(Host))->SetName(name);
+  for (const char* name : {"a", "Ab2", "z_"}) (new TButton(Host))->SetName(name);
+  new TEdit(Host);
+  new TButton(Host);
+  new TLabel(Host);
+  Show(Host->Button1);
+  EXPECT_EQ(ListTexts(Window->ListComp), ExpectedEntries(Host));
+  EXPECT_EQ(SelectedText(Window->ListComp), "Button1: TButton");
+  Show(Host);
+  EXPECT_EQ(SelectedText(Window->ListComp), "HostForm: THostForm");
+}
+
+TEST_F(InspectorTest, ComponentsListedAgainDropTheirEntryWhenDestroyed) {
+  Show(Host->Button1);
+  // Listed again from the same form: one component joined, one is left out by the hook.
+  auto* late = new TButton(Host);
+  late->SetName("Late1");
+  HiddenComponent = Host->Edit1;
+  Window->OnFilterComponent = HideComponent;
+  Show(Host->Button2);
+  ASSERT_NE(Window->ListComp->Items()->IndexOf("Late1: TButton"), -1);
+  ASSERT_EQ(Window->ListComp->Items()->IndexOf("Edit1: TEdit"), -1);
+  delete late;
+  Settle();
+  std::vector<String> expected = ExpectedEntries(Host);
+  std::erase(expected, "Edit1: TEdit");
+  EXPECT_EQ(ListTexts(Window->ListComp), expected);
+  EXPECT_EQ(SelectedText(Window->ListComp), "Button2: TButton");
+
+  // Back in the list, the one left out goes too when it is destroyed.
+  Window->OnFilterComponent = nullptr;
+  Show(Host->Button2);
+  ASSERT_NE(Window->ListComp->Items()->IndexOf("Edit1: TEdit"), -1);
+  delete Host->Edit1;
+  Host->Edit1 = nullptr;
+  Settle();
+  EXPECT_EQ(ListTexts(Window->ListComp), ExpectedEntries(Host));
+
+  // Another form in between: its components are no longer listed once the first is back.
+  std::unique_ptr<TForm> other(new TForm(nullptr));
+  other->SetName("OtherForm");
+  auto* stranger = new TButton(other.get());
+  stranger->SetName("Stranger1");
+  Show(stranger);
+  ASSERT_EQ(SelectedText(Window->ListComp), "Stranger1: TButton");
+  Show(Host->Button1);
+  delete stranger;
+  delete Host->Button2;
+  Host->Button2 = nullptr;
+  Settle();
+  EXPECT_EQ(ListTexts(Window->ListComp), ExpectedEntries(Host));
+  EXPECT_EQ(SelectedText(Window->ListComp), "Button1: TButton");
+  EXPECT_EQ(Window->CurrentObject(), Host->Button1);
 }
