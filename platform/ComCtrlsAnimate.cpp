@@ -107,66 +107,77 @@ struct Clip {
   void (*Draw)(QPainter& p, double t);  // t: the frame's place in the loop, 0 <= t < 1
 };
 
+// The clips' frames, one function a clip.
+void DrawNothing(QPainter&, double) {}
+
+void DrawFindFolder(QPainter& p, double t) {
+  DrawFolder(p, QRectF(8, 10, 32, 24));
+  DrawMagnifier(p, Orbit(t, {22, 20}, 9, 6), 7);
+}
+
+void DrawFindFile(QPainter& p, double t) {
+  DrawPage(p, QRectF(12, 4, 24, 32));
+  DrawMagnifier(p, Orbit(t, {22, 20}, 8, 7), 7);
+}
+
+void DrawFindComputer(QPainter& p, double t) {
+  DrawComputer(p);
+  DrawMagnifier(p, Orbit(t, {22, 15}, 9, 5), 7);
+}
+
+void DrawCopyFiles(QPainter& p, double t) {
+  DrawFolder(p, QRectF(12, 18, 40, 30));
+  DrawFolder(p, QRectF(220, 18, 40, 30));
+  for (int k = 0; k < 2; ++k) {
+    const double s = std::fmod(t + k * 0.5, 1.0);
+    const QPointF at = Arc({40, 20}, {228, 20}, 16, s);
+    DrawPage(p, QRectF(at.x(), at.y(), 14, 18));
+  }
+}
+
+void DrawCopyFile(QPainter& p, double t) {
+  DrawFolder(p, QRectF(12, 18, 40, 30));
+  DrawFolder(p, QRectF(220, 18, 40, 30));
+  const QPointF at = Arc({40, 20}, {228, 20}, 16, t);
+  DrawPage(p, QRectF(at.x(), at.y(), 14, 18));
+}
+
+void DrawRecycleFile(QPainter& p, double t) {
+  DrawFolder(p, QRectF(12, 18, 40, 30));
+  DrawBin(p, QRectF(222, 20, 34, 34));
+  const QPointF at = Arc({40, 20}, {232, 16}, 14, t);
+  DrawPage(p, QRectF(at.x(), at.y(), 14, 18));
+}
+
+void DrawEmptyRecycle(QPainter& p, double t) {
+  DrawBin(p, QRectF(24, 20, 34, 34));
+  for (int k = 0; k < 3; ++k) {
+    const double s = std::fmod(t + k / 3.0, 1.0);
+    const QPointF at = Arc({34, 16}, {250, 40}, 10, s);
+    p.setOpacity(1.0 - s);
+    DrawPage(p, QRectF(at.x(), at.y(), 12, 15));
+  }
+  p.setOpacity(1.0);
+}
+
+void DrawDeleteFile(QPainter& p, double t) {
+  DrawFolder(p, QRectF(12, 18, 40, 30));
+  const QPointF at = Arc({40, 20}, {240, 24}, 12, t);
+  const double size = 1.0 - 0.8 * t;
+  DrawPage(p, QRectF(at.x(), at.y(), 14 * size, 18 * size));
+}
+
 const Clip& ClipOf(TCommonAVI avi) {
   static const Clip clips[] = {
-      {0, 0, 0, [](QPainter&, double) {}},
-      {48, 45, 8,
-       [](QPainter& p, double t) {  // aviFindFolder
-         DrawFolder(p, QRectF(8, 10, 32, 24));
-         DrawMagnifier(p, Orbit(t, {22, 20}, 9, 6), 7);
-       }},
-      {48, 45, 8,
-       [](QPainter& p, double t) {  // aviFindFile
-         DrawPage(p, QRectF(12, 4, 24, 32));
-         DrawMagnifier(p, Orbit(t, {22, 20}, 8, 7), 7);
-       }},
-      {48, 45, 8,
-       [](QPainter& p, double t) {  // aviFindComputer
-         DrawComputer(p);
-         DrawMagnifier(p, Orbit(t, {22, 15}, 9, 5), 7);
-       }},
-      {272, 60, 12,
-       [](QPainter& p, double t) {  // aviCopyFiles
-         DrawFolder(p, QRectF(12, 18, 40, 30));
-         DrawFolder(p, QRectF(220, 18, 40, 30));
-         for (int k = 0; k < 2; ++k) {
-           const double s = std::fmod(t + k * 0.5, 1.0);
-           const QPointF at = Arc({40, 20}, {228, 20}, 16, s);
-           DrawPage(p, QRectF(at.x(), at.y(), 14, 18));
-         }
-       }},
-      {272, 60, 12,
-       [](QPainter& p, double t) {  // aviCopyFile
-         DrawFolder(p, QRectF(12, 18, 40, 30));
-         DrawFolder(p, QRectF(220, 18, 40, 30));
-         const QPointF at = Arc({40, 20}, {228, 20}, 16, t);
-         DrawPage(p, QRectF(at.x(), at.y(), 14, 18));
-       }},
-      {272, 60, 12,
-       [](QPainter& p, double t) {  // aviRecycleFile
-         DrawFolder(p, QRectF(12, 18, 40, 30));
-         DrawBin(p, QRectF(222, 20, 34, 34));
-         const QPointF at = Arc({40, 20}, {232, 16}, 14, t);
-         DrawPage(p, QRectF(at.x(), at.y(), 14, 18));
-       }},
-      {272, 60, 12,
-       [](QPainter& p, double t) {  // aviEmptyRecycle
-         DrawBin(p, QRectF(24, 20, 34, 34));
-         for (int k = 0; k < 3; ++k) {
-           const double s = std::fmod(t + k / 3.0, 1.0);
-           const QPointF at = Arc({34, 16}, {250, 40}, 10, s);
-           p.setOpacity(1.0 - s);
-           DrawPage(p, QRectF(at.x(), at.y(), 12, 15));
-         }
-         p.setOpacity(1.0);
-       }},
-      {272, 60, 12,
-       [](QPainter& p, double t) {  // aviDeleteFile
-         DrawFolder(p, QRectF(12, 18, 40, 30));
-         const QPointF at = Arc({40, 20}, {240, 24}, 12, t);
-         const double size = 1.0 - 0.8 * t;
-         DrawPage(p, QRectF(at.x(), at.y(), 14 * size, 18 * size));
-       }},
+      {0, 0, 0, DrawNothing},           // aviNone
+      {48, 45, 8, DrawFindFolder},      // aviFindFolder
+      {48, 45, 8, DrawFindFile},        // aviFindFile
+      {48, 45, 8, DrawFindComputer},    // aviFindComputer
+      {272, 60, 12, DrawCopyFiles},     // aviCopyFiles
+      {272, 60, 12, DrawCopyFile},      // aviCopyFile
+      {272, 60, 12, DrawRecycleFile},   // aviRecycleFile
+      {272, 60, 12, DrawEmptyRecycle},  // aviEmptyRecycle
+      {272, 60, 12, DrawDeleteFile},    // aviDeleteFile
   };
   static_assert(std::size(clips) == aviDeleteFile + 1, "one clip per TCommonAVI value");
   return clips[avi];

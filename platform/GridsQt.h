@@ -1,0 +1,52 @@
+// Private to the grid's sources: the Qt side of the grid that they share.
+#pragma once
+
+#include <QEvent>
+#include <QObject>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "platform/Grids.h"
+#include "platform/QtBridge.h"
+
+constexpr int ScrollBarSize = 16;  // fixed metric, as the window frames
+
+[[noreturn]] inline void IndexOutOfRange() {
+  throw EInvalidGridOperation("Grid index out of range");
+}
+
+// Scroll bars, the wheel and the focus repaint: the Qt side of the grid.
+struct TCustomGrid::Impl : QObject {
+  explicit Impl(TCustomGrid* grid) : Grid(grid) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != Grid->Widget()) return false;
+    switch (event->type()) {
+      case QEvent::Wheel: {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        const QPoint at = wheel->position().toPoint();
+        Guard(Grid, [&] {
+          Grid->DoMouseWheel(ShiftFromQt(wheel->modifiers()), wheel->angleDelta().y(),
+                             TPoint{at.x(), at.y()});
+        });
+        event->accept();
+        return true;
+      }
+      case QEvent::FocusIn:
+      case QEvent::FocusOut:
+        Grid->Invalidate();  // the current cell is drawn differently with the focus
+        return false;
+      default:
+        return false;
+    }
+  }
+
+  TCustomGrid* Grid;
+  QScrollBar* VBar = nullptr;
+  QScrollBar* HBar = nullptr;
+  bool VShown = false;
+  bool HShown = false;
+  bool UpdatingBars = false;  // set while code moves the bars: their signals are not the user's
+  int WheelRest = 0;
+  TGridCoord Hot{-1, -1};  // the cell last offered to SelectCell during a drag
+};
