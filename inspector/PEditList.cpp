@@ -47,11 +47,6 @@ void ShowRows(TStringGrid* grid, int32_t rows) {
 }  // namespace
 
 void TFrmProperties::SetComponent(TComponent* component) {
-  TStrings* items = ListComp->Items();
-  items->BeginUpdate();
-  items->Clear();
-  ListComp->SetSorted(false);
-
   TComponent* root = RootOf(component);
   if (root != Root_) {
     Root_ = root;
@@ -73,15 +68,22 @@ void TFrmProperties::SetComponent(TComponent* component) {
   }
   // Added in order, the entries need no moving when the list sorts itself.
   std::stable_sort(entries.begin(), entries.end(), EntryBefore);
-  int selected = -1;
   std::vector<TComponent*> listed;
   listed.reserve(entries.size());
+  for (const TEntry& e : entries) listed.push_back(e.Component);
+
+  // The old texts go only now, right before the new ones: the allocator hands their
+  // memory straight back, with no large request between to make it sort its free lists.
+  TStrings* items = ListComp->Items();
+  items->BeginUpdate();
+  items->Clear();
+  ListComp->SetSorted(false);
+  int selected = -1;
   String text;
   for (const TEntry& e : entries) {
     text.assign(e.Name).append(": ").append(*e.Class);
     const int index = items->AddObject(text, e.Component);
     if (selected < 0 && e.Component == component) selected = index;
-    listed.push_back(e.Component);
   }
   std::sort(listed.begin(), listed.end());
   listed.erase(std::unique(listed.begin(), listed.end()), listed.end());

@@ -75,6 +75,7 @@ int CharClass(unsigned char c) {
 int CompareListText(const String& a, const String& b) {
   const size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i) {
+    if (a[i] == b[i]) continue;  // the common case, and the cheap one
     const auto x = static_cast<unsigned char>(UpCase(a[i]));
     const auto y = static_cast<unsigned char>(UpCase(b[i]));
     if (x == y) continue;
