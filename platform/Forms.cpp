@@ -217,6 +217,8 @@ TCustomForm::~TCustomForm() {
 void TCustomForm::BeforeDestruction() {
   if (DestroyRun_) return;
   DestroyRun_ = true;
+  // Going already while its handler runs: what it owns (timers) stays quiet meanwhile.
+  SetState(csDestroying, true);
   if (Created_ && OnDestroy) Guard(this, [&] { OnDestroy(this); });
   BeginDestroy();
 }
