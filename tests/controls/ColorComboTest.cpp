@@ -14,6 +14,7 @@
 #include "controls/colorcombo.h"
 #include "platform/Forms.h"
 #include "platform/TypInfo.h"
+#include "tests/support/FormFixture.h"
 
 namespace {
 
@@ -35,18 +36,19 @@ const std::vector<String> kDesignerNames{"clBlack",  "clMaroon", "clGreen", "clO
                                          "clSilver", "clGray",   "clWhite", "clNone"};
 
 // A colour combo on a form, with the list that tests paint.
-class ColorComboTest : public testing::Test {
+class ColorComboTest : public FormFixture {
  protected:
   void SetUp() override {
-    Form = std::make_unique<TForm>(nullptr);
+    FormFixture::SetUp();
     Form->SetBounds(0, 0, 320, 260);
-    Combo = new TColorCombo(Form.get());
-    Combo->SetParent(Form.get());
+    Combo = new TColorCombo(Form);
+    Combo->SetParent(Form);
     Combo->SetBounds(8, 8, 220, 22);
     Combo->SetItemHeight(16);
   }
   void TearDown() override {
     if (Combo->DroppedDown()) Combo->SetDroppedDown(false);
+    FormFixture::TearDown();
   }
 
   QComboBox* Box() const { return qobject_cast<QComboBox*>(Combo->Widget()); }
@@ -74,7 +76,6 @@ class ColorComboTest : public testing::Test {
     return Combo->Widget()->grab().toImage();
   }
 
-  std::unique_ptr<TForm> Form;
   TColorCombo* Combo = nullptr;
 };
 

@@ -22,6 +22,7 @@
 #include "platform/Graphics.h"
 #include "platform/Menus.h"
 #include "platform/TypInfo.h"
+#include "tests/support/FormFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -331,26 +332,22 @@ void CheckFontShown(TObject* obj, TFont* font, const String& where) {
       << where << ": the widget's font size";
 }
 
-// A host form, shown, that owns and parents what the sweep creates.
-class PublishedSweep : public testing::Test {
+// A form, shown, that owns and parents what the sweep creates.
+class PublishedSweep : public FormFixture {
  protected:
   void SetUp() override {
-    Host = new TForm(nullptr);
-    Host->SetBounds(0, 0, 640, 480);
+    FormFixture::SetUp();
+    Form->SetBounds(0, 0, 640, 480);
     // Neighbours, so that a tab order has somewhere to go.
-    for (int i = 0; i < 2; ++i) (new TPanel(Host))->SetParent(Host);
-    ShowAndActivate(Host);
-  }
-  void TearDown() override {
-    delete Host;
-    ProcessEvents();
+    for (int i = 0; i < 2; ++i) Make<TPanel>(8, 200 + 40 * i, 60, 30);
+    Show();
   }
 
   // A fresh object of the class; controls sit on the host form.
-  TObject* Make(TClass cls) {
-    TObject* obj = cls->Create(Host);
+  TObject* Fresh(TClass cls) {
+    TObject* obj = cls->Create(Form);
     if (auto* control = dynamic_cast<TControl*>(obj); control && !control->Is<TCustomForm>()) {
-      control->SetParent(Host);
+      control->SetParent(Form);
       control->SetBounds(8, 8, 200, 120);
     }
     ProcessEvents();
@@ -360,13 +357,13 @@ class PublishedSweep : public testing::Test {
   TComponent* MakeReferenced(TObject* obj, PPropInfo prop) {
     const TClass cls = prop->PropType->Data.ClassType;
     if (!cls->Creatable()) return nullptr;
-    auto* ref = static_cast<TComponent*>(cls->Create(Host));
+    auto* ref = static_cast<TComponent*>(cls->Create(Form));
     auto* sheet = dynamic_cast<TTabSheet*>(ref);
     if (auto* pages = dynamic_cast<TPageControl*>(obj); sheet && pages) {
       sheet->SetPageControl(pages);
     } else if (auto* control = dynamic_cast<TControl*>(ref)) {
       auto* within = dynamic_cast<TWinControl*>(obj);
-      control->SetParent(within && prop->Name == "ActiveControl" ? within : Host);
+      control->SetParent(within && prop->Name == "ActiveControl" ? within : Form);
     }
     ProcessEvents();
     return ref;
@@ -394,9 +391,9 @@ class PublishedSweep : public testing::Test {
           continue;
         }
         swept = true;
-        TObject* obj = Make(cls);
+        TObject* obj = Fresh(cls);
         try {
-          if (auto* prepare = FindFor(kPrepare, cls, prop)) (*prepare)(obj, Host);
+          if (auto* prepare = FindFor(kPrepare, cls, prop)) (*prepare)(obj, Form);
           Unalign(obj, prop);
           body(obj, prop, where);
         } catch (const Exception& e) {
@@ -410,8 +407,6 @@ class PublishedSweep : public testing::Test {
     for (const auto& [reason, where] : skipped)
       std::cout << "Not written (" << reason << ")" << where << "\n";
   }
-
-  TForm* Host = nullptr;
 };
 
 TEST_F(PublishedSweep, OrdinalsSetsFloatsAndStringsHoldWhatIsWritten) {
@@ -430,9 +425,9 @@ TEST_F(PublishedSweep, ClassTypedPropertiesTakeACopyThroughAssign) {
           TObject* own = GetObjectProp(obj, prop);
           ASSERT_NE(own, nullptr) << where << " has no object of its own";
           // The source is the same property of another object of the class, changed.
-          TObject* other = Make(obj->ClassType());
+          TObject* other = Fresh(obj->ClassType());
           TObject* source = GetObjectProp(other, prop);
-          Change(source, Host, where);
+          Change(source, Form, where);
           const String wanted = Contents(source);
           ASSERT_NE(Contents(own), wanted) << where << ": the change did not take";
           SetObjectProp(obj, prop, source);

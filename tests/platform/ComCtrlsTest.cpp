@@ -12,6 +12,7 @@
 #include "platform/Grids.h"
 #include "platform/Published.h"
 #include "platform/StdCtrls.h"
+#include "tests/support/FormFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -34,18 +35,13 @@ int DarkPixels(const QImage& image, const QRect& r) {
   return n;
 }
 
-class FormTest : public testing::Test {
+class FormTest : public FormFixture {
  protected:
   void SetUp() override {
-    Form = TCustomForm::Create<TForm>(nullptr);
+    FormFixture::SetUp();
     Form->SetBorderStyle(bsSizeable);
     Form->SetClientSize(400, 300);
   }
-  void TearDown() override {
-    delete Form;
-    ProcessEvents();
-  }
-  TForm* Form = nullptr;
   std::vector<String> Log;
 };
 

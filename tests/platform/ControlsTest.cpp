@@ -13,6 +13,7 @@
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"
+#include "tests/support/FormFixture.h"
 #include "tests/support/TestSupport.h"
 
 // ---- Test controls --------------------------------------------------------------------
@@ -71,16 +72,12 @@ class TCtSwatch : public TGraphicControl {
 
 // ---- Fixture --------------------------------------------------------------------------
 
-class ControlsTest : public testing::Test {
+class ControlsTest : public FormFixture {
  protected:
   void SetUp() override {
-    Form = TCustomForm::Create<TForm>(nullptr);
+    FormFixture::SetUp();
     Form->SetBorderStyle(bsSizeable);
     Form->SetClientSize(400, 300);
-  }
-  void TearDown() override {
-    delete Form;
-    ProcessEvents();
   }
   template <class T>
   T* Add(TWinControl* parent, int l, int t, int w, int h, TAlign align = alNone) {
@@ -90,7 +87,6 @@ class ControlsTest : public testing::Test {
     c->SetAlign(align);
     return c;
   }
-  TForm* Form = nullptr;
 };
 
 // ---- Alignment ------------------------------------------------------------------------

@@ -14,30 +14,18 @@
 #include "platform/GraphicsQt.h"
 #include "platform/StdCtrls.h"
 #include "platform/TypInfo.h"
+#include "tests/support/FormFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
-class ExtCtrlsTest : public ::testing::Test {
+class ExtCtrlsTest : public FormFixture {
  protected:
   void SetUp() override {
-    Form.reset(new TForm(nullptr));
+    FormFixture::SetUp();
     Form->SetBounds(40, 40, 420, 320);
     Form->SetColor(clWhite);
   }
-  void TearDown() override {
-    Form.reset();
-    ProcessEvents();
-  }
-  template <class T>
-  T* Make(int left, int top, int width, int height, TWinControl* parent = nullptr) {
-    auto* c = new T(Form.get());
-    c->SetParent(parent ? parent : Form.get());
-    c->SetBounds(left, top, width, height);
-    return c;
-  }
-
-  std::unique_ptr<TForm> Form;
 };
 
 // The control as it shows on its parent.
@@ -144,7 +132,7 @@ TEST_F(ExtCtrlsTest, BevelShapesDrawTheirLines) {
 // ---- TTimer ---------------------------------------------------------------------------
 
 TEST_F(ExtCtrlsTest, TimerFiresWhileEnabled) {
-  auto* timer = new TTimer(Form.get());
+  auto* timer = new TTimer(Form);
   int ticks = 0;
   timer->OnTimer = TNotifyEvent([&](TObject* sender) {
     EXPECT_EQ(sender, timer);
@@ -164,7 +152,7 @@ TEST_F(ExtCtrlsTest, TimerFiresWhileEnabled) {
 
 TEST_F(ExtCtrlsTest, TimerStopsWithItsOwner) {
   int ticks = 0;
-  auto* timer = new TTimer(Form.get());
+  auto* timer = new TTimer(Form);
   timer->SetInterval(10);
   timer->OnTimer = TNotifyEvent([&](TObject*) { ++ticks; });
   // The owner's own destruction handler waits: the timer must stay quiet meanwhile.
@@ -174,14 +162,15 @@ TEST_F(ExtCtrlsTest, TimerStopsWithItsOwner) {
     EXPECT_EQ(ticks, before);
   });
   EXPECT_TRUE(WaitFor([&] { return ticks > 0; }));
-  Form.reset();
+  delete Form;
+  Form = nullptr;
   const int after = ticks;
   WaitMs(60);
   EXPECT_EQ(ticks, after);
 }
 
 TEST_F(ExtCtrlsTest, TimerErrorsAreReportedAndTheTimerGoesOn) {
-  auto* timer = new TTimer(Form.get());
+  auto* timer = new TTimer(Form);
   int ticks = 0;
   timer->OnTimer = TNotifyEvent([&](TObject*) {
     ++ticks;
@@ -198,7 +187,7 @@ TEST_F(ExtCtrlsTest, TimerErrorsAreReportedAndTheTimerGoesOn) {
 }
 
 TEST_F(ExtCtrlsTest, TimerPublishesItsSettings) {
-  auto* timer = new TTimer(Form.get());
+  auto* timer = new TTimer(Form);
   SetOrdProp(timer, GetPropInfo(timer, "Interval"), 50);
   SetOrdProp(timer, GetPropInfo(timer, "Enabled"), 0);
   EXPECT_EQ(timer->Interval(), 50u);
@@ -300,7 +289,7 @@ class SplitterTest : public ExtCtrlsTest {
     if (edge == alBottom) Split->SetTop(0);
     Rest = Make<TPanel>(0, 0, 10, 10);
     Rest->SetAlign(alClient);
-    ShowAndActivate(Form.get());
+    ShowAndActivate(Form);
   }
   // Presses on the bar and drags it by dx, dy (the pointer may leave the thin bar, as a
   // real drag does).
@@ -392,7 +381,7 @@ TEST_F(SplitterTest, WithSeveralControlsAtItsEdgeOnlyThePaneBesideItChangesSize)
     Split->SetAlign(edge);
     Rest = Make<TPanel>(0, 0, 10, 10);
     Rest->SetAlign(alClient);
-    ShowAndActivate(Form.get());
+    ShowAndActivate(Form);
     const int far = vertical ? Form->ClientWidth() : Form->ClientHeight();
     // Grow, shrink, grow again, then past the window's edge (down to MinSize).
     for (const Drag d : {Drag{-40, 100}, Drag{30, 70}, Drag{-25, 95}, Drag{1000, -1}}) {

@@ -15,6 +15,7 @@
 #include "platform/Grids.h"
 #include "platform/Published.h"
 #include "platform/StdCtrls.h"
+#include "tests/support/FormFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -28,10 +29,10 @@ TColor PixelIn(const QImage& image, int x, int y) {
 
 // A grid set up as the inspector sets up its own: two columns, no fixed cells, rows of
 // 19 pixels, lines between all cells, whole-row selection, a vertical scroll bar only.
-class GridTest : public testing::Test {
+class GridTest : public FormFixture {
  protected:
   void SetUp() override {
-    Form = TCustomForm::Create<TForm>(nullptr);
+    FormFixture::SetUp();
     Form->SetBorderStyle(bsSizeable);
     Form->SetClientSize(420, 300);
     Grid = new TStringGrid(Form);
@@ -68,15 +69,10 @@ class GridTest : public testing::Test {
     ShowAndActivate(Form);
     Log.clear();
   }
-  void TearDown() override {
-    delete Form;
-    ProcessEvents();
-  }
   // The y of the middle of a row in view.
   static int RowY(int row) { return row * 20 + 9; }
   QImage Shot() { return Grid->Widget()->grab().toImage(); }
 
-  TForm* Form = nullptr;
   TStringGrid* Grid = nullptr;
   std::vector<String> Log;
   std::function<bool(int, int)> Allow = [](int, int) { return true; };

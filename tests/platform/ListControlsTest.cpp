@@ -17,36 +17,18 @@
 #include "platform/ListControls.h"
 #include "platform/QtBridge.h"
 #include "platform/TypInfo.h"
+#include "tests/support/FormFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
 // A shown, active form to put controls on.
-class ListControlsTest : public ::testing::Test {
+class ListControlsTest : public FormFixture {
  protected:
   void SetUp() override {
-    Form.reset(new TForm(nullptr));
+    FormFixture::SetUp();
     Form->SetBounds(40, 40, 420, 320);
   }
-  void TearDown() override {
-    Form.reset();
-    QApplication::processEvents();
-  }
-
-  template <class T>
-  T* Make(int left, int top, int width, int height) {
-    auto* c = new T(Form.get());
-    c->SetParent(Form.get());
-    c->SetBounds(left, top, width, height);
-    return c;
-  }
-  void ShowForm() {
-    Form->Show();
-    QApplication::setActiveWindow(Form->Widget());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form->Widget()));
-  }
-
-  std::unique_ptr<TForm> Form;
 };
 
 QComboBox* ComboWidget(TCustomComboBox* combo) { return qobject_cast<QComboBox*>(combo->Widget()); }
@@ -263,7 +245,7 @@ TEST_F(ListControlsTest, PickingFromTheOpenListFiresClickThenChange) {
   combo->OnChange = rec.Note("change");
   combo->OnClick = rec.Note("click");
   combo->OnDropDown = rec.Note("dropdown");
-  ShowForm();
+  Show();
   QComboBox* w = ComboWidget(combo);
   QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(20, 10));
   QAbstractItemView* view = w->view();
@@ -284,7 +266,7 @@ TEST_F(ListControlsTest, ArrowKeysOnTheClosedFieldPickTheNextEntry) {
   combo->SetItemIndex(0);
   Recorder rec;
   combo->OnChange = rec.Note("change");
-  ShowForm();
+  Show();
   combo->SetFocus();
   QTest::keyClick(ComboWidget(combo), Qt::Key_Down);
   EXPECT_EQ(combo->ItemIndex(), 1);
@@ -297,7 +279,7 @@ TEST_F(ListControlsTest, TypingIntoTheFieldFiresChangeForEachEdit) {
   combo->OnChange = TNotifyEvent([&](TObject*) { ++changes; });
   combo->SetText("by code");
   EXPECT_EQ(changes, 0);
-  ShowForm();
+  Show();
   combo->SetFocus();
   QTest::keyClicks(QApplication::focusWidget(), "ab");
   EXPECT_EQ(changes, 2);
@@ -312,7 +294,7 @@ TEST_F(ListControlsTest, OpeningTheListOfTheFocusedComboFiresNoExit) {
   Recorder rec;
   combo->OnExit = rec.Note("exit");
   combo->OnEnter = rec.Note("enter");
-  ShowForm();
+  Show();
   combo->SetFocus();
   rec.Log.clear();
   QTest::keyClick(ComboWidget(combo), Qt::Key_F4);
@@ -364,7 +346,7 @@ TEST_F(ListControlsTest, OwnerDrawnEntriesPaintThroughDrawItemInTheFieldAndTheLi
   auto* combo = Make<TSwatchCombo>(10, 10, 200, 22);
   for (const char* s : {"clRed", "clLime", "clBlue"}) combo->Items()->Add(s);
   combo->SetItemIndex(2);
-  ShowForm();
+  Show();
 
   // The closed field: the selected entry with its swatch.
   combo->Calls.clear();
@@ -404,7 +386,7 @@ TEST_F(ListControlsTest, FocusedFieldIsHighlightedWithAFocusRectangle) {
   auto* combo = Make<TSwatchCombo>(10, 10, 200, 22);
   combo->Items()->Add("clRed");
   combo->SetItemIndex(0);
-  ShowForm();
+  Show();
   combo->SetFocus();
   QApplication::processEvents();
   combo->Calls.clear();
@@ -437,7 +419,7 @@ TEST_F(ListControlsTest, OnDrawItemReceivesTheEntriesOfAnOwnerDrawnComboBox) {
         canvas->Brush()->SetColor(clYellow);
         canvas->FillRect(rect);
       });
-  ShowForm();
+  Show();
   const QImage field = combo->Widget()->grab().toImage();
   ASSERT_FALSE(drawn.empty());
   EXPECT_EQ(drawn.back(), 0);
@@ -454,7 +436,7 @@ class ListBoxTest : public ListControlsTest {
     List->SetMultiSelect(true);
     for (const char* s : {"a", "b", "c", "d", "e", "f"}) List->Items()->Add(s);
     List->OnClick = TNotifyEvent([this](TObject*) { ++Clicks; });
-    ShowForm();
+    Show();
   }
   void Click(int index, Qt::KeyboardModifiers mods = {}) {
     QListWidget* w = ListWidget(List);
@@ -620,7 +602,7 @@ TEST_F(ListControlsTest, ADescriptionFillsTheComboBoxWithoutEvents) {
       "      'A')\n"
       "  end\n"
       "end\n";
-  ReadComponentText(Form.get(), text);
+  ReadComponentText(Form, text);
   auto* combo = static_cast<TComboBox*>(Form->FindComponent("ComboBox1"));
   ASSERT_NE(combo, nullptr);
   EXPECT_EQ(combo->Text(), "ComboBox1");

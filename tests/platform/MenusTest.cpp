@@ -11,6 +11,7 @@
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"
+#include "tests/support/FormFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -33,15 +34,7 @@ QStringList BarTexts(TCustomForm* form) {
 
 }  // namespace
 
-class MenusTest : public testing::Test {
- protected:
-  void SetUp() override { Form = TCustomForm::Create<TForm>(nullptr); }
-  void TearDown() override {
-    delete Form;
-    ProcessEvents();
-  }
-  TForm* Form = nullptr;
-};
+class MenusTest : public FormFixture {};
 
 TEST_F(MenusTest, ItemsKeepTheirOrderAndParents) {
   auto* menu = new TPopupMenu(Form);

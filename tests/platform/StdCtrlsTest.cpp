@@ -17,31 +17,18 @@
 #include "platform/Forms.h"
 #include "platform/StdCtrls.h"
 #include "platform/TypInfo.h"
+#include "tests/support/FormFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
-class StdCtrlsTest : public ::testing::Test {
+class StdCtrlsTest : public FormFixture {
  protected:
   void SetUp() override {
-    Form.reset(new TForm(nullptr));
+    FormFixture::SetUp();
     Form->SetBounds(40, 40, 420, 320);
     Form->SetColor(clWhite);
   }
-  void TearDown() override {
-    Form.reset();
-    ProcessEvents();
-  }
-  template <class T>
-  T* Make(int left, int top, int width, int height, TWinControl* parent = nullptr) {
-    auto* c = new T(Form.get());
-    c->SetParent(parent ? parent : Form.get());
-    c->SetBounds(left, top, width, height);
-    return c;
-  }
-  void Show() { ShowAndActivate(Form.get()); }
-
-  std::unique_ptr<TForm> Form;
 };
 
 QLineEdit* LineOf(TEdit* e) { return qobject_cast<QLineEdit*>(e->Widget()); }
@@ -589,7 +576,7 @@ TEST_F(StdCtrlsTest, GroupBoxShowsItsCaptionAndKeepsAlignedChildrenInside) {
 // ---- Form descriptions ----------------------------------------------------------------
 
 TEST_F(StdCtrlsTest, ADescriptionBuildsTheControls) {
-  ReadComponentText(Form.get(), R"(object Form1: TForm
+  ReadComponentText(Form, R"(object Form1: TForm
   Left = 40
   Top = 40
   Width = 420
