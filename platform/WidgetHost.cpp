@@ -128,7 +128,30 @@ void RaiseWidget(QWidget* widget) {
 
 TControl* TControl::FromWidget(const QWidget* widget) { return ControlAt(widget); }
 
+namespace {
+
+// The events that the router turns into the controls' own.
+bool RoutedEvent(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ContextMenu:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 bool TControlRouter::eventFilter(QObject* obj, QEvent* e) {
+  // Any other event passes with no lookup: a form of thousands of controls gets many
+  // while it is built and destroyed.
+  if (!RoutedEvent(e->type())) return false;
   if (std::find(Resent.begin(), Resent.end(), e) != Resent.end()) return false;
   const auto it = Controls.find(obj);
   if (it == Controls.end()) return false;
