@@ -214,7 +214,6 @@ class TFrmProperties : public TForm {
   // Shared with a commit in progress: a class editor's dialog may replace it meanwhile.
   std::shared_ptr<TComponentProperties> Snapshot_;
   uint64_t Generation_ = 0;  // counts the snapshots dropped
-  std::shared_ptr<bool> Alive_;
   // The snapshot row that each row of the Properties grid shows.
   std::vector<TEProperty*> GridRows_;
   // The root whose components are listed, and the listed components: the window hears

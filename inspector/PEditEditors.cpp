@@ -236,12 +236,12 @@ void TFrmProperties::Commit(TEditorSession session, const String& value, bool wr
   // A class editor may run a dialog in here, and with it the message loop: the snapshot
   // is held, and nothing is stored if the rows or the window went meanwhile.
   const std::shared_ptr<TComponentProperties> snap = Snapshot_;
-  const std::shared_ptr<bool> alive = Alive_;
+  const TComponentRef<TFrmProperties> alive(this);
   const uint64_t generation = Generation_;
   const bool named = session.Kind->Named;
   String result;
   snap->SetPropValue(CurrentObject_, PropGrid->Cells(0, gridRow), value, row->PropInfo, result);
-  if (!*alive || generation != Generation_) return;
+  if (!alive || generation != Generation_) return;
   row->ValueText = result;
   if (KindOf(row) == tkClass) TrackReference(row);
   if (!writeCell) return;

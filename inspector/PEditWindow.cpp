@@ -62,14 +62,10 @@ PUBLISH(TFrmProperties) {
   c.Method("EGetStrs", &TFrmProperties::EGetStrs);
 }
 
-TFrmProperties::TFrmProperties(TComponent* owner)
-    : TForm(owner), Alive_(std::make_shared<bool>(true)) {}
+TFrmProperties::TFrmProperties(TComponent* owner) : TForm(owner) {}
 
 TFrmProperties::~TFrmProperties() {
-  *Alive_ = false;
   if (Application) Application->HookFormKeys(this, nullptr);
-  // OnDestroy and the owned controls go while the members above still exist.
-  BeforeDestruction();
 }
 
 void TFrmProperties::FormCreate(TObject*) {

@@ -56,12 +56,10 @@ void HandleCurrentException(TObject* sender, bool deferred) noexcept {
     return;
   }
   // The sender may be gone by then: find it again by its handle.
-  auto* component = dynamic_cast<TComponent*>(sender);
-  const int32_t handle = component ? component->ComponentHandle() : 0;
+  const TComponentRef<TComponent> component(dynamic_cast<TComponent*>(sender));
   try {
-    QTimer::singleShot(0, QCoreApplication::instance(), [error, handle] {
-      Report(error, handle ? TComponent::FindByHandle(handle) : nullptr);
-    });
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [error, component] { Report(error, component.Get()); });
   } catch (...) {
     Report(error, nullptr);
   }
@@ -76,7 +74,6 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner) {
 }
 
 TApplication::~TApplication() {
-  BeginDestroy();
   if (MainLoop_) MainLoop_->quit();
 }
 
@@ -145,9 +142,9 @@ void TApplication::ModalStarted(TCustomForm* form) {
     script = OnModalStart;
   }
   if (!script) return;
-  const int32_t handle = form->ComponentHandle();
-  QTimer::singleShot(0, QCoreApplication::instance(), [script, handle, form] {
-    if (TComponent::FindByHandle(handle) != form) return;
+  QTimer::singleShot(0, QCoreApplication::instance(), [script, alive = TComponentRef(form)] {
+    TCustomForm* form = alive.Get();
+    if (!form) return;
     Guard(form, [&] { script(form); });
   });
 }

@@ -188,7 +188,6 @@ TBitBtn::TBitBtn(TComponent* owner)
 }
 
 TBitBtn::~TBitBtn() {
-  BeginDestroy();
   if (auto* w = dynamic_cast<TBitBtnWidget*>(Widget())) w->Button = nullptr;
   Glyph_->OnChange.Clear();
 }

@@ -150,7 +150,14 @@ TComponent::TComponent(TComponent* owner) : Handle_(++NextHandle) {
   if (owner) owner->InsertComponent(this);
 }
 
-void TComponent::BeginDestroy() {
+void TComponent::operator delete(TComponent* component, std::destroying_delete_t) {
+  if (!component) return;
+  component->BeforeDestruction();
+  component->~TComponent();
+  ::operator delete(component);
+}
+
+void TComponent::BeforeDestruction() {
   if (DestroyBegun_) return;
   DestroyBegun_ = true;
   State_.Include(csDestroying);
@@ -161,11 +168,15 @@ void TComponent::BeginDestroy() {
       other->Notification(this, opRemove);
     }
   while (!Components_.empty()) delete Components_.back();
-  if (Owner_) Owner_->RemoveComponent(this);
+  if (TComponent* owner = Owner_) {
+    owner->RemoveComponent(this);
+    // Destructors may still ask for the owner, which outlives them.
+    if (!Owner_) Owner_ = owner;
+  }
 }
 
 TComponent::~TComponent() {
-  BeginDestroy();
+  TComponent::BeforeDestruction();
   LiveComponents().erase(Handle_);
 }
 
@@ -233,8 +244,10 @@ void TComponent::SetName(const String& name) {
 void TComponent::SetDesigning(bool on) { SetState(csDesigning, on); }
 
 void TComponent::SetState(TComponentStateFlag flag, bool on) {
-  if (on) State_.Include(flag);
-  else State_.Exclude(flag);
+  if (on)
+    State_.Include(flag);
+  else
+    State_.Exclude(flag);
 }
 
 void TComponent::Loaded() { State_.Exclude(csLoading).Exclude(csReading); }
@@ -418,8 +431,7 @@ int TStringList::AddObject(const String& s, TObject* obj) {
   int index = 0;
   if (Find(s, index)) {
     if (Duplicates_ == dupIgnore) return index;
-    if (Duplicates_ == dupError)
-      throw EComponentError("String list does not allow duplicates");
+    if (Duplicates_ == dupError) throw EComponentError("String list does not allow duplicates");
     while (index < Count() && CompareText(Items_[static_cast<size_t>(index)].Text, s) == 0) ++index;
   }
   Items_.insert(Items_.begin() + index, Item{s, obj});
@@ -434,9 +446,9 @@ int TStringList::IndexOf(const String& s) const {
 }
 
 bool TStringList::Find(const String& s, int& index) const {
-  const auto it = std::lower_bound(Items_.begin(), Items_.end(), s, [](const Item& a, const String& b) {
-    return CompareText(a.Text, b) < 0;
-  });
+  const auto it =
+      std::lower_bound(Items_.begin(), Items_.end(), s,
+                       [](const Item& a, const String& b) { return CompareText(a.Text, b) < 0; });
   index = static_cast<int>(it - Items_.begin());
   return it != Items_.end() && CompareText(it->Text, s) == 0;
 }

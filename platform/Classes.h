@@ -10,6 +10,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <vector>
 
@@ -18,12 +19,12 @@
 
 // Put in the body of every class that publishes itself; the source defines the class's
 // information with PUBLISH(Class) { ... } (platform/Published.h).
-#define DECLARE_CLASS(Class, Base)                                  \
- public:                                                            \
-  using inherited = Base;                                           \
-  static TClass StaticClass();                                      \
+#define DECLARE_CLASS(Class, Base)                                   \
+ public:                                                             \
+  using inherited = Base;                                            \
+  static TClass StaticClass();                                       \
   TClass ClassType() const override { return Class::StaticClass(); } \
-                                                                    \
+                                                                     \
  private:
 
 // ---- TObject -------------------------------------------------------------------------
@@ -158,13 +159,12 @@ class TComponent : public TPersistent {
   DECLARE_CLASS(TComponent, TPersistent)
  public:
   explicit TComponent(TComponent* owner);
-  // Destroys the owned components (last first), tells every component that asked for a
-  // free notification, and leaves the owner.
+  // Every delete of a component runs BeforeDestruction before the first destructor, while
+  // the whole object still stands; then the destructors run.
+  static void operator delete(TComponent* component, std::destroying_delete_t);
+  // Leaves the handle table. A component that no delete frees (one on the stack) runs
+  // TComponent's BeforeDestruction here instead.
   ~TComponent() override;
-  // Runs the destruction steps that need the most-derived object still alive (owned
-  // components go first, csDestroying set); destructors of descendants that own
-  // platform resources call it first. Running it twice does nothing.
-  void BeginDestroy();
 
   TComponent* Owner() const { return Owner_; }
   int ComponentCount() const { return static_cast<int>(Components_.size()); }
@@ -204,6 +204,10 @@ class TComponent : public TPersistent {
  protected:
   virtual void Notification(TComponent* component, TOperation operation);
   void SetState(TComponentStateFlag flag, bool on);
+  // Sets csDestroying, tells every component that asked for a free notification (last
+  // asked first), destroys the owned components (last first) and leaves the owner; once.
+  // Descendants that override it call it last.
+  virtual void BeforeDestruction();
 
  private:
   // A failed read takes the root out of its loading state without calling Loaded.
@@ -225,6 +229,24 @@ class TComponent : public TPersistent {
 
 template <class T>
 concept ComponentClass = std::derived_from<T, TComponent>;
+
+// A reference to a component that answers none once the component is destroyed: it keeps
+// the handle and finds the component in the table of live components on every use.
+template <class T>
+class TComponentRef {
+ public:
+  TComponentRef() = default;
+  TComponentRef(T* component) : Handle_(component ? component->ComponentHandle() : 0) {}
+  T* Get() const { return static_cast<T*>(TComponent::FindByHandle(Handle_)); }
+  T* operator->() const { return Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+  // True while the component that this refers to lives and is c.
+  bool Is(const T* c) const { return c && Get() == c; }
+  int32_t Handle() const { return Handle_; }
+
+ private:
+  int32_t Handle_ = 0;
+};
 
 // ---- TStrings ------------------------------------------------------------------------
 

@@ -110,10 +110,7 @@ THeaderControl::THeaderControl(TComponent* owner)
   SetBounds(Left(), Top(), 200, 17);
 }
 
-THeaderControl::~THeaderControl() {
-  BeginDestroy();
-  Sections_->OnUpdate = nullptr;
-}
+THeaderControl::~THeaderControl() { Sections_->OnUpdate = nullptr; }
 
 void THeaderControl::SetSections(THeaderSections* value) { Sections_->Assign(value); }
 
@@ -328,10 +325,7 @@ TStatusBar::TStatusBar(TComponent* owner)
   SetBounds(Left(), Top(), 200, 19);
 }
 
-TStatusBar::~TStatusBar() {
-  BeginDestroy();
-  Panels_->OnUpdate = nullptr;
-}
+TStatusBar::~TStatusBar() { Panels_->OnUpdate = nullptr; }
 
 void TStatusBar::SetPanels(TStatusPanels* value) { Panels_->Assign(value); }
 

@@ -201,10 +201,7 @@ TAnimate::TAnimate(TComponent* owner) : TCustomControl(owner), D_(std::make_uniq
   SetBounds(Left(), Top(), 100, 80);
 }
 
-TAnimate::~TAnimate() {
-  BeginDestroy();
-  D_->Timer.stop();
-}
+TAnimate::~TAnimate() { D_->Timer.stop(); }
 
 int16_t TAnimate::FrameCount() const { return Open_ ? ClipOf(CommonAVI_).Frames : 0; }
 int TAnimate::FrameWidth() const { return Open_ ? ClipOf(CommonAVI_).Width : 0; }

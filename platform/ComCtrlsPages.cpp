@@ -21,7 +21,6 @@ TTabSheet::TTabSheet(TComponent* owner) : TWinControl(owner) {
 }
 
 TTabSheet::~TTabSheet() {
-  BeginDestroy();
   if (PageControl_) PageControl_->RemovePage(this);
 }
 
@@ -91,7 +90,6 @@ TPageControl::TPageControl(TComponent* owner) : TCustomControl(owner) {
 }
 
 TPageControl::~TPageControl() {
-  BeginDestroy();
   for (TTabSheet* page : Pages_) page->PageControl_ = nullptr;
   Pages_.clear();
   ActivePage_ = nullptr;

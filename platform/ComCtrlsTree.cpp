@@ -336,7 +336,6 @@ TTreeView::TTreeView(TComponent* owner)
 }
 
 TTreeView::~TTreeView() {
-  BeginDestroy();
   ++D_->Updating;
   Items_->Clear();
 }

@@ -11,6 +11,7 @@
 #include "platform/Menus.h"
 #include "platform/Published.h"
 #include "platform/QtBridge.h"
+#include "platform/ScopeExit.h"
 #include "platform/WidgetHost.h"
 
 // ---- Type information -----------------------------------------------------------------
@@ -98,7 +99,6 @@ bool ParentWidgetTakesIt(const TControl* c, const TWinControl* parent) {
 }  // namespace
 
 TControl::~TControl() {
-  BeginDestroy();
   const bool leave = ParentWidgetTakesIt(this, Parent_);
   if (Parent_) Parent_->RemoveControl(this);
   if (leave) LeaveWidget();
@@ -473,7 +473,6 @@ TWinControl::TWinControl(TComponent* owner, TOwnWidget) : TControl(owner) {
 }
 
 TWinControl::~TWinControl() {
-  BeginDestroy();
   // Children that other components own stay alive: take their widgets out of ours first,
   // so that deleting ours does not delete theirs.
   TCustomForm* form = GetParentForm(this);
@@ -588,90 +587,98 @@ void TWinControl::AdjustClientRect(TRect&) const {}
 
 // ---- Alignment ------------------------------------------------------------------------
 
+namespace {
+
+// The aligned controls of one kind in the order they stack from their edge: by the edge
+// that orders that kind; the control that changed wins ties.
+std::vector<TControl*> AlignedInOrder(const std::vector<TControl*>& controls, TAlign align,
+                                      const TControl* changed) {
+  std::vector<TControl*> list;
+  for (TControl* c : controls)
+    if (c->Align() == align && c->Visible()) list.push_back(c);
+  const auto key = [align](const TControl* c) {
+    switch (align) {
+      case alTop:
+        return c->Top();
+      case alBottom:
+        return -(c->Top() + c->Height());
+      case alLeft:
+        return c->Left();
+      case alRight:
+        return -(c->Left() + c->Width());
+      default:
+        return 0;
+    }
+  };
+  std::stable_sort(list.begin(), list.end(), [&](const TControl* a, const TControl* b) {
+    const int ka = key(a), kb = key(b);
+    if (ka != kb) return ka < kb;
+    return a == changed && b != changed;
+  });
+  return list;
+}
+
+// Places c at its edge of the free area r, and takes the room it uses from r.
+void PlaceAligned(TControl* c, TAlign align, TRect& r) {
+  const int w = c->Width(), h = c->Height();
+  switch (align) {
+    case alTop:
+      c->SetBounds(r.Left, r.Top, r.Width(), h);
+      r.Top = std::min(r.Top + c->Height(), r.Bottom);
+      break;
+    case alBottom:
+      c->SetBounds(r.Left, r.Bottom - h, r.Width(), h);
+      r.Bottom = std::max(r.Bottom - c->Height(), r.Top);
+      break;
+    case alLeft:
+      c->SetBounds(r.Left, r.Top, w, r.Height());
+      r.Left = std::min(r.Left + c->Width(), r.Right);
+      break;
+    case alRight:
+      c->SetBounds(r.Right - w, r.Top, w, r.Height());
+      r.Right = std::max(r.Right - c->Width(), r.Left);
+      break;
+    default:
+      c->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+      break;
+  }
+}
+
+}  // namespace
+
 void TWinControl::AlignControls(TControl* changed) {
   if (Aligning_ || Quiet()) return;
-  Aligning_ = true;
+  const TFlagScope aligning(Aligning_);
   TRect r = ClientRect();
   AdjustClientRect(r);
-  const auto clampRect = [&] {
-    r.Right = std::max(r.Right, r.Left);
-    r.Bottom = std::max(r.Bottom, r.Top);
-  };
-  clampRect();
-  try {
-    for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
-      std::vector<TControl*> list;
-      for (TControl* c : Controls_)
-        if (c->Align_ == align && c->Visible_) list.push_back(c);
-      // The edge that orders each kind; the control that changed wins ties.
-      const auto key = [align](const TControl* c) {
-        switch (align) {
-          case alTop:
-            return c->Top_;
-          case alBottom:
-            return -(c->Top_ + c->Height_);
-          case alLeft:
-            return c->Left_;
-          case alRight:
-            return -(c->Left_ + c->Width_);
-          default:
-            return 0;
-        }
-      };
-      std::stable_sort(list.begin(), list.end(), [&](const TControl* a, const TControl* b) {
-        const int ka = key(a), kb = key(b);
-        if (ka != kb) return ka < kb;
-        return a == changed && b != changed;
-      });
-      for (TControl* c : list) {
-        switch (align) {
-          case alTop:
-            c->SetBounds(r.Left, r.Top, r.Width(), c->Height_);
-            r.Top = std::min(r.Top + c->Height_, r.Bottom);
-            break;
-          case alBottom:
-            c->SetBounds(r.Left, r.Bottom - c->Height_, r.Width(), c->Height_);
-            r.Bottom = std::max(r.Bottom - c->Height_, r.Top);
-            break;
-          case alLeft:
-            c->SetBounds(r.Left, r.Top, c->Width_, r.Height());
-            r.Left = std::min(r.Left + c->Width_, r.Right);
-            break;
-          case alRight:
-            c->SetBounds(r.Right - c->Width_, r.Top, c->Width_, r.Height());
-            r.Right = std::max(r.Right - c->Width_, r.Left);
-            break;
-          default:
-            c->SetBounds(r.Left, r.Top, r.Width(), r.Height());
-            break;
-        }
-      }
+  r.Right = std::max(r.Right, r.Left);
+  r.Bottom = std::max(r.Bottom, r.Top);
+  for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient})
+    for (TControl* c : AlignedInOrder(Controls_, align, changed)) PlaceAligned(c, align, r);
+  AnchorControls(changed);
+}
+
+void TWinControl::AnchorControls(const TControl* changed) {
+  // Anchored controls keep their distances to the edges they are anchored to.
+  const TSize now{ClientWidth(), ClientHeight()};
+  for (TControl* c : Controls_) {
+    if (c->Align_ != alNone || c == changed) continue;
+    const TAnchors a = c->Anchors_;
+    if (!a.Contains(akRight) && !a.Contains(akBottom)) continue;
+    if (c->AnchorParent_ == now) continue;
+    const TRect o = c->AnchorBounds_;
+    const int dx = now.cx - c->AnchorParent_.cx, dy = now.cy - c->AnchorParent_.cy;
+    TRect n = o;
+    if (a.Contains(akRight)) {
+      n.Right += dx;
+      if (!a.Contains(akLeft)) n.Left += dx;
     }
-    // Anchored controls keep their distances to the edges they are anchored to.
-    const TSize now{ClientWidth(), ClientHeight()};
-    for (TControl* c : Controls_) {
-      if (c->Align_ != alNone || c == changed) continue;
-      const TAnchors a = c->Anchors_;
-      if (!a.Contains(akRight) && !a.Contains(akBottom)) continue;
-      if (c->AnchorParent_ == now) continue;
-      const TRect o = c->AnchorBounds_;
-      const int dx = now.cx - c->AnchorParent_.cx, dy = now.cy - c->AnchorParent_.cy;
-      TRect n = o;
-      if (a.Contains(akRight)) {
-        n.Right += dx;
-        if (!a.Contains(akLeft)) n.Left += dx;
-      }
-      if (a.Contains(akBottom)) {
-        n.Bottom += dy;
-        if (!a.Contains(akTop)) n.Top += dy;
-      }
-      c->SetBounds(n.Left, n.Top, n.Width(), n.Height());
+    if (a.Contains(akBottom)) {
+      n.Bottom += dy;
+      if (!a.Contains(akTop)) n.Top += dy;
     }
-  } catch (...) {
-    Aligning_ = false;
-    throw;
+    c->SetBounds(n.Left, n.Top, n.Width(), n.Height());
   }
-  Aligning_ = false;
 }
 
 void TWinControl::RealignAll() {
@@ -809,7 +816,6 @@ TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner), Canvas_(n
 }
 
 TGraphicControl::~TGraphicControl() {
-  BeginDestroy();
   // The widget may outlive us by a moment (deleted after its current event): no painting.
   if (auto* w = dynamic_cast<TControlWidget*>(Widget())) w->OnPaint = nullptr;
   DestroyWidget();
@@ -822,7 +828,6 @@ TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner), Canvas_(
 }
 
 TCustomControl::~TCustomControl() {
-  BeginDestroy();
   if (auto* w = dynamic_cast<TControlWidget*>(Widget())) w->OnPaint = nullptr;
   delete Canvas_;
   Canvas_ = nullptr;

@@ -528,6 +528,7 @@ class TWinControl : public TControl {
   friend class TCustomForm;
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
+  void AnchorControls(const TControl* changed);
   void ApplyFocusPolicy();
   void ApplyTabOrder();
   void LinkLastTabStop();  // the last of TabList_ after the one before it

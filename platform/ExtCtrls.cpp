@@ -65,7 +65,7 @@ TPanel::TPanel(TComponent* owner) : TCustomControl(owner) {
   SetColor(clBtnFace);
 }
 
-TPanel::~TPanel() { BeginDestroy(); }
+TPanel::~TPanel() = default;
 
 void TPanel::Changed() {
   Invalidate();
@@ -154,7 +154,7 @@ void TPanel::Paint() {
 
 TBevel::TBevel(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 50, 50); }
 
-TBevel::~TBevel() { BeginDestroy(); }
+TBevel::~TBevel() = default;
 
 void TBevel::SetShape(TBevelShape value) {
   Shape_ = value;
@@ -222,10 +222,7 @@ TTimer::TTimer(TComponent* owner) : TComponent(owner), D_(std::make_unique<Impl>
   Update();
 }
 
-TTimer::~TTimer() {
-  BeginDestroy();
-  D_->Timer.stop();
-}
+TTimer::~TTimer() { D_->Timer.stop(); }
 
 void TTimer::SetEnabled(bool value) {
   if (value == Enabled_) return;
@@ -257,10 +254,7 @@ TImage::TImage(TComponent* owner) : TGraphicControl(owner), Picture_(std::make_u
   SetBounds(0, 0, 105, 105);
 }
 
-TImage::~TImage() {
-  BeginDestroy();
-  Picture_->OnChange.Clear();
-}
+TImage::~TImage() { Picture_->OnChange.Clear(); }
 
 void TImage::SetPicture(TPicture* value) { Picture_->Assign(value); }
 
@@ -347,10 +341,7 @@ TSplitter::TSplitter(TComponent* owner) : TGraphicControl(owner), D_(std::make_u
   SetParentColor(true);
 }
 
-TSplitter::~TSplitter() {
-  BeginDestroy();
-  delete D_->Indicator;
-}
+TSplitter::~TSplitter() { delete D_->Indicator; }
 
 bool TSplitter::Vertical() const { return Align() == alLeft || Align() == alRight; }
 

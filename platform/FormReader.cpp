@@ -80,10 +80,10 @@ class Builder {
     ResolveReferences();
     Root_->EndReading();
     for (const Created& c : Created_)
-      if (Alive(c)) c.Component->EndReading();
+      if (TComponent* comp = c.Component.Get()) comp->EndReading();
     // Bottom-up: every created component is complete when the root hears Loaded.
     for (const Created& c : Created_)
-      if (Alive(c)) AtLine(c.Line, [&] { c.Component->Loaded(); });
+      if (TComponent* comp = c.Component.Get()) AtLine(c.Line, [&] { comp->Loaded(); });
     AtLine(Tree_.Line, [&] { Root_->Loaded(); });
   }
 
@@ -98,8 +98,7 @@ class Builder {
         // a setter that refuses nil keeps its value; the component goes all the same
       }
     }
-    for (auto it = Created_.rbegin(); it != Created_.rend(); ++it)
-      if (Alive(*it)) delete it->Component;
+    for (auto it = Created_.rbegin(); it != Created_.rend(); ++it) delete it->Component.Get();
     if (RootNamed_) {
       try {
         Root_->SetName("");
@@ -110,8 +109,7 @@ class Builder {
 
  private:
   struct Created {
-    TComponent* Component;
-    int32_t Handle;
+    TComponentRef<TComponent> Component;
     int Line;
   };
   // A component reference, set once the whole description is read.
@@ -119,12 +117,10 @@ class Builder {
     TObject* Target;
     PPropInfo Prop;
     const Value* Val;
-    int32_t AnchorHandle;                    // the component that Target belongs to
+    TComponentRef<TComponent> Anchor;        // the component that Target belongs to
     std::vector<const TCollection*> Scopes;  // collections whose items Target lies in
     TComponent* Set = nullptr;               // what it was set to
   };
-
-  static bool Alive(const Created& c) { return TComponent::FindByHandle(c.Handle) == c.Component; }
 
   // Runs f; an error of the platform that does not name a line yet gets this one.
   template <class F>
@@ -162,7 +158,7 @@ class Builder {
         Fail(node.Line, Format("Class %s is not a component class", {cls->ClassName()}));
       TObject* obj = cls->Create(Root_);
       comp = static_cast<TComponent*>(obj);
-      Created_.push_back({comp, comp->ComponentHandle(), node.Line});
+      Created_.push_back({comp, node.Line});
       comp->BeginLoading();
       if (!node.Name.empty()) comp->SetName(node.Name);
       comp->SetParentComponent(parent);
@@ -307,7 +303,7 @@ class Builder {
       if (SameText(v.Text, "nil"))
         SetObjectProp(obj, prop, nullptr);
       else
-        References_.push_back({obj, prop, &v, Anchor_->ComponentHandle(), Scopes_});
+        References_.push_back({obj, prop, &v, Anchor_, Scopes_});
     } else if (v.Type == Value::vCollection) {
       ReadCollection(obj, prop, v);
     } else {
@@ -381,14 +377,13 @@ class Builder {
 
   void ResolveReferences() {
     for (const Reference& r : References_) {
-      TComponent* anchor = TComponent::FindByHandle(r.AnchorHandle);
-      if (!anchor) continue;  // its owner went away while reading
+      if (!r.Anchor) continue;  // its owner went away while reading
       AtLine(r.Val->Line, [&] {
         TComponent* c = FindReference(r.Val->Text);
         if (!c)
           Fail(r.Val->Line, Format("Component %s not found for %s", {r.Val->Text, r.Prop->Name}));
         SetObjectProp(r.Target, r.Prop, c);
-        if (r.AnchorHandle == Root_->ComponentHandle()) {
+        if (r.Anchor.Get() == Root_) {
           RootReferences_.push_back(r);
           RootReferences_.back().Set = c;
         }

@@ -20,6 +20,7 @@
 #include "platform/Menus.h"
 #include "platform/Published.h"
 #include "platform/QtBridge.h"
+#include "platform/ScopeExit.h"
 #include "platform/WidgetHost.h"
 
 // ---- Type information -----------------------------------------------------------------
@@ -102,8 +103,7 @@ PUBLISH(TControlScrollBar) {
 // form; a size that the user gives it becomes the form's size.
 class TFormWindow : public QWidget {
   // The form that last heard OnActivate (found again by its handle: it may be gone).
-  static inline TCustomForm* ActiveForm = nullptr;
-  static inline int32_t ActiveHandle = 0;
+  static inline TComponentRef<TCustomForm> ActiveForm;
 
  public:
   explicit TFormWindow(TCustomForm* form) : Form_(form) {}
@@ -137,16 +137,14 @@ class TFormWindow : public QWidget {
     if (e->type() == QEvent::ActivationChange) {
       // Qt tells the new window first; the old one hears of its deactivation before that.
       if (isActiveWindow()) {
-        if (ActiveForm && ActiveForm != form &&
-            TComponent::FindByHandle(ActiveHandle) == ActiveForm) {
-          TCustomForm* old = ActiveForm;
+        TCustomForm* old = ActiveForm.Get();
+        if (old && old != form) {
           ActiveForm = nullptr;
           if (!old->Quiet()) Guard(old, [&] { old->Deactivate(); });
         }
         ActiveForm = form;
-        ActiveHandle = form->ComponentHandle();
         Guard(form, [&] { form->Activate(); });
-      } else if (ActiveForm == form && TComponent::FindByHandle(ActiveHandle) == form) {
+      } else if (ActiveForm.Get() == form) {
         ActiveForm = nullptr;
         Guard(form, [&] { form->Deactivate(); });
       }
@@ -165,8 +163,7 @@ class TFormWindow : public QWidget {
 
 // ---- TCustomForm: creation ------------------------------------------------------------
 
-TCustomForm::TCustomForm(TComponent* owner)
-    : TWinControl(owner, TOwnWidget{}), Alive_(std::make_shared<bool>(true)) {
+TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner, TOwnWidget{}) {
   Visible_ = false;
   ParentFont_ = false;
   ParentColor_ = false;
@@ -197,8 +194,6 @@ TCustomForm::TCustomForm(TComponent* owner)
 }
 
 TCustomForm::~TCustomForm() {
-  BeforeDestruction();
-  *Alive_ = false;
   if (ModalLoop_) ModalLoop_->quit();
   if (Application) Application->RemoveForm(this);
   if (auto* window = dynamic_cast<TFormWindow*>(Widget())) window->Detach();
@@ -215,12 +210,13 @@ TCustomForm::~TCustomForm() {
 }
 
 void TCustomForm::BeforeDestruction() {
-  if (DestroyRun_) return;
-  DestroyRun_ = true;
-  // Going already while its handler runs: what it owns (timers) stays quiet meanwhile.
-  SetState(csDestroying, true);
-  if (Created_ && OnDestroy) Guard(this, [&] { OnDestroy(this); });
-  BeginDestroy();
+  if (!DestroyRun_) {
+    DestroyRun_ = true;
+    // Going already while its handler runs: what it owns (timers) stays quiet meanwhile.
+    SetState(csDestroying, true);
+    if (Created_ && OnDestroy) Guard(this, [&] { OnDestroy(this); });
+  }
+  TWinControl::BeforeDestruction();
 }
 
 void TCustomForm::LoadAndCreate() {
@@ -441,13 +437,14 @@ void TCustomForm::SetVisible(bool value) {
       Resize();
     }
     Visible_ = true;
+    const TComponentRef<TCustomForm> alive(this);
     try {
       DoShow();
     } catch (...) {
-      Visible_ = false;
+      if (alive) Visible_ = false;
       throw;
     }
-    if (!Visible_ || !*Alive_) return;  // OnShow hid or destroyed it
+    if (!alive || !Visible_) return;  // OnShow destroyed or hid it
     if (WindowState_ != wsNormal) {
       ChangingFlags_ = true;
       window->setWindowState(WindowState_ == wsMinimized ? Qt::WindowMinimized
@@ -559,11 +556,7 @@ void TCustomForm::CloseByUser() {
 void TCustomForm::Release() {
   if (Released_) return;
   Released_ = true;
-  const int32_t handle = ComponentHandle();
-  TCustomForm* self = this;
-  QTimer::singleShot(0, qApp, [handle, self] {
-    if (TComponent::FindByHandle(handle) == self) delete self;
-  });
+  QTimer::singleShot(0, qApp, [self = TComponentRef<TCustomForm>(this)] { delete self.Get(); });
 }
 
 // ---- Modal loops ----------------------------------------------------------------------
@@ -583,76 +576,96 @@ void TCustomForm::Own(QWidget* owner, bool onTop) {
     handle->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
 }
 
-TModalResult TCustomForm::ShowModal() {
-  if (Visible_ || !Enabled_ || Modal_)
-    throw EInvalidOperation("Cannot make a visible window modal");
-  ModalResult_ = mrNone;
-  // Exactly the windows that are usable now are disabled; windows shown later stay usable.
+namespace {
+
+// The windows that are usable now, disabled for a modal loop: exactly these are enabled
+// again after it, and windows shown meanwhile stay usable.
+std::vector<QPointer<QWidget>> DisableUsableWindows(const QWidget* box) {
   std::vector<QPointer<QWidget>> disabled;
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w == Widget() || !w->isVisible() || !w->isEnabled()) continue;
+    if (w == box || !w->isVisible() || !w->isEnabled()) continue;
     const Qt::WindowType type = w->windowType();
     if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop) continue;
     w->setEnabled(false);
     disabled.emplace_back(w);
   }
-  QPointer<QWidget> previous = QApplication::activeWindow();
-  const std::shared_ptr<bool> alive = Alive_;
-  {
-    // The box opens above the window that was active (its transient parent, which the
-    // window manager keeps it above), and stays on top itself while any window that it
-    // disables does: otherwise it could open behind that one, out of reach.
-    QWidget* owner = previous && previous != Widget() ? previous.data() : nullptr;
-    bool onTop = false;
-    for (const QPointer<QWidget>& w : disabled)
-      if (w && (w->windowFlags() & Qt::WindowStaysOnTopHint)) {
-        onTop = true;
-        if (!owner) owner = w;
-      }
-    if (!owner && !disabled.empty()) owner = disabled.front();
-    Own(owner, onTop);
-  }
-  const auto restore = [&] {
-    if (*alive) Own(nullptr, false);
-    for (const QPointer<QWidget>& w : disabled)
-      if (w) w->setEnabled(true);
-    if (previous && previous->isVisible()) {
-      previous->activateWindow();
-      if (TControl* c = ControlAt(previous))
-        if (auto* f = GetParentForm(c))
-          if (f->ActiveControl_ && f->ActiveControl_->Widget())
-            f->ActiveControl_->Widget()->setFocus(Qt::OtherFocusReason);
+  return disabled;
+}
+
+// The box opens above the window that was active (its transient parent, which the window
+// manager keeps it above), and stays on top itself while any window that it disables
+// does: otherwise it could open behind that one, out of reach.
+std::pair<QWidget*, bool> ModalOwner(QWidget* previous, const QWidget* box,
+                                     const std::vector<QPointer<QWidget>>& disabled) {
+  QWidget* owner = previous != box ? previous : nullptr;
+  bool onTop = false;
+  for (const QPointer<QWidget>& w : disabled)
+    if (w && (w->windowFlags() & Qt::WindowStaysOnTopHint)) {
+      onTop = true;
+      if (!owner) owner = w;
     }
-  };
+  if (!owner && !disabled.empty()) owner = disabled.front();
+  return {owner, onTop};
+}
+
+// Enables the disabled windows again and gives the focus back where it was.
+void RestoreWindows(const std::vector<QPointer<QWidget>>& disabled, QWidget* previous) {
+  for (const QPointer<QWidget>& w : disabled)
+    if (w) w->setEnabled(true);
+  if (!previous || !previous->isVisible()) return;
+  previous->activateWindow();
+  if (TControl* c = ControlAt(previous))
+    if (auto* f = GetParentForm(c))
+      if (f->ActiveControl() && f->ActiveControl()->Widget())
+        f->ActiveControl()->Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace
+
+TModalResult TCustomForm::ShowModal() {
+  if (Visible_ || !Enabled_ || Modal_)
+    throw EInvalidOperation("Cannot make a visible window modal");
+  ModalResult_ = mrNone;
+  const std::vector<QPointer<QWidget>> disabled = DisableUsableWindows(Widget());
+  const QPointer<QWidget> previous = QApplication::activeWindow();
+  const TComponentRef<TCustomForm> alive(this);
+  const auto [owner, onTop] = ModalOwner(previous, Widget(), disabled);
+  Own(owner, onTop);
+  TScopeExit restore([&] {
+    if (alive) Own(nullptr, false);
+    RestoreWindows(disabled, previous);
+  });
   Modal_ = true;
   if (Application) Application->ModalForms_.push_back(this);
-  const auto leave = [&] {
-    if (*alive) Modal_ = false;
-    if (Application) {
-      auto& list = Application->ModalForms_;
-      list.erase(std::remove(list.begin(), list.end(), this), list.end());
-    }
-  };
-  try {
-    Show();
-  } catch (...) {
-    leave();
-    restore();
-    throw;
-  }
+  TScopeExit leave([&] {
+    if (alive) Modal_ = false;
+    if (Application) std::erase(Application->ModalForms_, this);
+  });
+  Show();
   if (Application) Application->ModalStarted(this);
   bool release = false;
+  if (!RunModalLoop(release)) return mrCancel;  // destroyed meanwhile
+  const TModalResult result = ModalResult_;
+  leave.Run();
+  Guard(this, [&] { Hide(); });
+  restore.Run();
+  if (release && alive) Release();
+  return result;
+}
+
+bool TCustomForm::RunModalLoop(bool& release) {
+  const TComponentRef<TCustomForm> alive(this);
   QEventLoop loop;
   // Only a running application ends its modal loops when it terminates; a Terminate before
   // Run (which makes Run return at once) leaves dialogs alone.
   const auto ending = [] {
     return Application && Application->Running_ && Application->Terminated();
   };
-  while (*alive) {
+  while (alive) {
     if (ModalResult_ == mrNone && !ending()) {
       ModalLoop_ = &loop;
       loop.exec();
-      if (!*alive) break;
+      if (!alive) break;
       ModalLoop_ = nullptr;
     }
     if (ending()) {
@@ -669,21 +682,12 @@ TModalResult TCustomForm::ShowModal() {
       release = action == caFree;
       canClose = true;
     });
-    if (!*alive || canClose) break;
+    if (!alive || canClose) break;
     ModalResult_ = mrNone;
   }
-  if (!*alive) {
-    leave();
-    restore();
-    return mrCancel;
-  }
+  if (!alive) return false;
   ModalLoop_ = nullptr;
-  const TModalResult result = ModalResult_;
-  leave();
-  Guard(this, [&] { Hide(); });
-  restore();
-  if (release && *alive) Release();
-  return result;
+  return true;
 }
 
 // ---- Focus ----------------------------------------------------------------------------
@@ -708,23 +712,23 @@ void TCustomForm::FocusChanged(TWinControl* control) {
 void TCustomForm::FireExitEnter(TWinControl* from, TWinControl* to) {
   // Exits from the old control outward, up to the first container that holds the new one;
   // then enters from the outermost new container inward. Errors show after the change.
-  std::vector<std::pair<TWinControl*, int32_t>> exits, enters;
+  std::vector<TComponentRef<TWinControl>> exits, enters;
   for (TWinControl* c = from; c && c != this; c = c->Parent()) {
     if (to && c->ContainsControl(to)) break;
-    exits.emplace_back(c, c->ComponentHandle());
+    exits.emplace_back(c);
   }
   for (TWinControl* c = to; c && c != this; c = c->Parent()) {
     if (from && c->ContainsControl(from)) break;
-    enters.emplace_back(c, c->ComponentHandle());
+    enters.emplace_back(c);
   }
-  for (auto& [c, h] : exits)
-    if (TComponent::FindByHandle(h) == c && !c->Quiet()) GuardDeferred(c, [c = c] { c->DoExit(); });
-  if (!*Alive_ || ActiveControl_ != to) return;
+  // A handler may destroy this form, the controls, or move the focus on.
+  const TComponentRef<TCustomForm> alive(this);
+  for (const auto& ref : exits)
+    if (TWinControl* c = ref.Get(); c && !c->Quiet()) GuardDeferred(c, [c] { c->DoExit(); });
+  if (!alive || ActiveControl_ != to) return;
   for (auto it = enters.rbegin(); it != enters.rend(); ++it) {
-    auto [c, h] = *it;
-    if (TComponent::FindByHandle(h) == c && !c->Quiet())
-      GuardDeferred(c, [c = c] { c->DoEnter(); });
-    if (!*Alive_ || ActiveControl_ != to) return;
+    if (TWinControl* c = it->Get(); c && !c->Quiet()) GuardDeferred(c, [c] { c->DoEnter(); });
+    if (!alive || ActiveControl_ != to) return;
   }
 }
 

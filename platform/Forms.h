@@ -94,11 +94,7 @@ class TCustomForm : public TWinControl {
   DECLARE_CLASS(TCustomForm, TWinControl)
  public:
   explicit TCustomForm(TComponent* owner);
-  // Runs OnDestroy (if OnCreate ran), destroys the owned components, then the window.
   ~TCustomForm() override;
-  // OnDestroy and the destruction of the owned components, once. A form class whose
-  // OnDestroy handler uses members with destructors calls it first in its destructor.
-  void BeforeDestruction();
 
   // Constructs a T with the owner, reads its description, aligns it and runs OnCreate.
   // On a failure the half-built form is destroyed and the error passes on.
@@ -189,6 +185,8 @@ class TCustomForm : public TWinControl {
   THelpEvent OnHelp;
 
  protected:
+  // Runs OnDestroy (if OnCreate ran) before the owned components go.
+  void BeforeDestruction() override;
   virtual void DoCreate();
   virtual void DoShow();
   virtual void DoHide();
@@ -213,6 +211,9 @@ class TCustomForm : public TWinControl {
   void ApplyWindowFlags();
   // Sets the window that a modal loop keeps this one above (none: its own again).
   void Own(QWidget* owner, bool onTop);
+  // Runs the modal loop until a result that the form accepts, or the application's end;
+  // false when the form was destroyed meanwhile.
+  bool RunModalLoop(bool& release);
   void PlaceWindow();
   void ApplyClientGeometry();
   void UserResized(int clientWidth, int clientHeight);
@@ -247,12 +248,11 @@ class TCustomForm : public TWinControl {
   bool Modal_ = false;
   bool Created_ = false;     // LoadAndCreate ran
   bool ShownOnce_ = false;   // placed and resized for the first show
-  bool DestroyRun_ = false;  // BeforeDestruction ran
+  bool DestroyRun_ = false;  // OnDestroy had its turn
   bool Released_ = false;
   bool ChangingFlags_ = false;
   bool ModalOnTop_ = false;  // a modal loop keeps it above windows that stay on top
   int PlacedLeft_ = -1000000, PlacedTop_ = -1000000;  // where the window was last moved to
-  std::shared_ptr<bool> Alive_;                       // modal loops check it after every event
 };
 
 // The form class that descriptions name; publishes what a form offers the inspector.

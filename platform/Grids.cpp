@@ -60,7 +60,6 @@ TCustomGrid::TCustomGrid(TComponent* owner)
 }
 
 TCustomGrid::~TCustomGrid() {
-  BeginDestroy();
   if (QWidget* w = Widget()) w->removeEventFilter(D_.get());
 }
 
@@ -389,7 +388,7 @@ void TCustomGrid::SetCtl3D(bool value) {
 
 TStringGrid::TStringGrid(TComponent* owner) : TCustomGrid(owner) {}
 
-TStringGrid::~TStringGrid() { BeginDestroy(); }
+TStringGrid::~TStringGrid() = default;
 
 const TStringGrid::Cell* TStringGrid::Find(int32_t col, int32_t row) const {
   if (col < 0 || row < 0) IndexOutOfRange();

@@ -44,12 +44,12 @@ DEFINE_ENUM_TYPEINFO(TListBoxStyle, lbOwnerDrawVariable, "lbStandard", "lbOwnerD
 DEFINE_ENUM_TYPEINFO(TImeMode, imHanguel, "imDisable", "imClose", "imOpen", "imDontCare",
                      "imSAlpha", "imAlpha", "imHira", "imSKata", "imKata", "imChinese",
                      "imSHanguel", "imHanguel")
-DEFINE_ENUM_TYPEINFO(TOwnerDrawStateFlag, odComboBoxEdit, "odSelected", "odGrayed",
-                     "odDisabled", "odChecked", "odFocused", "odDefault", "odComboBoxEdit")
+DEFINE_ENUM_TYPEINFO(TOwnerDrawStateFlag, odComboBoxEdit, "odSelected", "odGrayed", "odDisabled",
+                     "odChecked", "odFocused", "odDefault", "odComboBoxEdit")
 DEFINE_SET_TYPEINFO(TOwnerDrawState)
-DEFINE_METHOD_TYPEINFO(TDrawItemEvent, mkProcedure,
-                       {FlagBit(pfAddress), "Control", "TWinControl"}, {0, "Index", "Integer"},
-                       {0, "Rect", "TRect"}, {0, "State", "TOwnerDrawState"})
+DEFINE_METHOD_TYPEINFO(TDrawItemEvent, mkProcedure, {FlagBit(pfAddress), "Control", "TWinControl"},
+                       {0, "Index", "Integer"}, {0, "Rect", "TRect"},
+                       {0, "State", "TOwnerDrawState"})
 DEFINE_METHOD_TYPEINFO(TMeasureItemEvent, mkProcedure,
                        {FlagBit(pfAddress), "Control", "TWinControl"}, {0, "Index", "Integer"},
                        {FlagBit(pfVar), "Height", "Integer"})
@@ -145,9 +145,9 @@ class TListControlItems : public TStrings {
     int index = Count();
     if (Sorted_) {
       // After the entries that compare equal, so that equal texts keep their order.
-      const auto it = std::upper_bound(Items_.begin(), Items_.end(), s, [](const String& v, const Item& e) {
-        return CompareListText(v, e.Text) < 0;
-      });
+      const auto it = std::upper_bound(
+          Items_.begin(), Items_.end(), s,
+          [](const String& v, const Item& e) { return CompareListText(v, e.Text) < 0; });
       index = static_cast<int>(it - Items_.begin());
     }
     InsertObject(index, s, obj);
@@ -190,7 +190,8 @@ class TListControlItems : public TStrings {
     std::vector<int> from(Items_.size());
     std::iota(from.begin(), from.end(), 0);
     std::stable_sort(from.begin(), from.end(), [this](int a, int b) {
-      return CompareListText(Items_[static_cast<size_t>(a)].Text, Items_[static_cast<size_t>(b)].Text) < 0;
+      return CompareListText(Items_[static_cast<size_t>(a)].Text,
+                             Items_[static_cast<size_t>(b)].Text) < 0;
     });
     std::vector<Item> sorted;
     sorted.reserve(Items_.size());
@@ -279,7 +280,8 @@ class TItemDelegate final : public QStyledItemDelegate {
  public:
   explicit TItemDelegate(Widget* widget) : QStyledItemDelegate(widget), Widget_(widget) {}
 
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
     auto* control = Widget_->Control();
     if (!control) return;
     painter->save();
@@ -476,11 +478,15 @@ struct TCustomComboBox::Impl final : TItemsView {
 
   void ItemInserted(int index, const String& text) override {
     Change([&] { Combo->insertItem(index, ToQString(text)); },
-           [&](int before) { return before < 0 ? -1 : index <= before ? before + 1 : before; });
+           [&](int before) { return before < 0        ? -1
+                                    : index <= before ? before + 1
+                                                      : before; });
   }
   void ItemDeleted(int index) override {
     Change([&] { Combo->removeItem(index); },
-           [&](int before) { return before == index ? -1 : before > index ? before - 1 : before; });
+           [&](int before) { return before == index  ? -1
+                                    : before > index ? before - 1
+                                                     : before; });
   }
   void ItemText(int index, const String& text) override {
     if (Batch > 0) return Defer();
@@ -533,7 +539,6 @@ TCustomComboBox::TCustomComboBox(TComponent* owner)
 }
 
 TCustomComboBox::~TCustomComboBox() {
-  BeginDestroy();
   // The widget goes with TControl, perhaps later: it must not reach this control again.
   D_->Combo->Detach();
 }
@@ -628,7 +633,8 @@ void TCustomComboBox::SetDropDownCount(int value) {
 
 void TCustomComboBox::SetMaxLength(int value) {
   MaxLength_ = value < 0 ? 0 : value;
-  if (D_->Combo->isEditable()) D_->Combo->lineEdit()->setMaxLength(MaxLength_ > 0 ? MaxLength_ : 32767);
+  if (D_->Combo->isEditable())
+    D_->Combo->lineEdit()->setMaxLength(MaxLength_ > 0 ? MaxLength_ : 32767);
 }
 
 bool TCustomComboBox::DroppedDown() const { return D_->Combo->view()->isVisible(); }
@@ -637,8 +643,10 @@ void TCustomComboBox::SetDroppedDown(bool value) {
   D_->Flush();
   if (value == DroppedDown()) return;
   ++D_->Combo->Silent;
-  if (value) D_->Combo->showPopup();
-  else D_->Combo->hidePopup();
+  if (value)
+    D_->Combo->showPopup();
+  else
+    D_->Combo->hidePopup();
   --D_->Combo->Silent;
 }
 
@@ -659,7 +667,8 @@ void TCustomComboBox::DrawItem(int Index, TRect Rect, TOwnerDrawState State) {
     return;
   }
   Canvas_->FillRect(Rect);
-  if (Index >= 0 && Index < Items_->Count()) Canvas_->TextOut(Rect.Left + 2, Rect.Top, Items_->Get(Index));
+  if (Index >= 0 && Index < Items_->Count())
+    Canvas_->TextOut(Rect.Left + 2, Rect.Top, Items_->Get(Index));
 }
 
 void TCustomComboBox::MeasureItem(int Index, int& Height) {
@@ -690,14 +699,17 @@ void TCustomComboBox::FontChanged() {
   D_->Combo->update();
 }
 
-void TCustomComboBox::PaintItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state) {
+void TCustomComboBox::PaintItem(QPainter& painter, int index, const QRect& rect,
+                                TOwnerDrawState state) {
   const bool real = index >= 0 && index < Items_->Count();
   TCanvasBinding binding(*Canvas_, painter);
   // A paint event must not fail halfway; an error is reported when it is over.
   GuardDeferred(this, [&] {
     PrepareItemCanvas(*Canvas_, *this, real && state.Contains(odSelected));
-    if (real) DrawItem(index, FromQRect(rect), state);
-    else Canvas_->FillRect(FromQRect(rect));
+    if (real)
+      DrawItem(index, FromQRect(rect), state);
+    else
+      Canvas_->FillRect(FromQRect(rect));
   });
   if (state.Contains(odFocused)) DrawFocusRect(painter, rect);
 }
@@ -755,10 +767,18 @@ class TListBoxWidget final : public QListWidget {
       if (Silent == 0 && Control_) Guard(Control_, [&] { TListControlAccess::Selected(Control_); });
     }
   }
-  void mousePressEvent(QMouseEvent* e) override { ByUser([&] { QListWidget::mousePressEvent(e); }); }
-  void mouseMoveEvent(QMouseEvent* e) override { ByUser([&] { QListWidget::mouseMoveEvent(e); }); }
-  void mouseReleaseEvent(QMouseEvent* e) override { ByUser([&] { QListWidget::mouseReleaseEvent(e); }); }
-  void keyPressEvent(QKeyEvent* e) override { ByUser([&] { QListWidget::keyPressEvent(e); }); }
+  void mousePressEvent(QMouseEvent* e) override {
+    ByUser([&] { QListWidget::mousePressEvent(e); });
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    ByUser([&] { QListWidget::mouseMoveEvent(e); });
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    ByUser([&] { QListWidget::mouseReleaseEvent(e); });
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    ByUser([&] { QListWidget::keyPressEvent(e); });
+  }
 
  private:
   TCustomListBox* Control_;
@@ -803,10 +823,12 @@ struct TCustomListBox::Impl final : TItemsView {
   void ItemsReordered(const std::vector<int>& from) override {
     SilentScope s(List);
     std::vector<char> selected(from.size());
-    for (size_t i = 0; i < from.size(); ++i) selected[i] = List->item(static_cast<int>(i))->isSelected();
+    for (size_t i = 0; i < from.size(); ++i)
+      selected[i] = List->item(static_cast<int>(i))->isSelected();
     const int current = List->currentRow();
     List->clear();
-    for (size_t i = 0; i < from.size(); ++i) List->addItem(ToQString(Owner->Items_->Get(static_cast<int>(i))));
+    for (size_t i = 0; i < from.size(); ++i)
+      List->addItem(ToQString(Owner->Items_->Get(static_cast<int>(i))));
     for (size_t i = 0; i < from.size(); ++i) {
       const int old = from[i];
       if (old == current) List->setCurrentRow(static_cast<int>(i), QItemSelectionModel::NoUpdate);
@@ -832,10 +854,7 @@ TCustomListBox::TCustomListBox(TComponent* owner)
   ApplySelectionMode();
 }
 
-TCustomListBox::~TCustomListBox() {
-  BeginDestroy();
-  D_->List->Detach();
-}
+TCustomListBox::~TCustomListBox() { D_->List->Detach(); }
 
 TStrings* TCustomListBox::Items() const { return Items_.get(); }
 
@@ -855,8 +874,10 @@ void TCustomListBox::SetItemIndex(int value) {
     list->setCurrentIndex(QModelIndex());
     return;
   }
-  if (MultiSelect_) list->setCurrentRow(value, QItemSelectionModel::NoUpdate);
-  else list->setCurrentRow(value, QItemSelectionModel::ClearAndSelect);
+  if (MultiSelect_)
+    list->setCurrentRow(value, QItemSelectionModel::NoUpdate);
+  else
+    list->setCurrentRow(value, QItemSelectionModel::ClearAndSelect);
   list->scrollToItem(list->item(value));
 }
 
@@ -871,8 +892,10 @@ void TCustomListBox::SetSelected(int index, bool value) {
     throw EComponentError(Format("List index out of bounds (%d)", {IntToStr(index)}));
   if (!MultiSelect_) {
     // One entry at most: selecting one is choosing it, deselecting it leaves none.
-    if (value) SetItemIndex(index);
-    else if (ItemIndex() == index) SetItemIndex(-1);
+    if (value)
+      SetItemIndex(index);
+    else if (ItemIndex() == index)
+      SetItemIndex(-1);
     return;
   }
   Impl::SilentScope s(D_->List);
@@ -899,7 +922,7 @@ void TCustomListBox::SetExtendedSelect(bool value) {
 void TCustomListBox::ApplySelectionMode() {
   Impl::SilentScope s(D_->List);
   using V = QAbstractItemView;
-  const V::SelectionMode mode = !MultiSelect_      ? V::SingleSelection
+  const V::SelectionMode mode = !MultiSelect_     ? V::SingleSelection
                                 : ExtendedSelect_ ? V::ExtendedSelection
                                                   : V::MultiSelection;
   if (D_->List->selectionMode() == mode) return;
@@ -996,7 +1019,8 @@ void TCustomListBox::DrawItem(int Index, TRect Rect, TOwnerDrawState State) {
     return;
   }
   Canvas_->FillRect(Rect);
-  if (Index >= 0 && Index < Items_->Count()) Canvas_->TextOut(Rect.Left + 2, Rect.Top, Items_->Get(Index));
+  if (Index >= 0 && Index < Items_->Count())
+    Canvas_->TextOut(Rect.Left + 2, Rect.Top, Items_->Get(Index));
 }
 
 void TCustomListBox::MeasureItem(int Index, int& Height) {
@@ -1016,7 +1040,8 @@ void TCustomListBox::FontChanged() {
   if (D_->List) D_->List->viewport()->update();
 }
 
-void TCustomListBox::PaintItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state) {
+void TCustomListBox::PaintItem(QPainter& painter, int index, const QRect& rect,
+                               TOwnerDrawState state) {
   const bool real = index >= 0 && index < Items_->Count();
   // The entry spans the whole width of the list, whatever the view thinks its text needs.
   QRect row = rect;
@@ -1025,8 +1050,10 @@ void TCustomListBox::PaintItem(QPainter& painter, int index, const QRect& rect, 
   TCanvasBinding binding(*Canvas_, painter);
   GuardDeferred(this, [&] {
     PrepareItemCanvas(*Canvas_, *this, real && state.Contains(odSelected));
-    if (real) DrawItem(index, FromQRect(row), state);
-    else Canvas_->FillRect(FromQRect(row));
+    if (real)
+      DrawItem(index, FromQRect(row), state);
+    else
+      Canvas_->FillRect(FromQRect(row));
   });
   if (state.Contains(odFocused)) DrawFocusRect(painter, row);
 }

@@ -129,7 +129,6 @@ TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner), Action_(new QAction
 }
 
 TMenuItem::~TMenuItem() {
-  BeginDestroy();
   Clear();
   if (Parent_) Parent_->Remove(this);
   if (SubMenu_) Action_->setMenu(static_cast<QMenu*>(nullptr));
@@ -299,10 +298,8 @@ TMenu::TMenu(TComponent* owner) : TComponent(owner), Items_(new TMenuItem(this))
   Items_->EnsureSubMenu();
 }
 
-TMenu::~TMenu() {
-  // The items go with the menu (the root item is one of its own components).
-  BeginDestroy();
-}
+// The items go with the menu (the root item is one of its own components).
+TMenu::~TMenu() = default;
 
 void TMenu::SetItems(TMenuItem* value) {
   if (value && value != Items_) throw EInvalidOperation("A menu keeps its own items");

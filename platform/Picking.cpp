@@ -99,7 +99,7 @@ class TPicker : public QObject {
   std::map<int32_t, std::function<bool(uint16_t, TShiftState)>> KeyHooks;
   bool Picking = false;
   QPointer<TControlFrame> Frame;
-  int32_t TargetHandle = 0;  // the control framed now, by handle: it may go meanwhile
+  TComponentRef<TControl> Target;  // the control framed now: it may go meanwhile
   std::map<int32_t, QPointer<TControlFrame>> Outlines;  // by the outlined control's handle
   const QEvent* LastKey = nullptr;
   QPointer<QWidget> LastKeyReceiver;
@@ -116,25 +116,21 @@ class TPicker : public QObject {
   void End() {
     if (!Picking) return;
     Picking = false;
-    TargetHandle = 0;
+    Target = nullptr;
     delete Frame;
     QApplication::restoreOverrideCursor();
-  }
-
-  TControl* Target() const {
-    return dynamic_cast<TControl*>(TComponent::FindByHandle(TargetHandle));
   }
 
   void Hover(QWidget* w) {
     TControl* control = ControlOf(w);
     if (!control) return;  // the frame stays where it was
-    if (control == Target() && Frame) return;
+    if (control == Target.Get() && Frame) return;
     QWidget* window = control->Widget()->window();
     if (!Frame || Frame->parentWidget() != window) {
       delete Frame;
       Frame = new TControlFrame(window, true);
     }
-    if (Frame->Frame(control)) TargetHandle = control->ComponentHandle();
+    if (Frame->Frame(control)) Target = control;
   }
 
   void Pick(QWidget* w) {
@@ -241,7 +237,7 @@ bool TApplication::Picking() const {
 
 TControl* TApplication::PickTarget() const {
   TPicker* p = ThePicker();
-  return p && p->Picking ? p->Target() : nullptr;
+  return p && p->Picking ? p->Target.Get() : nullptr;
 }
 
 void TApplication::OutlineControl(TControl* control, int ms) {

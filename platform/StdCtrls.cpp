@@ -119,10 +119,7 @@ TLabel::TLabel(TComponent* owner) : TGraphicControl(owner), D_(std::make_unique<
   SetParentColor(true);
 }
 
-TLabel::~TLabel() {
-  BeginDestroy();
-  delete D_->Accel;
-}
+TLabel::~TLabel() { delete D_->Accel; }
 
 void TLabel::SetAlignment(TAlignment value) {
   if (value == Alignment_) return;
@@ -462,7 +459,7 @@ TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner, TOwnWidget{}) {
   ControlStyle_.Exclude(csAcceptsControls);
 }
 
-TCustomEdit::~TCustomEdit() { BeginDestroy(); }
+TCustomEdit::~TCustomEdit() = default;
 
 void TCustomEdit::SetEditWidget(QWidget* widget) {
   SetWidget(widget);
@@ -649,7 +646,6 @@ TEdit::TEdit(TComponent* owner) : TCustomEdit(owner), D_(std::make_unique<Impl>(
 }
 
 TEdit::~TEdit() {
-  BeginDestroy();
   if (auto* w = dynamic_cast<TEditWidget*>(Widget())) {
     w->Edit = nullptr;
     w->setStyle(nullptr);
@@ -817,7 +813,6 @@ TMemo::TMemo(TComponent* owner) : TCustomEdit(owner), D_(std::make_unique<Impl>(
 }
 
 TMemo::~TMemo() {
-  BeginDestroy();
   if (auto* w = dynamic_cast<TMemoWidget*>(Widget())) w->Memo = nullptr;
 }
 
@@ -865,7 +860,7 @@ TButton::TButton(TComponent* owner, QWidget* widget) : TWinControl(owner, TOwnWi
   SetBounds(0, 0, 75, 25);
 }
 
-TButton::~TButton() { BeginDestroy(); }
+TButton::~TButton() = default;
 
 void TButton::SetButtonWidget(QWidget* widget) {
   auto* button = static_cast<QPushButton*>(widget);
@@ -935,7 +930,7 @@ TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner, TOwnWidget{}) {
   SetBounds(0, 0, 185, 105);
 }
 
-TGroupBox::~TGroupBox() { BeginDestroy(); }
+TGroupBox::~TGroupBox() = default;
 
 void TGroupBox::TextChanged() {
   if (auto* box = dynamic_cast<QGroupBox*>(Widget())) box->setTitle(ToQString(Text()));

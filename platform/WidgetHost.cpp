@@ -43,9 +43,6 @@ class TControlRouter : public QObject {
   std::vector<const QObject*> Busy;  // widgets handling an event that we passed on
 
   static TControlRouter& Get();
-  static TControl* Alive(int32_t handle, TControl* control) {
-    return TComponent::FindByHandle(handle) == control ? control : nullptr;
-  }
   // Lets the widget handle the event first (a grid moves its cursor before OnMouseDown).
   bool PassOn(QObject* obj, QEvent* e);
   bool Mouse(TControl* c, QWidget* w, QMouseEvent* e);
@@ -185,8 +182,8 @@ bool TControlRouter::PassOn(QObject* obj, QEvent* e) {
 }
 
 bool TControlRouter::Mouse(TControl* c, QWidget* w, QMouseEvent* e) {
-  const int32_t handle = c->ComponentHandle();
-  if (!PassOn(w, e) || !Alive(handle, c)) return true;
+  const TComponentRef<TControl> alive(c);
+  if (!PassOn(w, e) || !alive) return true;
   auto* wc = dynamic_cast<TWinControl*>(c);
   QWidget* origin = wc ? wc->ClientWidget() : c->Widget();
   if (!origin) return true;
@@ -210,7 +207,7 @@ bool TControlRouter::Mouse(TControl* c, QWidget* w, QMouseEvent* e) {
         }
         if (button == mbLeft) c->Pressed_ = false;
         if (button == mbLeft) c->DblClick();
-        if (std && Alive(handle, c)) c->MouseDown(button, shift.Include(ssDouble), p.x(), p.y());
+        if (std && alive) c->MouseDown(button, shift.Include(ssDouble), p.x(), p.y());
         break;
       case QEvent::MouseButtonRelease: {
         const bool click = button == mbLeft && c->Pressed_ &&
@@ -218,9 +215,9 @@ bool TControlRouter::Mouse(TControl* c, QWidget* w, QMouseEvent* e) {
                            PtInRect(c->ClientRect(), {p.x(), p.y()});
         if (button == mbLeft) c->Pressed_ = false;
         if (click) c->Click();
-        if (std && Alive(handle, c)) c->MouseUp(button, shift, p.x(), p.y());
+        if (std && alive) c->MouseUp(button, shift, p.x(), p.y());
         // A right click ends with the pop-up menu, whatever the window system's habit.
-        if (button == mbRight && Alive(handle, c) && PtInRect(c->ClientRect(), {p.x(), p.y()}))
+        if (button == mbRight && alive && PtInRect(c->ClientRect(), {p.x(), p.y()}))
           PopupFor(c, &global);
         break;
       }
@@ -239,9 +236,9 @@ bool TControlRouter::Key(TControl* c, QWidget* w, QKeyEvent* e) {
   if (ControlAt(QApplication::focusWidget()) != c) return false;
   auto* wc = dynamic_cast<TWinControl*>(c);
   if (!wc) return false;
-  const int32_t handle = c->ComponentHandle();
+  const TComponentRef<TControl> alive(c);
   TCustomForm* form = GetParentForm(c);
-  const int32_t formHandle = form ? form->ComponentHandle() : 0;
+  const TComponentRef<TCustomForm> formAlive(form);
   const bool press = e->type() == QEvent::KeyPress;
   const uint16_t original = KeyFromQt(e->key());
   uint16_t key = original;
@@ -262,24 +259,23 @@ bool TControlRouter::Key(TControl* c, QWidget* w, QKeyEvent* e) {
         else
           static_cast<TWinControl*>(form)->KeyUp(key, shift);
       }
-      if (key && Alive(handle, c)) {
+      if (key && alive) {
         if (press)
           wc->KeyDown(key, shift);
         else
           wc->KeyUp(key, shift);
       }
     }
-    if (ch && (!original || key) && Alive(handle, c)) {
-      if (preview && TComponent::FindByHandle(formHandle) == form)
-        static_cast<TWinControl*>(form)->KeyPress(ch);
-      if (ch && Alive(handle, c)) wc->KeyPress(ch);
+    if (ch && (!original || key) && alive) {
+      if (preview && formAlive) static_cast<TWinControl*>(form)->KeyPress(ch);
+      if (ch && alive) wc->KeyPress(ch);
     }
   } catch (...) {
     failed = true;
     HandleCurrentException(c);
   }
   Busy.pop_back();
-  if (failed || !Alive(handle, c)) return true;
+  if (failed || !alive) return true;
   if (original && !key) return true;     // discarded by OnKeyDown/OnKeyUp
   if (originalChar && !ch) return true;  // discarded by OnKeyPress
   if (key == original && ch == originalChar) {

@@ -299,15 +299,15 @@ TEST_F(ColorComboTest, StyleStaysOwnerDrawFixedWhateverIsSet) {
 TEST_F(ColorComboTest, StyleIsNotPublishedSoNoDescriptionOrPropertyWriteReachesIt) {
   EXPECT_EQ(GetPropInfo(Combo, "Style"), nullptr);
   // The combo box's own Style property does not apply to this class.
-  TComboBox plain(nullptr);
-  PPropInfo style = GetPropInfo(&plain, "Style");
+  const std::unique_ptr<TComboBox> plain(new TComboBox(nullptr));
+  PPropInfo style = GetPropInfo(plain.get(), "Style");
   ASSERT_NE(style, nullptr);
   EXPECT_THROW(SetOrdProp(Combo, style, csDropDown), Exception);
   EXPECT_EQ(Combo->Style(), csOwnerDrawFixed);
 
-  TForm root(nullptr);
+  const std::unique_ptr<TForm> root(new TForm(nullptr));
   try {
-    ReadComponentText(&root,
+    ReadComponentText(root.get(),
                       "object Form: TForm\n"
                       "  object CColor: TColorCombo\n"
                       "    Style = csDropDown\n"
@@ -317,7 +317,7 @@ TEST_F(ColorComboTest, StyleIsNotPublishedSoNoDescriptionOrPropertyWriteReachesI
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message, "Line 3: Property Style does not exist in TColorCombo");
   }
-  EXPECT_EQ(root.FindComponent("CColor"), nullptr);
+  EXPECT_EQ(root->FindComponent("CColor"), nullptr);
 }
 
 TEST(ColorComboPublished, PublishesTheComboBoxPropertiesWithoutStyleAndIme) {
@@ -342,8 +342,8 @@ TEST(ColorComboPublished, PublishesTheComboBoxPropertiesWithoutStyleAndIme) {
 }
 
 TEST(ColorComboDescription, FillsItemsAndHeight) {
-  TForm root(nullptr);
-  ReadComponentText(&root,
+  const std::unique_ptr<TForm> root(new TForm(nullptr));
+  ReadComponentText(root.get(),
                     "object Form: TForm\n"
                     "  object CColor: TColorCombo\n"
                     "    ItemHeight = 16\n"
@@ -353,7 +353,7 @@ TEST(ColorComboDescription, FillsItemsAndHeight) {
                     "    Visible = False\n"
                     "  end\n"
                     "end\n");
-  auto* combo = dynamic_cast<TColorCombo*>(root.FindComponent("CColor"));
+  auto* combo = dynamic_cast<TColorCombo*>(root->FindComponent("CColor"));
   ASSERT_NE(combo, nullptr);
   EXPECT_EQ(Texts(combo->Items()), (std::vector<String>{"clBlack", "clNone"}));
   EXPECT_EQ(combo->ItemHeight(), 16);

@@ -2,6 +2,7 @@
 // registration by a host can and cannot change.
 #include <QFontDialog>
 #include <QTest>
+#include <memory>
 
 #include "editors/emenu.h"
 #include "model/PropUniRegistry.h"
@@ -59,19 +60,19 @@ TEST_F(HostRegistrationTest, MenuItemsOfSomethingThatIsNoMenuAreAClearError) {
 }
 
 TEST(MenuEditorErrors, AMenuWithoutOwnerIsAClearErrorAndNoDialog) {
-  TMainMenu menu(nullptr);
+  const std::unique_ptr<TMainMenu> menu(new TMainMenu(nullptr));
   const int forms = Application->FormCount();
-  TComponentProperties snapshot(&menu);
+  TComponentProperties snapshot(menu.get());
   String result;
   try {
-    snapshot.SetPropValue(&menu, "Items", "", GetPropInfo(&menu, "Items"), result);
+    snapshot.SetPropValue(menu.get(), "Items", "", GetPropInfo(menu.get(), "Items"), result);
     ADD_FAILURE() << "no error";
   } catch (const EConvertError& e) {
     EXPECT_EQ(e.Message, "Cannot edit menu items of TMainMenu: the menu has no owner");
   }
   EXPECT_EQ(Application->FormCount(), forms);
   EXPECT_EQ(FrmMenu, nullptr);
-  EXPECT_EQ(menu.Items()->Count(), 0);
+  EXPECT_EQ(menu->Items()->Count(), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "platform/Published.h"
@@ -20,7 +21,6 @@ class TCoProbe : public TComponent {
   }
   explicit TCoProbe(TComponent* owner) : TComponent(owner) {}
   ~TCoProbe() override {
-    BeginDestroy();  // owned components go first, while this one is still whole
     if (Log) Log->push_back(Name());
   }
   TComponent* Buddy = nullptr;
@@ -36,6 +36,15 @@ class TCoProbe : public TComponent {
   }
 };
 PUBLISH(TCoProbe) {}
+
+// A descendant with nothing of its own to destroy: whoever hears of its end must still
+// meet it whole.
+class TCoLeaf : public TCoProbe {
+  DECLARE_CLASS(TCoLeaf, TCoProbe)
+ public:
+  using TCoProbe::TCoProbe;
+};
+PUBLISH(TCoLeaf) {}
 
 class TCoItem : public TCollectionItem {
   DECLARE_CLASS(TCoItem, TCollectionItem)
@@ -355,7 +364,76 @@ TEST(FreeNotification, ALongListHearsOfEveryEndInAnyOrder) {
   }
 }
 
+// However a component is freed, those told of its end meet it whole (its own class), its
+// owned components are gone before its destructor runs, and it leaves its owner.
+TEST(Ownership, EveryWayOfFreeingRunsTheSameStepsOnTheWholeObject) {
+  const std::vector<std::pair<const char*, std::function<void(TCoLeaf*, TComponent*)>>> ways{
+      {"delete", [](TCoLeaf* c, TComponent*) { delete c; }},
+      {"delete as TObject", [](TCoLeaf* c, TComponent*) { delete static_cast<TObject*>(c); }},
+      {"unique_ptr", [](TCoLeaf* c, TComponent*) { std::unique_ptr<TComponent>{c}; }},
+      {"its owner's end", [](TCoLeaf*, TComponent* owner) { delete owner; }},
+  };
+  for (const auto& [way, free] : ways) {
+    SCOPED_TRACE(way);
+    std::vector<String> log;
+    auto* owner = new TComponent(nullptr);
+    const TComponentRef<TComponent> ownerRef(owner);
+    auto* leaf = new TCoLeaf(owner, "Leaf", &log);
+    new TCoProbe(leaf, "Inner", &log);
+    auto* listener = new TCoProbe(nullptr, "Listener");
+    listener->FreeNotification(leaf);
+    String heard;
+    struct THear : TComponent {
+      using TComponent::TComponent;
+      String* Heard = nullptr;
+      void Notification(TComponent* c, TOperation op) override {
+        if (op == opRemove && c->Name() == "Leaf") *Heard = c->ClassName();
+      }
+    };
+    auto* hear = new THear(nullptr);
+    hear->Heard = &heard;
+    hear->FreeNotification(leaf);
+    free(leaf, owner);
+    EXPECT_EQ(heard, "TCoLeaf");
+    EXPECT_EQ(log, (std::vector<String>{"Inner", "Leaf"}));
+    EXPECT_EQ(listener->Removed, (std::vector<String>{"Leaf"}));
+    if (TComponent* left = ownerRef.Get()) {
+      EXPECT_EQ(left->ComponentCount(), 0);
+      delete left;
+    }
+    delete hear;
+    delete listener;
+  }
+}
+
 // ---- Handles -------------------------------------------------------------------------
+
+// A guarded reference answers its component while it lives, and none from the moment it
+// is freed, whoever frees it; it never answers another component at the same address.
+TEST(Handles, AGuardedReferenceAnswersNoneOnceTheComponentIsFreed) {
+  auto* owner = new TComponent(nullptr);
+  auto* a = new TCoProbe(owner, "A");
+  auto* b = new TCoProbe(owner, "B");
+  const TComponentRef<TCoProbe> ra(a), rb(b), none;
+  const TComponentRef<TComponent> rowner(owner);
+  EXPECT_EQ(ra.Get(), a);
+  EXPECT_EQ(rb->Name(), "B");
+  EXPECT_TRUE(ra);
+  EXPECT_FALSE(none);
+  EXPECT_EQ(none.Get(), nullptr);
+  delete a;
+  EXPECT_FALSE(ra);
+  EXPECT_EQ(ra.Get(), nullptr);
+  EXPECT_TRUE(rb);
+  delete owner;
+  EXPECT_FALSE(rb);
+  EXPECT_FALSE(rowner);
+  auto* again = new TCoProbe(nullptr, "Again");  // may take a freed address
+  EXPECT_EQ(ra.Get(), nullptr);
+  EXPECT_EQ(rb.Get(), nullptr);
+  EXPECT_EQ(TComponentRef<TCoProbe>(again).Get(), again);
+  delete again;
+}
 
 TEST(Handles, EveryComponentHasItsOwnAndADestroyedOneIsNotFound) {
   auto* a = new TComponent(nullptr);
