@@ -147,9 +147,15 @@ void TControl::SetParentComponent(TComponent* parent) {
   if (auto* wc = dynamic_cast<TWinControl*>(parent)) SetParent(wc);
 }
 
+// The window system's largest widget size. Bounds stay within it, so that edges, anchors
+// and alignment add and subtract them without leaving the int range.
+constexpr int MaxExtent = 16777215;
+
 void TControl::SetBounds(int left, int top, int width, int height) {
-  width = std::max(0, width);
-  height = std::max(0, height);
+  left = std::clamp(left, -MaxExtent, MaxExtent);
+  top = std::clamp(top, -MaxExtent, MaxExtent);
+  width = std::clamp(width, 0, MaxExtent);
+  height = std::clamp(height, 0, MaxExtent);
   if (left == Left_ && top == Top_ && width == Width_ && height == Height_) return;
   Left_ = left;
   Top_ = top;
@@ -182,6 +188,9 @@ void TControl::BoundsChanged() {
 }
 
 void TControl::SetClientSize(int width, int height) {
+  // Clamped first: a client size near the int limit plus the frame would overflow.
+  width = std::clamp(width, -MaxExtent, MaxExtent);
+  height = std::clamp(height, -MaxExtent, MaxExtent);
   SetBounds(Left_, Top_, width + (Width_ - ClientWidth()), height + (Height_ - ClientHeight()));
 }
 

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <cstdlib>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -152,6 +154,42 @@ TEST_F(ControlsTest, AnchoredControlsKeepTheirDistanceToTheRightEdge) {
   Form->SetClientWidth(500);
   EXPECT_EQ(fixed->BoundsRect(), Bounds(400, 10, 50, 20));
   EXPECT_EQ(stretched->BoundsRect(), Bounds(10, 40, 440, 20));
+}
+
+TEST_F(ControlsTest, BoundsAtTheIntLimitsAreKeptToTheLargestWidgetSize) {
+  // An anchored and an aligned neighbour add and subtract the edges of their parent.
+  auto* parent = Add<TCtPanel>(Form, 10, 10, 200, 100);
+  auto* anchored = Add<TCtPanel>(parent, 150, 70, 40, 20);
+  anchored->SetAnchors({akRight, akBottom});
+  auto* client = Add<TCtPanel>(parent, 0, 0, 10, 10, alClient);
+  constexpr int Max = std::numeric_limits<int>::max(), Min = std::numeric_limits<int>::min();
+  const struct {
+    int Left, Top, Width, Height;
+  } cases[] = {{0, 0, Max, Max},     {Max, Max, Max, Max}, {Min, Min, Min, Min},
+               {Min, Max, Max, Min}, {Max, Min, 0, 1},     {-1, -1, Max - 1, 16777216}};
+  for (const auto& c : cases) {
+    for (TControl* control : {static_cast<TControl*>(parent), static_cast<TControl*>(anchored)}) {
+      SCOPED_TRACE(testing::Message() << control->Name() << " " << c.Left << " " << c.Top << " "
+                                      << c.Width << " " << c.Height);
+      control->SetBounds(c.Left, c.Top, c.Width, c.Height);
+      control->SetLeft(c.Left);
+      control->SetWidth(c.Width);
+      control->SetClientWidth(c.Width);
+      control->SetClientHeight(c.Height);
+      for (TControl* each : {static_cast<TControl*>(parent), static_cast<TControl*>(anchored),
+                             static_cast<TControl*>(client)}) {
+        EXPECT_LE(std::abs(each->Left()), 16777215);
+        EXPECT_LE(std::abs(each->Top()), 16777215);
+        EXPECT_GE(each->Width(), 0);
+        EXPECT_LE(each->Width(), 16777215);
+        EXPECT_LE(each->Height(), 16777215);
+        EXPECT_EQ(each->BoundsRect().Width(), each->Width());
+      }
+    }
+  }
+  // Within the limits, what is written is what is read.
+  anchored->SetBounds(-16777215, 16777215, 16777215, 0);
+  EXPECT_EQ(anchored->BoundsRect(), Bounds(-16777215, 16777215, 16777215, 0));
 }
 
 TEST_F(ControlsTest, ADescriptionOrdersBottomControlsByTheTopsItGives) {
