@@ -174,7 +174,7 @@ void TControl::ApplyGeometry() {
   if (Quiet()) return;  // a description is being read: sizes settle when it is loaded
   AppliedWidth_ = Width_;
   AppliedHeight_ = Height_;
-  if (auto* wc = dynamic_cast<TWinControl*>(this)) wc->AlignControls();
+  ClientResized();
   Resize();
 }
 
@@ -195,11 +195,7 @@ void TControl::SetClientSize(int width, int height) {
 }
 
 TPoint TControl::ClientOrigin() const {
-  if (auto* wc = dynamic_cast<const TWinControl*>(this)) {
-    if (QWidget* w = wc->ClientWidget()) return FromQPoint(w->mapToGlobal(QPoint(0, 0)));
-  } else if (Widget_) {
-    return FromQPoint(Widget_->mapToGlobal(QPoint(0, 0)));
-  }
+  if (QWidget* w = ClientWidget()) return FromQPoint(w->mapToGlobal(QPoint(0, 0)));
   if (!Parent_) return {Left_, Top_};
   const TPoint p = Parent_->ClientOrigin();
   return {p.X + Left_, p.Y + Top_};
@@ -341,9 +337,7 @@ void TControl::SetShowHint(bool value) {
   ParentShowHint_ = false;
   if (value == ShowHint_) return;
   ShowHint_ = value;
-  ApplyHint();
-  if (auto* wc = dynamic_cast<TWinControl*>(this))
-    for (TControl* c : wc->Controls_) c->ParentShowHintChanged();
+  ShowHintChanged();
 }
 
 void TControl::SetParentShowHint(bool value) {
@@ -354,9 +348,14 @@ void TControl::SetParentShowHint(bool value) {
 void TControl::ParentShowHintChanged() {
   if (!ParentShowHint_ || !Parent_) return;
   ShowHint_ = Parent_->ShowHint_;
-  ApplyHint();
-  if (auto* wc = dynamic_cast<TWinControl*>(this))
-    for (TControl* c : wc->Controls_) c->ParentShowHintChanged();
+  ShowHintChanged();
+}
+
+void TControl::ShowHintChanged() { ApplyHint(); }
+
+void TWinControl::ShowHintChanged() {
+  TControl::ShowHintChanged();
+  for (TControl* c : Controls_) c->ParentShowHintChanged();
 }
 
 void TControl::ApplyHint() {
@@ -510,8 +509,6 @@ bool TWinControl::ContainsControl(const TControl* control) const {
     if (c == this) return true;
   return false;
 }
-
-QWidget* TWinControl::ClientWidget() const { return Widget(); }
 
 void TWinControl::InsertControl(TControl* control) {
   Controls_.push_back(control);
@@ -695,7 +692,7 @@ void TWinControl::RealignAll() {
   for (TControl* c : std::vector<TControl*>(Controls_)) {
     c->AppliedWidth_ = c->Width_;
     c->AppliedHeight_ = c->Height_;
-    if (auto* wc = dynamic_cast<TWinControl*>(c)) wc->RealignAll();
+    c->RealignAll();
   }
 }
 

@@ -356,6 +356,10 @@ class TControl : public TComponent {
 
   // The widget behind the control, none for a plain TControl (platform code only).
   QWidget* Widget() const { return Widget_; }
+  // Places the aligned controls inside, at any depth; a control that holds none has none.
+  virtual void RealignAll() {}
+  // The widget that children's widgets sit in (a form's client area); the widget itself.
+  virtual QWidget* ClientWidget() const { return Widget_; }
   // The control that a widget (or one of its hooked inner widgets) stands for, or none.
   static TControl* FromWidget(const QWidget* widget);
   // True while the control or its owner is being read from a description or destroyed:
@@ -401,6 +405,16 @@ class TControl : public TComponent {
   virtual void BoundsChanged();
   // Tells the parent that a property of this child that its layout uses has changed.
   void RequestAlign();
+  // The size took a new value (not while loading): a container places its aligned
+  // controls again.
+  virtual void ClientResized() {}
+  // ShowHint changed: the tool tip shows or goes; a container tells the children that
+  // follow it.
+  virtual void ShowHintChanged();
+  // The canvas that Paint draws on, for a control that paints itself; none by default.
+  virtual TCanvas* PaintCanvas() const { return nullptr; }
+  // Paints the control on PaintCanvas; the default paints nothing.
+  virtual void Paint() {}
 
   // Gives the control its widget (owned; the previous one is deleted) and routes its
   // events to the control.
@@ -489,9 +503,7 @@ class TWinControl : public TControl {
   // changed, when given, wins ties with the controls it is compared to.
   void AlignControls(TControl* changed = nullptr);
   // Aligns this control and every windowed control inside it.
-  void RealignAll();
-  // The widget that children's widgets sit in (a form's client area).
-  virtual QWidget* ClientWidget() const;
+  void RealignAll() override;
 
   TKeyEvent OnKeyDown;
   TKeyPressEvent OnKeyPress;
@@ -517,6 +529,8 @@ class TWinControl : public TControl {
   virtual void AdjustClientRect(TRect& rect) const;
   // A child joined or left.
   virtual void ControlsChanged() {}
+  void ClientResized() override { AlignControls(); }
+  void ShowHintChanged() override;
   void Loaded() override;
   void EnabledChanged() override;
   void FontChanged() override;
@@ -554,11 +568,9 @@ class TGraphicControl : public TControl {
   TCanvas* Canvas() const { return Canvas_; }
 
  protected:
-  // Paints the control with Canvas; the default paints nothing.
-  virtual void Paint() {}
+  TCanvas* PaintCanvas() const override { return Canvas_; }
 
  private:
-  friend class TControlRouter;
   TCanvas* Canvas_ = nullptr;
 };
 
@@ -571,10 +583,9 @@ class TCustomControl : public TWinControl {
   TCanvas* Canvas() const { return Canvas_; }
 
  protected:
-  virtual void Paint() {}
+  TCanvas* PaintCanvas() const override { return Canvas_; }
 
  private:
-  friend class TControlRouter;
   TCanvas* Canvas_ = nullptr;
 };
 

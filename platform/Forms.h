@@ -192,7 +192,8 @@ class TCustomForm : public TWinControl {
   virtual void DoHide();
   virtual void Activate();
   virtual void Deactivate();
-  virtual void Paint();
+  void Paint() override;
+  TCanvas* PaintCanvas() const override { return Canvas_; }
   void BoundsChanged() override;
   void TextChanged() override;
   void VisibleChanged() override;

@@ -47,6 +47,9 @@ class TControlRouter : public QObject {
   bool PassOn(QObject* obj, QEvent* e);
   bool Mouse(TControl* c, QWidget* w, QMouseEvent* e);
   bool Key(TControl* c, QWidget* w, QKeyEvent* e);
+  // The form first when it previews keys, then the control; a handler may change or
+  // discard the key and the character, or destroy either.
+  static void DispatchKey(TWinControl* wc, bool press, TShiftState shift, uint16_t& key, char& ch);
   bool ContextMenu(TControl* c, QContextMenuEvent* e);
   // The pop-up menu of the nearest control up the parents that has one; shown when at.
   static bool PopupFor(TControl* c, const QPoint* at);
@@ -184,8 +187,7 @@ bool TControlRouter::PassOn(QObject* obj, QEvent* e) {
 bool TControlRouter::Mouse(TControl* c, QWidget* w, QMouseEvent* e) {
   const TComponentRef<TControl> alive(c);
   if (!PassOn(w, e) || !alive) return true;
-  auto* wc = dynamic_cast<TWinControl*>(c);
-  QWidget* origin = wc ? wc->ClientWidget() : c->Widget();
+  QWidget* origin = c->ClientWidget();
   if (!origin) return true;
   const QPoint global = w->mapToGlobal(e->position().toPoint());
   const QPoint p = origin->mapFromGlobal(global);
@@ -237,39 +239,18 @@ bool TControlRouter::Key(TControl* c, QWidget* w, QKeyEvent* e) {
   auto* wc = dynamic_cast<TWinControl*>(c);
   if (!wc) return false;
   const TComponentRef<TControl> alive(c);
-  TCustomForm* form = GetParentForm(c);
-  const TComponentRef<TCustomForm> formAlive(form);
   const bool press = e->type() == QEvent::KeyPress;
   const uint16_t original = KeyFromQt(e->key());
-  uint16_t key = original;
-  const TShiftState shift = ShiftFromQt(e->modifiers());
-  char ch = 0;
   const QString text = e->text();
+  char originalChar = 0;
   if (press && text.size() == 1 && text[0].unicode() > 0 && text[0].unicode() < 256)
-    ch = static_cast<char>(text[0].unicode());
-  const char originalChar = ch;
+    originalChar = static_cast<char>(text[0].unicode());
+  uint16_t key = original;
+  char ch = originalChar;
   bool failed = false;
   Busy.push_back(w);
   try {
-    const bool preview = form && form != wc && form->KeyPreview();
-    if (key) {
-      if (preview) {
-        if (press)
-          static_cast<TWinControl*>(form)->KeyDown(key, shift);
-        else
-          static_cast<TWinControl*>(form)->KeyUp(key, shift);
-      }
-      if (key && alive) {
-        if (press)
-          wc->KeyDown(key, shift);
-        else
-          wc->KeyUp(key, shift);
-      }
-    }
-    if (ch && (!original || key) && alive) {
-      if (preview && formAlive) static_cast<TWinControl*>(form)->KeyPress(ch);
-      if (ch && alive) wc->KeyPress(ch);
-    }
+    DispatchKey(wc, press, ShiftFromQt(e->modifiers()), key, ch);
   } catch (...) {
     failed = true;
     HandleCurrentException(c);
@@ -291,6 +272,34 @@ bool TControlRouter::Key(TControl* c, QWidget* w, QKeyEvent* e) {
   PassOn(w, &changed);
   e->setAccepted(changed.isAccepted());
   return true;
+}
+
+void TControlRouter::DispatchKey(TWinControl* wc, bool press, TShiftState shift, uint16_t& key,
+                                 char& ch) {
+  const TComponentRef<TWinControl> alive(wc);
+  TCustomForm* form = GetParentForm(wc);
+  const TComponentRef<TCustomForm> formAlive(form);
+  const bool preview = form && form != wc && form->KeyPreview();
+  auto* formControl = static_cast<TWinControl*>(form);  // its key dispatchers
+  const uint16_t original = key;
+  if (key) {
+    if (preview) {
+      if (press)
+        formControl->KeyDown(key, shift);
+      else
+        formControl->KeyUp(key, shift);
+    }
+    if (key && alive) {
+      if (press)
+        wc->KeyDown(key, shift);
+      else
+        wc->KeyUp(key, shift);
+    }
+  }
+  if (ch && (!original || key) && alive) {
+    if (preview && formAlive) formControl->KeyPress(ch);
+    if (ch && alive) wc->KeyPress(ch);
+  }
 }
 
 bool TControlRouter::PopupFor(TControl* c, const QPoint* at) {
@@ -318,25 +327,14 @@ bool TControlRouter::ContextMenu(TControl* c, QContextMenuEvent* e) {
 
 void TControlRouter::Paint(TControl* c, QWidget* w, QPaintEvent*) {
   if (c->ComponentState().Contains(csDestroying)) return;
-  TCanvas* canvas = nullptr;
-  std::function<void()> paint;
-  if (auto* g = dynamic_cast<TGraphicControl*>(c)) {
-    canvas = g->Canvas_;
-    paint = [g] { g->Paint(); };
-  } else if (auto* cc = dynamic_cast<TCustomControl*>(c)) {
-    canvas = cc->Canvas_;
-    paint = [cc] { cc->Paint(); };
-  } else if (auto* f = dynamic_cast<TCustomForm*>(c)) {
-    canvas = f->Canvas();
-    paint = [f] { f->Paint(); };
-  }
+  TCanvas* canvas = c->PaintCanvas();
   if (!canvas) return;
   QPainter painter(w);
   TCanvasBinding binding(*canvas, painter);
   GuardDeferred(c, [&] {
     canvas->Font()->Assign(c->Font());
     canvas->Brush()->SetColor(c->Color());
-    paint();
+    c->Paint();
   });
 }
 
