@@ -1,0 +1,123 @@
+// Controls: focus, tab order and the key dispatchers of windowed controls.
+#include <QApplication>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/Forms.h"
+#include "platform/WidgetHost.h"
+
+// ---- Focus and keys -------------------------------------------------------------------
+
+bool TWinControl::CanFocus() const {
+  TCustomForm* form = GetParentForm(this);
+  if (!form) return false;
+  for (const TControl* c = this; c && c != form; c = c->Parent_)
+    if (!c->Visible_ || !c->Enabled_) return false;
+  return form->Visible() && form->Enabled();
+}
+
+bool TWinControl::Focused() const {
+  if (!Widget()) return false;
+  if (ControlAt(QApplication::focusWidget()) == this) return true;
+  QWidget* window = Widget()->window();
+  return window && !window->isActiveWindow() && ControlAt(window->focusWidget()) == this;
+}
+
+void TWinControl::SetFocus() {
+  TCustomForm* form = GetParentForm(this);
+  if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+  // Qt's focus moves first: a control that loses it and is hidden by its OnExit then has
+  // no focus left that Qt would hand on to the next control in the tab order.
+  if (Widget() && Widget()->window()->isActiveWindow()) Widget()->setFocus(Qt::OtherFocusReason);
+  form->FocusChanged(this);
+  if (Widget() && GetParentForm(this) == form && form->ActiveControl_ == this)
+    Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+int16_t TWinControl::TabOrder() const {
+  if (!Parent_) return -1;
+  const auto& list = Parent_->TabList_;
+  return static_cast<int16_t>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void TWinControl::SetTabOrder(int16_t value) {
+  if (Quiet()) {
+    TabOrderWanted_ = value;  // the siblings may not exist yet
+    return;
+  }
+  MoveInTabOrder(value);
+}
+
+void TWinControl::MoveInTabOrder(int value) {
+  if (!Parent_) return;
+  auto& list = Parent_->TabList_;
+  // Descriptions mostly give each control the place it has already.
+  if (value >= 0 && static_cast<size_t>(value) < list.size() &&
+      list[static_cast<size_t>(value)] == this)
+    return;
+  list.erase(std::find(list.begin(), list.end(), this));
+  const size_t at =
+      value < 0 ? list.size() : std::min<size_t>(static_cast<size_t>(value), list.size());
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
+  Parent_->ApplyTabOrder();
+}
+
+void TWinControl::LinkLastTabStop() {
+  if (TabList_.empty() || !TabList_.back()->Widget()) return;
+  for (auto it = std::next(TabList_.rbegin()); it != TabList_.rend(); ++it)
+    if (QWidget* prev = (*it)->Widget()) {
+      QWidget::setTabOrder(prev, TabList_.back()->Widget());
+      return;
+    }
+}
+
+void TWinControl::ApplyTabOrder() {
+  QWidget* prev = nullptr;
+  for (TWinControl* c : TabList_) {
+    if (!c->Widget()) continue;
+    if (prev) QWidget::setTabOrder(prev, c->Widget());
+    prev = c->Widget();
+  }
+}
+
+void TWinControl::SetTabStop(bool value) {
+  if (value == TabStop_) return;
+  TabStop_ = value;
+  ApplyFocusPolicy();
+}
+
+void TWinControl::ApplyFocusPolicy() {
+  if (!Widget()) return;
+  const auto base = static_cast<Qt::FocusPolicy>(BaseFocusPolicy_);
+  if (TabStop_)
+    Widget()->setFocusPolicy(base == Qt::NoFocus ? Qt::StrongFocus : base);
+  else
+    Widget()->setFocusPolicy(base == Qt::NoFocus ? Qt::NoFocus : Qt::ClickFocus);
+}
+
+void TWinControl::KeyDown(uint16_t& key, TShiftState shift) {
+  if (OnKeyDown) OnKeyDown(this, key, shift);
+}
+
+void TWinControl::KeyPress(char& key) {
+  if (OnKeyPress) OnKeyPress(this, key);
+}
+
+void TWinControl::KeyUp(uint16_t& key, TShiftState shift) {
+  if (OnKeyUp) OnKeyUp(this, key, shift);
+}
+
+void TWinControl::DoEnter() {
+  if (OnEnter) OnEnter(this);
+}
+
+void TWinControl::DoExit() {
+  if (OnExit) OnExit(this);
+}
+
+TCustomForm* GetParentForm(const TControl* control) {
+  while (control && control->Parent()) control = control->Parent();
+  return control && control->Is<TCustomForm>()
+             ? static_cast<TCustomForm*>(const_cast<TControl*>(control))
+             : nullptr;
+}

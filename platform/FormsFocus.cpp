@@ -1,0 +1,104 @@
+// Forms: the active control of a form, with OnEnter and OnExit as the focus moves.
+#include <QApplication>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "platform/Forms.h"
+#include "platform/WidgetHost.h"
+
+// ---- Focus ----------------------------------------------------------------------------
+
+void TCustomForm::SetActiveControl(TWinControl* control) {
+  if (control == ActiveControl_) return;
+  if (control && !ContainsControl(control)) throw EInvalidOperation("Invalid property value");
+  if (Quiet() || !Visible_ || !control) {
+    ActiveControl_ = control;  // focused when the form shows
+    return;
+  }
+  control->SetFocus();
+}
+
+void TCustomForm::FocusChanged(TWinControl* control) {
+  if (control == ActiveControl_) return;
+  TWinControl* from = ActiveControl_;
+  ActiveControl_ = control;
+  if (!Quiet()) FireExitEnter(from, control);
+}
+
+void TCustomForm::FireExitEnter(TWinControl* from, TWinControl* to) {
+  // Exits from the old control outward, up to the first container that holds the new one;
+  // then enters from the outermost new container inward. Errors show after the change.
+  std::vector<TComponentRef<TWinControl>> exits, enters;
+  for (TWinControl* c = from; c && c != this; c = c->Parent()) {
+    if (to && c->ContainsControl(to)) break;
+    exits.emplace_back(c);
+  }
+  for (TWinControl* c = to; c && c != this; c = c->Parent()) {
+    if (from && c->ContainsControl(from)) break;
+    enters.emplace_back(c);
+  }
+  // A handler may destroy this form, the controls, or move the focus on.
+  const TComponentRef<TCustomForm> alive(this);
+  for (const auto& ref : exits)
+    if (TWinControl* c = ref.Get(); c && !c->Quiet()) GuardDeferred(c, [c] { c->DoExit(); });
+  if (!alive || ActiveControl_ != to) return;
+  for (auto it = enters.rbegin(); it != enters.rend(); ++it) {
+    if (TWinControl* c = it->Get(); c && !c->Quiet()) GuardDeferred(c, [c] { c->DoEnter(); });
+    if (!alive || ActiveControl_ != to) return;
+  }
+}
+
+void TCustomForm::ControlRemoved(TControl* control) {
+  if (!ActiveControl_) return;
+  for (TControl* c = ActiveControl_; c; c = c->Parent())
+    if (c == control) {
+      ActiveControl_ = nullptr;
+      return;
+    }
+}
+
+void TCustomForm::ControlHidden(TControl* control) {
+  bool inside = false;
+  for (TControl* c = ActiveControl_; c && !inside; c = c->Parent()) inside = c == control;
+  if (!inside) return;
+  // Qt has moved the focus already when the window was active; follow it, else let go.
+  auto* now = dynamic_cast<TWinControl*>(ControlAt(QApplication::focusWidget()));
+  if (now && now != this && GetParentForm(now) == this && now->CanFocus())
+    FocusChanged(now);
+  else
+    FocusChanged(nullptr);
+}
+
+namespace {
+
+TWinControl* FirstTabStop(const std::vector<TWinControl*>& list) {
+  for (TWinControl* c : list) {
+    if (!c->Visible() || !c->Enabled()) continue;
+    if (c->TabStop() && c->Widget() && c->Widget()->focusPolicy() != Qt::NoFocus) return c;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void TCustomForm::FocusFirst() {
+  TWinControl* target = ActiveControl_ && ActiveControl_->CanFocus() ? ActiveControl_ : nullptr;
+  if (!target) {
+    // The first tab stop in tab order, looking into containers that are no tab stops.
+    std::vector<const TWinControl*> todo{this};
+    std::function<TWinControl*(const TWinControl*)> find =
+        [&](const TWinControl* p) -> TWinControl* {
+      if (TWinControl* c = FirstTabStop(p->TabList_)) return c;
+      for (TWinControl* c : p->TabList_)
+        if (c->Visible() && c->Enabled())
+          if (TWinControl* inner = find(c)) return inner;
+      return nullptr;
+    };
+    target = find(this);
+  }
+  if (!target) return;
+  FocusChanged(target);
+  if (ActiveControl_ == target && target->Widget())
+    target->Widget()->setFocus(Qt::OtherFocusReason);
+}

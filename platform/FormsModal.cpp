@@ -1,0 +1,143 @@
+// Forms: modal loops. ShowModal disables exactly the windows that are usable when it
+// begins, runs a nested event loop until ModalResult is set, and gives everything back.
+#include <QApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QWindow>
+#include <algorithm>
+#include <utility>
+
+#include "platform/Forms.h"
+#include "platform/ScopeExit.h"
+#include "platform/WidgetHost.h"
+
+// ---- Modal loops ----------------------------------------------------------------------
+
+void TCustomForm::SetModalResult(TModalResult value) {
+  ModalResult_ = value;
+  if (value != mrNone && ModalLoop_) ModalLoop_->quit();
+}
+
+void TCustomForm::Own(QWidget* owner, bool onTop) {
+  QWidget* window = Widget();
+  if (!window) return;
+  ModalOnTop_ = onTop;
+  ApplyWindowFlags();
+  window->winId();  // the native window exists from here on, to carry its parent
+  if (QWindow* handle = window->windowHandle())
+    handle->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
+}
+
+namespace {
+
+// The windows that are usable now, disabled for a modal loop: exactly these are enabled
+// again after it, and windows shown meanwhile stay usable.
+std::vector<QPointer<QWidget>> DisableUsableWindows(const QWidget* box) {
+  std::vector<QPointer<QWidget>> disabled;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w == box || !w->isVisible() || !w->isEnabled()) continue;
+    const Qt::WindowType type = w->windowType();
+    if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop) continue;
+    w->setEnabled(false);
+    disabled.emplace_back(w);
+  }
+  return disabled;
+}
+
+// The box opens above the window that was active (its transient parent, which the window
+// manager keeps it above), and stays on top itself while any window that it disables
+// does: otherwise it could open behind that one, out of reach.
+std::pair<QWidget*, bool> ModalOwner(QWidget* previous, const QWidget* box,
+                                     const std::vector<QPointer<QWidget>>& disabled) {
+  QWidget* owner = previous != box ? previous : nullptr;
+  bool onTop = false;
+  for (const QPointer<QWidget>& w : disabled)
+    if (w && (w->windowFlags() & Qt::WindowStaysOnTopHint)) {
+      onTop = true;
+      if (!owner) owner = w;
+    }
+  if (!owner && !disabled.empty()) owner = disabled.front();
+  return {owner, onTop};
+}
+
+// Enables the disabled windows again and gives the focus back where it was.
+void RestoreWindows(const std::vector<QPointer<QWidget>>& disabled, QWidget* previous) {
+  for (const QPointer<QWidget>& w : disabled)
+    if (w) w->setEnabled(true);
+  if (!previous || !previous->isVisible()) return;
+  previous->activateWindow();
+  if (TControl* c = ControlAt(previous))
+    if (auto* f = GetParentForm(c))
+      if (f->ActiveControl() && f->ActiveControl()->Widget())
+        f->ActiveControl()->Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace
+
+TModalResult TCustomForm::ShowModal() {
+  if (Visible_ || !Enabled_ || Modal_)
+    throw EInvalidOperation("Cannot make a visible window modal");
+  ModalResult_ = mrNone;
+  const std::vector<QPointer<QWidget>> disabled = DisableUsableWindows(Widget());
+  const QPointer<QWidget> previous = QApplication::activeWindow();
+  const TComponentRef<TCustomForm> alive(this);
+  const auto [owner, onTop] = ModalOwner(previous, Widget(), disabled);
+  Own(owner, onTop);
+  TScopeExit restore([&] {
+    if (alive) Own(nullptr, false);
+    RestoreWindows(disabled, previous);
+  });
+  Modal_ = true;
+  if (Application) Application->ModalForms_.push_back(this);
+  TScopeExit leave([&] {
+    if (alive) Modal_ = false;
+    if (Application) std::erase(Application->ModalForms_, this);
+  });
+  Show();
+  if (Application) Application->ModalStarted(this);
+  bool release = false;
+  if (!RunModalLoop(release)) return mrCancel;  // destroyed meanwhile
+  const TModalResult result = ModalResult_;
+  leave.Run();
+  Guard(this, [&] { Hide(); });
+  restore.Run();
+  if (release && alive) Release();
+  return result;
+}
+
+bool TCustomForm::RunModalLoop(bool& release) {
+  const TComponentRef<TCustomForm> alive(this);
+  QEventLoop loop;
+  // Only a running application ends its modal loops when it terminates; a Terminate before
+  // Run (which makes Run return at once) leaves dialogs alone.
+  const auto ending = [] {
+    return Application && Application->Running_ && Application->Terminated();
+  };
+  while (alive) {
+    if (ModalResult_ == mrNone && !ending()) {
+      ModalLoop_ = &loop;
+      loop.exec();
+      if (!alive) break;
+      ModalLoop_ = nullptr;
+    }
+    if (ending()) {
+      if (ModalResult_ == mrNone) ModalResult_ = mrCancel;
+      break;
+    }
+    if (ModalResult_ == mrNone) continue;
+    bool canClose = false;
+    Guard(this, [&] {
+      if (!CloseQuery()) return;
+      TCloseAction action = caHide;
+      if (OnClose) OnClose(this, action);
+      if (action == caNone) return;
+      release = action == caFree;
+      canClose = true;
+    });
+    if (!alive || canClose) break;
+    ModalResult_ = mrNone;
+  }
+  if (!alive) return false;
+  ModalLoop_ = nullptr;
+  return true;
+}
