@@ -58,40 +58,19 @@ void TColorCombo::DrawItem(int Index, TRect Rect, TOwnerDrawState State) {
 }
 
 PUBLISH(TColorCombo) {
-  c.Property("Color", &TControl::Color, &TControl::SetColor);
-  c.Property("Ctl3D", &TColorCombo::Ctl3D, &TColorCombo::SetCtl3D);
-  c.Property("DragMode", &TControl::DragMode, &TControl::SetDragMode);
-  c.Property("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor);
+  c.Publish({"Color", "Ctl3D", "DragMode", "DragCursor", "Enabled", "Font", "ParentColor",
+             "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder",
+             "TabStop", "Visible"});
   c.Property("DropDownCount", &TColorCombo::DropDownCount, &TColorCombo::SetDropDownCount);
-  c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled);
-  c.Property("Font", &TControl::Font, &TControl::SetFont);
   c.Property("ItemHeight", &TColorCombo::ItemHeight, &TColorCombo::SetItemHeight);
   c.Property("Items", &TColorCombo::Items, &TColorCombo::SetItems);
   c.Property("MaxLength", &TColorCombo::MaxLength, &TColorCombo::SetMaxLength);
-  c.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor);
-  c.Property("ParentCtl3D", &TColorCombo::ParentCtl3D, &TColorCombo::SetParentCtl3D);
-  c.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont);
-  c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint);
-  c.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
-  c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
   c.Property("Sorted", &TColorCombo::Sorted, &TColorCombo::SetSorted);
-  c.Property<TTabOrder>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder);
-  c.Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop);
   c.Property<TCaption>("Text", &TColorCombo::Text, &TColorCombo::SetText);
-  c.Property("Visible", &TControl::Visible, &TControl::SetVisible);
   c.Event<TNotifyEvent>("OnChange", &TColorCombo::OnChange);
-  c.Event<TNotifyEvent>("OnClick", &TColorCombo::OnClick);
-  c.Event<TNotifyEvent>("OnDblClick", &TColorCombo::OnDblClick);
-  c.Event<TDragDropEvent>("OnDragDrop", &TColorCombo::OnDragDrop);
-  c.Event<TDragOverEvent>("OnDragOver", &TColorCombo::OnDragOver);
+  c.Publish({"OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
+             "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnStartDrag"});
   c.Event<TDrawItemEvent>("OnDrawItem", &TColorCombo::OnDrawItem);
   c.Event<TNotifyEvent>("OnDropDown", &TColorCombo::OnDropDown);
-  c.Event<TEndDragEvent>("OnEndDrag", &TColorCombo::OnEndDrag);
-  c.Event<TNotifyEvent>("OnEnter", &TColorCombo::OnEnter);
-  c.Event<TNotifyEvent>("OnExit", &TColorCombo::OnExit);
-  c.Event<TKeyEvent>("OnKeyDown", &TColorCombo::OnKeyDown);
-  c.Event<TKeyPressEvent>("OnKeyPress", &TColorCombo::OnKeyPress);
-  c.Event<TKeyEvent>("OnKeyUp", &TColorCombo::OnKeyUp);
   c.Event<TMeasureItemEvent>("OnMeasureItem", &TColorCombo::OnMeasureItem);
-  c.Event<TStartDragEvent>("OnStartDrag", &TColorCombo::OnStartDrag);
 }

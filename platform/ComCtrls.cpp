@@ -422,22 +422,14 @@ PUBLISH(THeaderSection) {
 PUBLISH(THeaderSections) {}
 
 PUBLISH(THeaderControl) {
-  c.Property("Align", &TControl::Align, &TControl::SetAlign);
-  c.Property("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor);
-  c.Property("DragMode", &TControl::DragMode, &TControl::SetDragMode);
-  c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled);
-  c.Property("Font", &TControl::Font, &TControl::SetFont);
+  c.Publish({"Align", "DragCursor", "DragMode", "Enabled", "Font", "ParentFont", "ParentShowHint",
+             "PopupMenu", "ShowHint", "Visible"});
   c.Property("HotTrack", &THeaderControl::HotTrack, &THeaderControl::SetHotTrack);
-  c.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont);
-  c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint);
-  c.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
   c.Property("Sections", &THeaderControl::Sections, &THeaderControl::SetSections);
-  c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
-  c.Property("Visible", &TControl::Visible, &TControl::SetVisible);
   c.Event<TSectionNotifyEvent>("OnSectionClick", &THeaderControl::OnSectionClick);
   c.Event<TSectionNotifyEvent>("OnSectionResize", &THeaderControl::OnSectionResize);
   c.Event<TSectionTrackEvent>("OnSectionTrack", &THeaderControl::OnSectionTrack);
-  c.Event<TNotifyEvent>("OnResize", &THeaderControl::OnResize);
+  c.Publish({"OnResize"});
 }
 
 PUBLISH(TStatusPanel) {
@@ -450,23 +442,11 @@ PUBLISH(TStatusPanel) {
 PUBLISH(TStatusPanels) {}
 
 PUBLISH(TStatusBar) {
-  c.Property("Align", &TControl::Align, &TControl::SetAlign);
-  c.Property("Color", &TControl::Color, &TControl::SetColor);
-  c.Property("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor);
-  c.Property("DragMode", &TControl::DragMode, &TControl::SetDragMode);
-  c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled);
-  c.Property("Font", &TControl::Font, &TControl::SetFont);
+  c.Publish({"Align", "Color", "DragCursor", "DragMode", "Enabled", "Font", "ParentColor",
+             "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "Visible"});
   c.Property("Panels", &TStatusBar::Panels, &TStatusBar::SetPanels);
-  c.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor);
-  c.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont);
-  c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint);
-  c.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
-  c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
   c.Property("SimplePanel", &TStatusBar::SimplePanel, &TStatusBar::SetSimplePanel);
   c.Property("SimpleText", &TStatusBar::SimpleText, &TStatusBar::SetSimpleText);
   c.Property("SizeGrip", &TStatusBar::SizeGrip, &TStatusBar::SetSizeGrip);
-  c.Property("Visible", &TControl::Visible, &TControl::SetVisible);
-  c.Event<TNotifyEvent>("OnClick", &TStatusBar::OnClick);
-  c.Event<TNotifyEvent>("OnDblClick", &TStatusBar::OnDblClick);
-  c.Event<TNotifyEvent>("OnResize", &TStatusBar::OnResize);
+  c.Publish({"OnClick", "OnDblClick", "OnResize"});
 }

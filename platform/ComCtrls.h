@@ -440,10 +440,6 @@ class TTreeView : public TWinControl {
   void SetReadOnly(bool value);
   TFormBorderStyle BorderStyle() const { return BorderStyle_; }
   void SetBorderStyle(TFormBorderStyle value);
-  bool Ctl3D() const { return Ctl3D_; }
-  void SetCtl3D(bool value);
-  bool ParentCtl3D() const { return ParentCtl3D_; }
-  void SetParentCtl3D(bool value) { ParentCtl3D_ = value; }
 
   TTVChangedEvent OnChange;
   TTVExpandedEvent OnExpanded;
@@ -451,6 +447,7 @@ class TTreeView : public TWinControl {
 
  protected:
   void ColorChanged() override;
+  void Ctl3DChanged() override;
 
  private:
   friend class TTreeNode;
@@ -466,8 +463,6 @@ class TTreeView : public TWinControl {
   bool ShowLines_ = true;
   bool ShowRoot_ = true;
   bool ReadOnly_ = false;
-  bool Ctl3D_ = true;
-  bool ParentCtl3D_ = true;
 };
 
 // ---- TAnimate -------------------------------------------------------------------------

@@ -396,22 +396,17 @@ void TAnimate::Paint() {
 
 PUBLISH(TAnimate) {
   c.Property("Active", &TAnimate::Active, &TAnimate::SetActive);
-  c.Property("Align", &TControl::Align, &TControl::SetAlign);
+  c.Publish({"Align", "Color", "ParentColor", "ParentShowHint", "ShowHint", "Visible"});
   c.Property("AutoSize", &TAnimate::AutoSize, &TAnimate::SetAutoSize);
   c.Property("Center", &TAnimate::Center, &TAnimate::SetCenter);
-  c.Property("Color", &TControl::Color, &TControl::SetColor);
   c.Property("CommonAVI", &TAnimate::CommonAVI, &TAnimate::SetCommonAVI);
   c.Property("FileName", &TAnimate::FileName, &TAnimate::SetFileName);
   c.Property("Open", &TAnimate::Open, &TAnimate::SetOpen);
-  c.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor);
-  c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint);
   c.Property("Repetitions", &TAnimate::Repetitions, &TAnimate::SetRepetitions);
-  c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
   c.Property("StartFrame", &TAnimate::StartFrame, &TAnimate::SetStartFrame);
   c.Property("StopFrame", &TAnimate::StopFrame, &TAnimate::SetStopFrame);
   c.Property("Timers", &TAnimate::Timers, &TAnimate::SetTimers);
   c.Property("Transparent", &TAnimate::Transparent, &TAnimate::SetTransparent);
-  c.Property("Visible", &TControl::Visible, &TControl::SetVisible);
   c.Event<TNotifyEvent>("OnClose", &TAnimate::OnClose);
   c.Event<TNotifyEvent>("OnOpen", &TAnimate::OnOpen);
   c.Event<TNotifyEvent>("OnStart", &TAnimate::OnStart);

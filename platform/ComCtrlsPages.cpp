@@ -338,37 +338,21 @@ void TPageControl::Paint() {
 
 PUBLISH(TTabSheet) {
   c.Property<TCaption>("Caption", &TTabSheet::Caption, &TTabSheet::SetCaption);
-  c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled);
-  c.Property("Font", &TControl::Font, &TControl::SetFont);
+  c.Publish(
+      {"Enabled", "Font", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "Visible"});
   c.Property("PageIndex", &TTabSheet::PageIndex, &TTabSheet::SetPageIndex);
-  c.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont);
-  c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint);
-  c.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
-  c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
   c.Property("TabVisible", &TTabSheet::TabVisible, &TTabSheet::SetTabVisible);
-  c.Property("Visible", &TControl::Visible, &TControl::SetVisible);
 }
 
 PUBLISH(TPageControl) {
   c.Property("ActivePage", &TPageControl::ActivePage, &TPageControl::SetActivePage);
-  c.Property("Align", &TControl::Align, &TControl::SetAlign);
-  c.Property("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor);
-  c.Property("DragMode", &TControl::DragMode, &TControl::SetDragMode);
-  c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled);
-  c.Property("Font", &TControl::Font, &TControl::SetFont);
+  c.Publish({"Align", "DragCursor", "DragMode", "Enabled", "Font", "ParentFont", "ParentShowHint",
+             "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible"});
   c.Property("HotTrack", &TPageControl::HotTrack, &TPageControl::SetHotTrack);
   c.Property("MultiLine", &TPageControl::MultiLine, &TPageControl::SetMultiLine);
-  c.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont);
-  c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint);
-  c.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
-  c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
   c.Property("TabHeight", &TPageControl::TabHeight, &TPageControl::SetTabHeight);
-  c.Property<TTabOrder>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder);
-  c.Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop);
   c.Property("TabWidth", &TPageControl::TabWidth, &TPageControl::SetTabWidth);
-  c.Property("Visible", &TControl::Visible, &TControl::SetVisible);
   c.Event<TNotifyEvent>("OnChange", &TPageControl::OnChange);
   c.Event<TTabChangingEvent>("OnChanging", &TPageControl::OnChanging);
-  c.Event<TNotifyEvent>("OnEnter", &TPageControl::OnEnter);
-  c.Event<TNotifyEvent>("OnExit", &TPageControl::OnExit);
+  c.Publish({"OnEnter", "OnExit"});
 }

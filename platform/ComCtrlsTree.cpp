@@ -419,11 +419,7 @@ void TTreeView::SetBorderStyle(TFormBorderStyle value) {
   ApplyLook();
 }
 
-void TTreeView::SetCtl3D(bool value) {
-  Ctl3D_ = value;
-  ParentCtl3D_ = false;
-  ApplyLook();
-}
+void TTreeView::Ctl3DChanged() { ApplyLook(); }
 
 void TTreeView::ColorChanged() {
   TWinControl::ColorChanged();
@@ -442,8 +438,8 @@ void TTreeView::ApplyLook() {
   if (BorderStyle_ == bsNone) {
     tree->setFrameStyle(QFrame::NoFrame);
   } else {
-    tree->setFrameStyle(Ctl3D_ ? QFrame::StyledPanel | QFrame::Sunken
-                               : QFrame::Box | QFrame::Plain);
+    tree->setFrameStyle(Ctl3D() ? QFrame::StyledPanel | QFrame::Sunken
+                                : QFrame::Box | QFrame::Plain);
   }
   QPalette pal = tree->palette();
   pal.setColor(QPalette::Base, ToQColor(Color()));
@@ -464,39 +460,20 @@ PUBLISH(TTreeNode) {}
 PUBLISH(TTreeNodes) {}
 
 PUBLISH(TTreeView) {
-  c.Property("Align", &TControl::Align, &TControl::SetAlign);
+  c.Publish({"Align", "Color", "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font", "ParentColor",
+             "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder",
+             "TabStop", "Visible"});
   c.Property<TBorderStyle>("BorderStyle", &TTreeView::BorderStyle, &TTreeView::SetBorderStyle);
-  c.Property("Color", &TControl::Color, &TControl::SetColor);
-  c.Property("Ctl3D", &TTreeView::Ctl3D, &TTreeView::SetCtl3D);
-  c.Property("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor);
-  c.Property("DragMode", &TControl::DragMode, &TControl::SetDragMode);
-  c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled);
-  c.Property("Font", &TControl::Font, &TControl::SetFont);
   c.Property("HideSelection", &TTreeView::HideSelection, &TTreeView::SetHideSelection);
   c.Property("Indent", &TTreeView::Indent, &TTreeView::SetIndent);
   c.Property("Items", &TTreeView::Items, &TTreeView::SetItems);
-  c.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor);
-  c.Property("ParentCtl3D", &TTreeView::ParentCtl3D, &TTreeView::SetParentCtl3D);
-  c.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont);
-  c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint);
-  c.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
   c.Property("ReadOnly", &TTreeView::ReadOnly, &TTreeView::SetReadOnly);
   c.Property("ShowButtons", &TTreeView::ShowButtons, &TTreeView::SetShowButtons);
-  c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
   c.Property("ShowLines", &TTreeView::ShowLines, &TTreeView::SetShowLines);
   c.Property("ShowRoot", &TTreeView::ShowRoot, &TTreeView::SetShowRoot);
-  c.Property<TTabOrder>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder);
-  c.Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop);
-  c.Property("Visible", &TControl::Visible, &TControl::SetVisible);
   c.Event<TTVChangedEvent>("OnChange", &TTreeView::OnChange);
-  c.Event<TNotifyEvent>("OnClick", &TTreeView::OnClick);
+  c.Publish({"OnClick", "OnDblClick", "OnEnter", "OnExit", "OnKeyDown", "OnMouseDown",
+             "OnMouseMove", "OnMouseUp"});
   c.Event<TTVExpandedEvent>("OnCollapsed", &TTreeView::OnCollapsed);
-  c.Event<TNotifyEvent>("OnDblClick", &TTreeView::OnDblClick);
   c.Event<TTVExpandedEvent>("OnExpanded", &TTreeView::OnExpanded);
-  c.Event<TNotifyEvent>("OnEnter", &TTreeView::OnEnter);
-  c.Event<TNotifyEvent>("OnExit", &TTreeView::OnExit);
-  c.Event<TKeyEvent>("OnKeyDown", &TTreeView::OnKeyDown);
-  c.Event<TMouseEvent>("OnMouseDown", &TTreeView::OnMouseDown);
-  c.Event<TMouseMoveEvent>("OnMouseMove", &TTreeView::OnMouseMove);
-  c.Event<TMouseEvent>("OnMouseUp", &TTreeView::OnMouseUp);
 }

@@ -590,6 +590,13 @@ void TWinControl::ColorChanged() {
 
 void TWinControl::AdjustClientRect(TRect&) const {}
 
+void TWinControl::SetCtl3D(bool value) {
+  const bool changed = value != Ctl3D_;
+  Ctl3D_ = value;
+  ParentCtl3D_ = false;
+  if (changed) Ctl3DChanged();
+}
+
 // ---- TGraphicControl, TCustomControl ---------------------------------------------------
 
 TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner), Canvas_(new TCanvas) {
@@ -626,10 +633,42 @@ PUBLISH(TControl) {
   c.Property("Height", &TControl::Height, &TControl::SetHeight);
   c.Property("Cursor", &TControl::Cursor, &TControl::SetCursor);
   c.Property("Hint", &TControl::Hint, &TControl::SetHint);
+  // What descendants publish by name.
+  c.Declare("Align", &TControl::Align, &TControl::SetAlign);
+  c.Declare("Color", &TControl::Color, &TControl::SetColor);
+  c.Declare("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor);
+  c.Declare("DragMode", &TControl::DragMode, &TControl::SetDragMode);
+  c.Declare("Enabled", &TControl::Enabled, &TControl::SetEnabled);
+  c.Declare("Font", &TControl::Font, &TControl::SetFont);
+  c.Declare("ParentColor", &TControl::ParentColor, &TControl::SetParentColor);
+  c.Declare("ParentFont", &TControl::ParentFont, &TControl::SetParentFont);
+  c.Declare("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint);
+  c.Declare("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
+  c.Declare("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
+  c.Declare("Visible", &TControl::Visible, &TControl::SetVisible);
+  c.Declare("OnClick", &TControl::OnClick);
+  c.Declare("OnDblClick", &TControl::OnDblClick);
+  c.Declare("OnDragDrop", &TControl::OnDragDrop);
+  c.Declare("OnDragOver", &TControl::OnDragOver);
+  c.Declare("OnEndDrag", &TControl::OnEndDrag);
+  c.Declare("OnMouseDown", &TControl::OnMouseDown);
+  c.Declare("OnMouseMove", &TControl::OnMouseMove);
+  c.Declare("OnMouseUp", &TControl::OnMouseUp);
+  c.Declare("OnResize", &TControl::OnResize);
+  c.Declare("OnStartDrag", &TControl::OnStartDrag);
 }
 
 PUBLISH(TWinControl) {
   c.Property<THelpContext>("HelpContext", &TWinControl::HelpContext, &TWinControl::SetHelpContext);
+  c.Declare("Ctl3D", &TWinControl::Ctl3D, &TWinControl::SetCtl3D);
+  c.Declare("ParentCtl3D", &TWinControl::ParentCtl3D, &TWinControl::SetParentCtl3D);
+  c.Declare<TTabOrder>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder);
+  c.Declare("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop);
+  c.Declare("OnEnter", &TWinControl::OnEnter);
+  c.Declare("OnExit", &TWinControl::OnExit);
+  c.Declare("OnKeyDown", &TWinControl::OnKeyDown);
+  c.Declare("OnKeyPress", &TWinControl::OnKeyPress);
+  c.Declare("OnKeyUp", &TWinControl::OnKeyUp);
 }
 
 PUBLISH(TGraphicControl) {}

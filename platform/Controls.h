@@ -94,8 +94,16 @@ DECLARE_TYPEINFO(TModalResult)
 // Override ColorChanged/FontChanged/TextChanged where the widget shows these differently
 // (a line edit's colour is its base colour). Signals that code can cause (setText,
 // addItem, setCurrentIndex) must not fire events: check Updating()/a guard flag.
-// Inherited members are published with their type named, since a member pointer of a
-// base class is not deduced: c.Event<TNotifyEvent>("OnClick", &TMyEdit::OnClick).
+// Publishing, in the control's source (platform/Published.h):
+//   PUBLISH(TMyEdit) {
+//     c.Publish({"Align", "Color", "Ctl3D", "Enabled", "Font", "TabOrder", "Visible"});
+//     c.Property("ReadOnly", &TMyEdit::ReadOnly, &TMyEdit::SetReadOnly);  // its own
+//     c.Publish({"OnClick", "OnEnter", "OnExit", "OnKeyDown"});
+//   }
+// TControl and TWinControl declare what controls share (their PUBLISH blocks in
+// Control.cpp list it); a descendant publishes those by name, and a name that no base
+// declares stops the program at start-up. A member of a base can also be published by
+// its pointer; the type is deduced, named only where the name matters (TCaption).
 
 class QWidget;
 class TFont;
@@ -497,6 +505,12 @@ class TWinControl : public TControl {
   void SetTabStop(bool value);
   int32_t HelpContext() const { return HelpContext_; }
   void SetHelpContext(int32_t value) { HelpContext_ = value; }
+  // The 3-D look, for controls that draw a frame (Ctl3DChanged). Setting it stops the
+  // control from following its parent's.
+  bool Ctl3D() const { return Ctl3D_; }
+  void SetCtl3D(bool value);
+  bool ParentCtl3D() const { return ParentCtl3D_; }
+  void SetParentCtl3D(bool value) { ParentCtl3D_ = value; }
 
   // Places the aligned controls: top ones in order of their tops, bottom ones with the
   // lowest bottom edge nearest the bottom, then left, right, and client over the rest.
@@ -529,6 +543,7 @@ class TWinControl : public TControl {
   virtual void AdjustClientRect(TRect& rect) const;
   // A child joined or left.
   virtual void ControlsChanged() {}
+  virtual void Ctl3DChanged() {}
   void ClientResized() override { AlignControls(); }
   void ShowHintChanged() override;
   void Loaded() override;
@@ -552,6 +567,8 @@ class TWinControl : public TControl {
   int32_t HelpContext_ = 0;
   int TabOrderWanted_ = -1;  // read from a description, applied when loading ends
   bool TabStop_ = false;
+  bool Ctl3D_ = true;
+  bool ParentCtl3D_ = true;
   bool Aligning_ = false;
   int BaseFocusPolicy_ = 0;  // the widget's own focus policy, kept for TabStop
 };

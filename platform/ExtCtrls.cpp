@@ -103,18 +103,12 @@ void TPanel::SetBorderWidth(int32_t value) {
   Changed();
 }
 
-void TPanel::SetCtl3D(bool value) {
-  Ctl3D_ = value;
-  ParentCtl3D_ = false;
-  Changed();
-}
-
 void TPanel::TextChanged() { Invalidate(); }
 
 void TPanel::AdjustClientRect(TRect& rect) const {
   TCustomControl::AdjustClientRect(rect);
   int inset = BorderWidth_;
-  if (BorderStyle_ == bsSingle) inset += Ctl3D_ ? 2 : 1;
+  if (BorderStyle_ == bsSingle) inset += Ctl3D() ? 2 : 1;
   if (BevelOuter_ != bvNone) inset += BevelWidth_;
   if (BevelInner_ != bvNone) inset += BevelWidth_;
   rect.Left += inset;
@@ -129,7 +123,7 @@ void TPanel::Paint() {
   QRect r(0, 0, Width(), Height());
   p->fillRect(r, ToQColor(Color()));
   if (BorderStyle_ == bsSingle) {
-    if (Ctl3D_) {
+    if (Ctl3D()) {
       Frame3D(*p, r, Dark(), Light(), 1);
       Frame3D(*p, r, ToQColor(cl3DDkShadow), ToQColor(cl3DLight), 1);
     } else {
@@ -544,7 +538,9 @@ void TSplitter::Paint() {
 // ---- Publishing -----------------------------------------------------------------------
 
 PUBLISH(TPanel) {
-  c.Property("Align", &TControl::Align, &TControl::SetAlign);
+  c.Publish({"Align", "Color", "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font", "ParentColor",
+             "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder",
+             "TabStop", "Visible"});
   c.Property("Alignment", &TPanel::Alignment, &TPanel::SetAlignment);
   c.Property("BevelInner", &TPanel::BevelInner, &TPanel::SetBevelInner);
   c.Property("BevelOuter", &TPanel::BevelOuter, &TPanel::SetBevelOuter);
@@ -552,38 +548,14 @@ PUBLISH(TPanel) {
   c.Property<TBorderStyle>("BorderStyle", &TPanel::BorderStyle, &TPanel::SetBorderStyle);
   c.Property("BorderWidth", &TPanel::BorderWidth, &TPanel::SetBorderWidth);
   c.Property<TCaption>("Caption", &TPanel::Caption, &TPanel::SetCaption);
-  c.Property("Color", &TControl::Color, &TControl::SetColor);
-  c.Property("Ctl3D", &TPanel::Ctl3D, &TPanel::SetCtl3D);
-  c.Property("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor);
-  c.Property("DragMode", &TControl::DragMode, &TControl::SetDragMode);
-  c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled);
-  c.Property("Font", &TControl::Font, &TControl::SetFont);
-  c.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor);
-  c.Property("ParentCtl3D", &TPanel::ParentCtl3D, &TPanel::SetParentCtl3D);
-  c.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont);
-  c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint);
-  c.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
-  c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
-  c.Property<TTabOrder>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder);
-  c.Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop);
-  c.Property("Visible", &TControl::Visible, &TControl::SetVisible);
-  c.Event<TNotifyEvent>("OnClick", &TPanel::OnClick);
-  c.Event<TNotifyEvent>("OnDblClick", &TPanel::OnDblClick);
-  c.Event<TNotifyEvent>("OnEnter", &TPanel::OnEnter);
-  c.Event<TNotifyEvent>("OnExit", &TPanel::OnExit);
-  c.Event<TMouseEvent>("OnMouseDown", &TPanel::OnMouseDown);
-  c.Event<TMouseMoveEvent>("OnMouseMove", &TPanel::OnMouseMove);
-  c.Event<TMouseEvent>("OnMouseUp", &TPanel::OnMouseUp);
-  c.Event<TNotifyEvent>("OnResize", &TPanel::OnResize);
+  c.Publish({"OnClick", "OnDblClick", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove",
+             "OnMouseUp", "OnResize"});
 }
 
 PUBLISH(TBevel) {
-  c.Property("Align", &TControl::Align, &TControl::SetAlign);
-  c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint);
+  c.Publish({"Align", "ParentShowHint", "ShowHint", "Visible"});
   c.Property("Shape", &TBevel::Shape, &TBevel::SetShape);
-  c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
   c.Property("Style", &TBevel::Style, &TBevel::SetStyle);
-  c.Property("Visible", &TControl::Visible, &TControl::SetVisible);
 }
 
 PUBLISH(TTimer) {
@@ -593,34 +565,22 @@ PUBLISH(TTimer) {
 }
 
 PUBLISH(TImage) {
-  c.Property("Align", &TControl::Align, &TControl::SetAlign);
+  c.Publish({"Align", "DragCursor", "DragMode", "Enabled", "ParentShowHint", "PopupMenu",
+             "ShowHint", "Visible"});
   c.Property("AutoSize", &TImage::AutoSize, &TImage::SetAutoSize);
   c.Property("Center", &TImage::Center, &TImage::SetCenter);
-  c.Property("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor);
-  c.Property("DragMode", &TControl::DragMode, &TControl::SetDragMode);
-  c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled);
-  c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint);
   c.Property("Picture", &TImage::Picture, &TImage::SetPicture);
-  c.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
-  c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
   c.Property("Stretch", &TImage::Stretch, &TImage::SetStretch);
   c.Property("Transparent", &TImage::Transparent, &TImage::SetTransparent);
-  c.Property("Visible", &TControl::Visible, &TControl::SetVisible);
-  c.Event<TNotifyEvent>("OnClick", &TImage::OnClick);
-  c.Event<TNotifyEvent>("OnDblClick", &TImage::OnDblClick);
-  c.Event<TMouseEvent>("OnMouseDown", &TImage::OnMouseDown);
-  c.Event<TMouseMoveEvent>("OnMouseMove", &TImage::OnMouseMove);
-  c.Event<TMouseEvent>("OnMouseUp", &TImage::OnMouseUp);
+  c.Publish({"OnClick", "OnDblClick", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
 }
 
 PUBLISH(TSplitter) {
   c.Property("Align", &TControl::Align, &TSplitter::SetAlign);
   c.Property("Beveled", &TSplitter::Beveled, &TSplitter::SetBeveled);
-  c.Property("Color", &TControl::Color, &TControl::SetColor);
+  c.Publish({"Color", "ParentColor", "Visible"});
   c.Property("MinSize", &TSplitter::MinSize, &TSplitter::SetMinSize);
-  c.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor);
   c.Property("ResizeStyle", &TSplitter::ResizeStyle, &TSplitter::SetResizeStyle);
-  c.Property("Visible", &TControl::Visible, &TControl::SetVisible);
   c.Event("OnCanResize", &TSplitter::OnCanResize);
   c.Event("OnMoved", &TSplitter::OnMoved);
 }

@@ -58,15 +58,12 @@ class TPanel : public TCustomControl {
   // The gap between the outer and the inner bevel, 0 or more.
   int32_t BorderWidth() const { return BorderWidth_; }
   void SetBorderWidth(int32_t value);
-  bool Ctl3D() const { return Ctl3D_; }
-  void SetCtl3D(bool value);
-  bool ParentCtl3D() const { return ParentCtl3D_; }
-  void SetParentCtl3D(bool value) { ParentCtl3D_ = value; }
 
  protected:
   void Paint() override;
   void TextChanged() override;
   void AdjustClientRect(TRect& rect) const override;
+  void Ctl3DChanged() override { Changed(); }
 
  private:
   void Changed();
@@ -76,8 +73,6 @@ class TPanel : public TCustomControl {
   int32_t BevelWidth_ = 1;
   int32_t BorderWidth_ = 0;
   TFormBorderStyle BorderStyle_ = bsNone;
-  bool Ctl3D_ = true;
-  bool ParentCtl3D_ = true;
 };
 
 // ---- TBevel ---------------------------------------------------------------------------

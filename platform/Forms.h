@@ -143,8 +143,6 @@ class TCustomForm : public TWinControl {
   void SetScaled(bool value) { Scaled_ = value; }
   int32_t PixelsPerInch() const { return PixelsPerInch_; }
   void SetPixelsPerInch(int32_t value) { PixelsPerInch_ = value; }
-  bool Ctl3D() const { return Ctl3D_; }
-  void SetCtl3D(bool value) { Ctl3D_ = value; }
 
   // Shows the window and brings it to the front.
   void Show();
@@ -245,7 +243,6 @@ class TCustomForm : public TWinControl {
   int32_t PixelsPerInch_ = 96;
   bool KeyPreview_ = false;
   bool Scaled_ = true;
-  bool Ctl3D_ = true;
   bool Modal_ = false;
   bool Created_ = false;     // LoadAndCreate ran
   bool ShownOnce_ = false;   // placed and resized for the first show

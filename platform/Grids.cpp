@@ -65,7 +65,7 @@ TCustomGrid::~TCustomGrid() {
 
 int TCustomGrid::BorderWidth() const {
   if (BorderStyle_ == bsNone) return 0;
-  return Ctl3D_ ? 2 : 1;
+  return Ctl3D() ? 2 : 1;
 }
 
 int TCustomGrid::VLine() const {
@@ -376,10 +376,7 @@ void TCustomGrid::SetDefaultDrawing(bool value) {
   InvalidateGrid();
 }
 
-void TCustomGrid::SetCtl3D(bool value) {
-  if (value == Ctl3D_) return;
-  Ctl3D_ = value;
-  ParentCtl3D_ = false;
+void TCustomGrid::Ctl3DChanged() {
   UpdateScrollBars();
   InvalidateGrid();
 }
@@ -441,42 +438,23 @@ void TStringGrid::RowCountChanged() {
 PUBLISH(TCustomGrid) {}
 
 PUBLISH(TStringGrid) {
-  c.Property("Align", &TControl::Align, &TControl::SetAlign);
+  c.Publish({"Align", "Color", "Ctl3D", "Enabled", "Font", "ParentColor", "ParentFont",
+             "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible"});
   c.Property<TBorderStyle>("BorderStyle", &TStringGrid::BorderStyle, &TStringGrid::SetBorderStyle);
-  c.Property("Color", &TControl::Color, &TControl::SetColor);
   c.Property("ColCount", &TStringGrid::ColCount, &TStringGrid::SetColCount);
-  c.Property("Ctl3D", &TStringGrid::Ctl3D, &TStringGrid::SetCtl3D);
   c.Property("DefaultColWidth", &TStringGrid::DefaultColWidth, &TStringGrid::SetDefaultColWidth);
   c.Property("DefaultDrawing", &TStringGrid::DefaultDrawing, &TStringGrid::SetDefaultDrawing);
   c.Property("DefaultRowHeight", &TStringGrid::DefaultRowHeight, &TStringGrid::SetDefaultRowHeight);
-  c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled);
   c.Property("FixedColor", &TStringGrid::FixedColor, &TStringGrid::SetFixedColor);
   c.Property("FixedCols", &TStringGrid::FixedCols, &TStringGrid::SetFixedCols);
   c.Property("FixedRows", &TStringGrid::FixedRows, &TStringGrid::SetFixedRows);
-  c.Property("Font", &TControl::Font, &TControl::SetFont);
   c.Property("GridLineWidth", &TStringGrid::GridLineWidth, &TStringGrid::SetGridLineWidth);
   c.Property("Options", &TStringGrid::Options, &TStringGrid::SetOptions);
-  c.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor);
-  c.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont);
-  c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint);
-  c.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
   c.Property("RowCount", &TStringGrid::RowCount, &TStringGrid::SetRowCount);
   c.Property("ScrollBars", &TStringGrid::ScrollBars, &TStringGrid::SetScrollBars);
-  c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
-  c.Property<TTabOrder>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder);
-  c.Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop);
-  c.Property("Visible", &TControl::Visible, &TControl::SetVisible);
-  c.Event<TNotifyEvent>("OnClick", &TStringGrid::OnClick);
-  c.Event<TNotifyEvent>("OnDblClick", &TStringGrid::OnDblClick);
+  c.Publish({"OnClick", "OnDblClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
+             "OnMouseDown", "OnMouseMove", "OnMouseUp"});
   c.Event<TDrawCellEvent>("OnDrawCell", &TStringGrid::OnDrawCell);
-  c.Event<TNotifyEvent>("OnEnter", &TStringGrid::OnEnter);
-  c.Event<TNotifyEvent>("OnExit", &TStringGrid::OnExit);
-  c.Event<TKeyEvent>("OnKeyDown", &TStringGrid::OnKeyDown);
-  c.Event<TKeyPressEvent>("OnKeyPress", &TStringGrid::OnKeyPress);
-  c.Event<TKeyEvent>("OnKeyUp", &TStringGrid::OnKeyUp);
-  c.Event<TMouseEvent>("OnMouseDown", &TStringGrid::OnMouseDown);
-  c.Event<TMouseMoveEvent>("OnMouseMove", &TStringGrid::OnMouseMove);
-  c.Event<TMouseEvent>("OnMouseUp", &TStringGrid::OnMouseUp);
   c.Event<TSelectCellEvent>("OnSelectCell", &TStringGrid::OnSelectCell);
   c.Event<TNotifyEvent>("OnTopLeftChanged", &TStringGrid::OnTopLeftChanged);
 }

@@ -114,10 +114,6 @@ class TCustomGrid : public TCustomControl {
   void SetFixedColor(TColor value);
   bool DefaultDrawing() const { return DefaultDrawing_; }
   void SetDefaultDrawing(bool value);
-  bool Ctl3D() const { return Ctl3D_; }
-  void SetCtl3D(bool value);
-  bool ParentCtl3D() const { return ParentCtl3D_; }
-  void SetParentCtl3D(bool value) { ParentCtl3D_ = value; }
 
   // The current cell. Setting it by code moves it without asking OnSelectCell (events are
   // for what the user does) and scrolls it into view; a fixed or missing cell raises.
@@ -175,6 +171,7 @@ class TCustomGrid : public TCustomControl {
   void BoundsChanged() override;
   void FontChanged() override;
   void ColorChanged() override;
+  void Ctl3DChanged() override;
   void Loaded() override;
 
   // Repaints the area of one row (one cell) if it shows.
@@ -237,8 +234,6 @@ class TCustomGrid : public TCustomControl {
   TFormBorderStyle BorderStyle_ = bsSingle;
   TColor FixedColor_ = clBtnFace;
   bool DefaultDrawing_ = true;
-  bool Ctl3D_ = true;
-  bool ParentCtl3D_ = true;
   bool Selecting_ = false;  // a left press on a cell is being dragged
 };
 

@@ -159,7 +159,7 @@ struct TCustomGrid::CellPainter {
   void DefaultCell(int32_t c, int32_t r, const QRect& cell, bool fixed, bool lit) {
     const int x = cell.x(), y = cell.y(), w = cell.width(), h = cell.height();
     P->fillRect(cell, fixed ? FixedBack : lit ? Highlight : Back);
-    if (fixed && G.Ctl3D_ && w > 1 && h > 1) {
+    if (fixed && G.Ctl3D() && w > 1 && h > 1) {
       P->fillRect(x, y, w - 1, 1, Light);
       P->fillRect(x, y, 1, h - 1, Light);
       P->fillRect(x, y + h - 1, w, 1, Shadow);
@@ -199,7 +199,7 @@ void TCustomGrid::Paint() {
   if (!p) return;
   const int b = BorderWidth();
   const int cw = ClientWidth(), ch = ClientHeight();
-  if (b > 0) DrawSunkenBorder(*p, Width(), Height(), Ctl3D_);
+  if (b > 0) DrawSunkenBorder(*p, Width(), Height(), Ctl3D());
   if (D_->VShown && D_->HShown)
     p->fillRect(b + cw, b + ch, ScrollBarSize, ScrollBarSize, ToQColor(clBtnFace));
 

@@ -1074,86 +1074,44 @@ void TCustomListBox::UserSelected() {
 PUBLISH(TCustomComboBox) {}
 
 PUBLISH(TComboBox) {
-  c.Property("Color", &TControl::Color, &TControl::SetColor);
-  c.Property("Ctl3D", &TComboBox::Ctl3D, &TComboBox::SetCtl3D);
-  c.Property("DragMode", &TControl::DragMode, &TControl::SetDragMode);
-  c.Property("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor);
+  c.Publish({"Color", "Ctl3D", "DragMode", "DragCursor", "Enabled", "Font", "ParentColor",
+             "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder",
+             "TabStop", "Visible"});
   c.Property("DropDownCount", &TComboBox::DropDownCount, &TComboBox::SetDropDownCount);
-  c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled);
-  c.Property("Font", &TControl::Font, &TControl::SetFont);
   c.Property("ImeMode", &TComboBox::ImeMode, &TComboBox::SetImeMode);
   c.Property<TImeName>("ImeName", &TComboBox::ImeName, &TComboBox::SetImeName);
   c.Property("ItemHeight", &TComboBox::ItemHeight, &TComboBox::SetItemHeight);
   c.Property("Items", &TComboBox::Items, &TComboBox::SetItems);
   c.Property("MaxLength", &TComboBox::MaxLength, &TComboBox::SetMaxLength);
-  c.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor);
-  c.Property("ParentCtl3D", &TComboBox::ParentCtl3D, &TComboBox::SetParentCtl3D);
-  c.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont);
-  c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint);
-  c.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
-  c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
   c.Property("Sorted", &TComboBox::Sorted, &TComboBox::SetSorted);
   c.Property("Style", &TComboBox::Style, &TComboBox::SetStyle);
-  c.Property<TTabOrder>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder);
-  c.Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop);
   c.Property<TCaption>("Text", &TComboBox::Text, &TComboBox::SetText);
-  c.Property("Visible", &TControl::Visible, &TControl::SetVisible);
   c.Event<TNotifyEvent>("OnChange", &TComboBox::OnChange);
-  c.Event<TNotifyEvent>("OnClick", &TComboBox::OnClick);
-  c.Event<TNotifyEvent>("OnDblClick", &TComboBox::OnDblClick);
-  c.Event<TDragDropEvent>("OnDragDrop", &TComboBox::OnDragDrop);
-  c.Event<TDragOverEvent>("OnDragOver", &TComboBox::OnDragOver);
+  c.Publish({"OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
+             "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnStartDrag"});
   c.Event<TDrawItemEvent>("OnDrawItem", &TComboBox::OnDrawItem);
   c.Event<TNotifyEvent>("OnDropDown", &TComboBox::OnDropDown);
-  c.Event<TEndDragEvent>("OnEndDrag", &TComboBox::OnEndDrag);
-  c.Event<TNotifyEvent>("OnEnter", &TComboBox::OnEnter);
-  c.Event<TNotifyEvent>("OnExit", &TComboBox::OnExit);
-  c.Event<TKeyEvent>("OnKeyDown", &TComboBox::OnKeyDown);
-  c.Event<TKeyPressEvent>("OnKeyPress", &TComboBox::OnKeyPress);
-  c.Event<TKeyEvent>("OnKeyUp", &TComboBox::OnKeyUp);
   c.Event<TMeasureItemEvent>("OnMeasureItem", &TComboBox::OnMeasureItem);
-  c.Event<TStartDragEvent>("OnStartDrag", &TComboBox::OnStartDrag);
 }
 
 PUBLISH(TCustomListBox) {}
 
 PUBLISH(TListBox) {
-  c.Property("Align", &TControl::Align, &TControl::SetAlign);
+  c.Publish({"Align", "Color", "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font", "ParentColor",
+             "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder",
+             "TabStop", "Visible"});
   c.Property<TBorderStyle>("BorderStyle", &TListBox::BorderStyle, &TListBox::SetBorderStyle);
-  c.Property("Color", &TControl::Color, &TControl::SetColor);
   c.Property("Columns", &TListBox::Columns, &TListBox::SetColumns);
-  c.Property("Ctl3D", &TListBox::Ctl3D, &TListBox::SetCtl3D);
-  c.Property("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor);
-  c.Property("DragMode", &TControl::DragMode, &TControl::SetDragMode);
-  c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled);
   c.Property("ExtendedSelect", &TListBox::ExtendedSelect, &TListBox::SetExtendedSelect);
-  c.Property("Font", &TControl::Font, &TControl::SetFont);
   c.Property("IntegralHeight", &TListBox::IntegralHeight, &TListBox::SetIntegralHeight);
   c.Property("ItemHeight", &TListBox::ItemHeight, &TListBox::SetItemHeight);
   c.Property("Items", &TListBox::Items, &TListBox::SetItems);
   c.Property("MultiSelect", &TListBox::MultiSelect, &TListBox::SetMultiSelect);
-  c.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor);
-  c.Property("ParentCtl3D", &TListBox::ParentCtl3D, &TListBox::SetParentCtl3D);
-  c.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont);
-  c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint);
-  c.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
-  c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
   c.Property("Sorted", &TListBox::Sorted, &TListBox::SetSorted);
   c.Property("Style", &TListBox::Style, &TListBox::SetStyle);
-  c.Property<TTabOrder>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder);
-  c.Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop);
   c.Property("TabWidth", &TListBox::TabWidth, &TListBox::SetTabWidth);
-  c.Property("Visible", &TControl::Visible, &TControl::SetVisible);
-  c.Event<TNotifyEvent>("OnClick", &TListBox::OnClick);
-  c.Event<TNotifyEvent>("OnDblClick", &TListBox::OnDblClick);
+  c.Publish({"OnClick", "OnDblClick", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
+             "OnMouseDown", "OnMouseMove", "OnMouseUp"});
   c.Event<TDrawItemEvent>("OnDrawItem", &TListBox::OnDrawItem);
-  c.Event<TNotifyEvent>("OnEnter", &TListBox::OnEnter);
-  c.Event<TNotifyEvent>("OnExit", &TListBox::OnExit);
-  c.Event<TKeyEvent>("OnKeyDown", &TListBox::OnKeyDown);
-  c.Event<TKeyPressEvent>("OnKeyPress", &TListBox::OnKeyPress);
-  c.Event<TKeyEvent>("OnKeyUp", &TListBox::OnKeyUp);
   c.Event<TMeasureItemEvent>("OnMeasureItem", &TListBox::OnMeasureItem);
-  c.Event<TMouseEvent>("OnMouseDown", &TListBox::OnMouseDown);
-  c.Event<TMouseMoveEvent>("OnMouseMove", &TListBox::OnMouseMove);
-  c.Event<TMouseEvent>("OnMouseUp", &TListBox::OnMouseUp);
 }

@@ -108,13 +108,6 @@ class TCustomComboBox : public TWinControl {
   void SetDroppedDown(bool value);
   void Clear();
 
-  bool Ctl3D() const { return Ctl3D_; }
-  void SetCtl3D(bool value) {
-    Ctl3D_ = value;
-    ParentCtl3D_ = false;
-  }
-  bool ParentCtl3D() const { return ParentCtl3D_; }
-  void SetParentCtl3D(bool value) { ParentCtl3D_ = value; }
   TImeMode ImeMode() const { return ImeMode_; }
   void SetImeMode(TImeMode value) { ImeMode_ = value; }
   const String& ImeName() const { return ImeName_; }
@@ -167,8 +160,6 @@ class TCustomComboBox : public TWinControl {
   int ItemHeight_ = 16;
   int DropDownCount_ = 8;
   int MaxLength_ = 0;
-  bool Ctl3D_ = true;
-  bool ParentCtl3D_ = true;
 };
 
 // The combo box of form descriptions: publishes what a combo box offers.
@@ -232,13 +223,6 @@ class TCustomListBox : public TWinControl {
   void SetIntegralHeight(bool value) { IntegralHeight_ = value; }
   int TabWidth() const { return TabWidth_; }
   void SetTabWidth(int value) { TabWidth_ = value < 0 ? 0 : value; }
-  bool Ctl3D() const { return Ctl3D_; }
-  void SetCtl3D(bool value) {
-    Ctl3D_ = value;
-    ParentCtl3D_ = false;
-  }
-  bool ParentCtl3D() const { return ParentCtl3D_; }
-  void SetParentCtl3D(bool value) { ParentCtl3D_ = value; }
 
   TCanvas* Canvas() const { return Canvas_.get(); }
 
@@ -272,8 +256,6 @@ class TCustomListBox : public TWinControl {
   bool MultiSelect_ = false;
   bool ExtendedSelect_ = true;
   bool IntegralHeight_ = false;
-  bool Ctl3D_ = true;
-  bool ParentCtl3D_ = true;
 };
 
 class TListBox : public TCustomListBox {

@@ -1,16 +1,23 @@
 // Publishing: how a class source declares its published properties, events, methods and
 // fields, and how type information is defined. Include it from sources only.
 //
+//   PUBLISH(TControl) {                               // declared for descendants
+//     c.Declare("Color", &TControl::Color, &TControl::SetColor);
+//     c.Declare("OnClick", &TControl::OnClick);
+//   }
 //   PUBLISH(TButton) {
+//     c.Publish({"Color", "Enabled", "Visible"});      // what a base declares, by name
 //     c.Property<TCaption>("Caption", &TButton::Caption, &TButton::SetCaption);
 //     c.Property("Cancel", &TButton::Cancel, &TButton::SetCancel);
 //     c.Property("Tag", &TButton::FTag);               // a field
-//     c.Event("OnClick", &TButton::OnClick);            // a TEvent field
+//     c.Publish({"OnClick"});
+//     c.Event("OnDropDown", &TButton::OnDropDown);      // a TEvent field
 //   }
 //   PUBLISH(TForm1) { c.Field("Button1", &TForm1::Button1); c.Method("Button1Click", &TForm1::Button1Click); }
 //
-// The property's type is deduced from the getter or field; name a tag type (TCaption,
-// ShortString<20>) as the template argument where the name of the type matters.
+// The property's type is deduced from the getter or field, of the class or of a base;
+// name a tag type (TCaption, ShortString<20>) as the template argument where the name of
+// the type matters.
 #pragma once
 
 #include <type_traits>
@@ -193,8 +200,9 @@ class Accessor final : public TPropAccess {
   bool Writable() const override { return !std::is_same_v<Setter, std::nullptr_t>; }
 
  private:
+  // The class that publishes the property, which may be a descendant of C that declares it.
   C* Cast(TObject* obj) const {
-    if (!obj || !obj->InheritsFrom(C::StaticClass())) NotOfClass(Info, obj);
+    if (!obj || !obj->InheritsFrom(Info->Declarer)) NotOfClass(Info, obj);
     return static_cast<C*>(obj);
   }
   S Read(TObject* obj) const { return static_cast<S>(std::invoke(Get_, Cast(obj))); }
@@ -247,29 +255,37 @@ class TClassBuilder {
  public:
   explicit TClassBuilder(TMetaClass& mc) : Mc_(mc) {}
 
-  // A property read and written through a field.
-  template <class Tag = void, class F>
-  TClassBuilder& Property(const char* name, F C::*field) {
-    using T = std::conditional_t<std::is_void_v<Tag>, F, Tag>;
-    using S = typename StorageOf<T>::type;
-    static_assert(std::is_same_v<S, F>, "the field's type must be the tag's storage");
-    auto get = [field](C* c) -> S { return c->*field; };
-    auto set = [field](C* c, S v) { c->*field = std::move(v); };
-    return Add<T, S>(name, get, set);
+  // A property read and written through a field of the class or of a base.
+  template <class Tag = void, class F, class B>
+  requires(!std::is_function_v<F>) TClassBuilder& Property(const char* name, F B::*field) {
+    return Add<Tag>(name, field, false);
   }
   // A property read through a getter and written through a setter (or read-only: nullptr).
   template <class Tag = void, class G, class Set>
   TClassBuilder& Property(const char* name, G getter, Set setter) {
-    using V = typename published::MemberValue<G>::type;
-    using T = std::conditional_t<std::is_void_v<Tag>, V, Tag>;
-    using S = typename StorageOf<T>::type;
-    return Add<T, S>(name, getter, setter);
+    return Add<Tag>(name, getter, setter, false);
   }
-  // An event field (a TEvent-derived member).
-  template <class E>
-  TClassBuilder& Event(const char* name, E C::*field) {
+  // An event field (a TEvent-derived member of the class or of a base).
+  template <class E, class B>
+  TClassBuilder& Event(const char* name, E B::*field) {
     static_assert(IsEvent<E>::value, "an event must be a TEvent type");
     return Property(name, field);
+  }
+  // Declares a property (the forms of Property) without publishing it: descendants
+  // publish it by name with Publish, as a redeclaration in a published section does.
+  template <class Tag = void, class F, class B>
+  requires(!std::is_function_v<F>) TClassBuilder& Declare(const char* name, F B::*field) {
+    return Add<Tag>(name, field, true);
+  }
+  template <class Tag = void, class G, class Set>
+  TClassBuilder& Declare(const char* name, G getter, Set setter) {
+    return Add<Tag>(name, getter, setter, true);
+  }
+  // Publishes properties that this class or a base declares; a name that none declares
+  // raises EPropertyError when the class is filled (at the latest when units start).
+  TClassBuilder& Publish(std::initializer_list<const char*> names) {
+    for (const char* name : names) Mc_.PublishDeclared(name);
+    return *this;
   }
   // A published method that form descriptions can name as a handler.
   template <class R, class... A>
@@ -293,13 +309,37 @@ class TClassBuilder {
   }
 
  private:
+  template <class Tag, class F, class B>
+  TClassBuilder& Add(const char* name, F B::*field, bool declareOnly) {
+    static_assert(std::is_base_of_v<B, C>, "the field must belong to the class or a base");
+    using T = std::conditional_t<std::is_void_v<Tag>, F, Tag>;
+    using S = typename StorageOf<T>::type;
+    static_assert(std::is_same_v<S, F>, "the field's type must be the tag's storage");
+    auto get = [field](C* c) -> S { return c->*field; };
+    auto set = [field](C* c, S v) { c->*field = std::move(v); };
+    return Record<T, S>(name, get, set, declareOnly);
+  }
+  template <class Tag, class G, class Set>
+  TClassBuilder& Add(const char* name, G getter, Set setter, bool declareOnly) {
+    using V = typename published::MemberValue<G>::type;
+    using T = std::conditional_t<std::is_void_v<Tag>, V, Tag>;
+    using S = typename StorageOf<T>::type;
+    return Record<T, S>(name, getter, setter, declareOnly);
+  }
   template <class T, class S, class G, class Set>
-  TClassBuilder& Add(const char* name, G getter, Set setter) {
+  TClassBuilder& Record(const char* name, G getter, Set setter, bool declareOnly) {
+    auto make = [getter, setter]() -> std::unique_ptr<TPropAccess> {
+      return std::make_unique<published::Accessor<C, S, G, Set>>(getter, setter);
+    };
+    if (declareOnly) {
+      Mc_.DeclareProperty({name, TypeOf<T>::Info(), make});
+      return *this;
+    }
     auto prop = std::make_unique<TPropInfo>();
     prop->PropType = TypeOf<T>::Info();
     prop->Name = name;
     prop->Declarer = &Mc_;
-    prop->Access = std::make_unique<published::Accessor<C, S, G, Set>>(getter, setter);
+    prop->Access = make();
     Mc_.AddProperty(std::move(prop));
     return *this;
   }

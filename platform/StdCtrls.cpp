@@ -939,7 +939,7 @@ void TGroupBox::TextChanged() {
 void TGroupBox::AdjustClientRect(TRect& rect) const {
   TWinControl::AdjustClientRect(rect);
   // Below the caption, inside the two-pixel frame.
-  const int inset = Ctl3D_ ? 2 : 1;
+  const int inset = Ctl3D() ? 2 : 1;
   rect.Top += QFontMetrics(ToQFont(*Font())).height();
   rect.Left += inset;
   rect.Top += inset;
@@ -951,91 +951,42 @@ void TGroupBox::AdjustClientRect(TRect& rect) const {
 
 namespace {
 
-// What every control that answers the mouse publishes, after its own properties.
-template <class C>
-void PublishMouseEvents(TClassBuilder<C>& c) {
-  c.template Event<TMouseEvent>("OnMouseDown", &C::OnMouseDown);
-  c.template Event<TMouseMoveEvent>("OnMouseMove", &C::OnMouseMove);
-  c.template Event<TMouseEvent>("OnMouseUp", &C::OnMouseUp);
-}
-
-template <class C>
-void PublishDragEvents(TClassBuilder<C>& c) {
-  c.template Event<TDragDropEvent>("OnDragDrop", &C::OnDragDrop);
-  c.template Event<TDragOverEvent>("OnDragOver", &C::OnDragOver);
-  c.template Event<TEndDragEvent>("OnEndDrag", &C::OnEndDrag);
-  c.template Event<TStartDragEvent>("OnStartDrag", &C::OnStartDrag);
-}
-
-template <class C>
-void PublishKeyEvents(TClassBuilder<C>& c) {
-  c.template Event<TNotifyEvent>("OnEnter", &C::OnEnter);
-  c.template Event<TNotifyEvent>("OnExit", &C::OnExit);
-  c.template Event<TKeyEvent>("OnKeyDown", &C::OnKeyDown);
-  c.template Event<TKeyPressEvent>("OnKeyPress", &C::OnKeyPress);
-  c.template Event<TKeyEvent>("OnKeyUp", &C::OnKeyUp);
-}
-
-// Edit boxes and memos.
+// What edit boxes and memos both publish.
 template <class C>
 void PublishEdit(TClassBuilder<C>& c) {
-  c.template Property<TBorderStyle>("BorderStyle", &C::BorderStyle, &C::SetBorderStyle);
-  c.Property("Color", &TControl::Color, &TControl::SetColor);
-  c.Property("Ctl3D", &C::Ctl3D, &C::SetCtl3D);
-  c.Property("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor);
-  c.Property("DragMode", &TControl::DragMode, &TControl::SetDragMode);
-  c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled);
-  c.Property("Font", &TControl::Font, &TControl::SetFont);
-  c.Property("HideSelection", &C::HideSelection, &C::SetHideSelection);
-  c.Property("MaxLength", &C::MaxLength, &C::SetMaxLength);
-  c.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor);
-  c.Property("ParentCtl3D", &C::ParentCtl3D, &C::SetParentCtl3D);
-  c.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont);
-  c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint);
-  c.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
-  c.Property("ReadOnly", &C::ReadOnly, &C::SetReadOnly);
-  c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
-  c.template Property<TTabOrder>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder);
-  c.Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop);
-  c.Property("Visible", &TControl::Visible, &TControl::SetVisible);
-  c.template Event<TNotifyEvent>("OnChange", &C::OnChange);
-  c.template Event<TNotifyEvent>("OnClick", &C::OnClick);
-  c.template Event<TNotifyEvent>("OnDblClick", &C::OnDblClick);
-  PublishDragEvents(c);
-  PublishKeyEvents(c);
-  PublishMouseEvents(c);
+  c.Publish({"BorderStyle", "Color", "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font",
+             "HideSelection", "MaxLength", "ParentColor", "ParentCtl3D", "ParentFont",
+             "ParentShowHint", "PopupMenu", "ReadOnly", "ShowHint", "TabOrder", "TabStop",
+             "Visible"});
+  c.Publish({"OnChange", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag",
+             "OnStartDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
+             "OnMouseDown", "OnMouseMove", "OnMouseUp"});
 }
 
 }  // namespace
 
 PUBLISH(TLabel) {
-  c.Property("Align", &TControl::Align, &TControl::SetAlign);
+  c.Publish({"Align", "Color", "DragCursor", "DragMode", "Enabled", "Font", "ParentColor",
+             "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "Visible"});
   c.Property("Alignment", &TLabel::Alignment, &TLabel::SetAlignment);
   c.Property("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize);
   c.Property<TCaption>("Caption", &TLabel::Caption, &TLabel::SetCaption);
-  c.Property("Color", &TControl::Color, &TControl::SetColor);
-  c.Property("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor);
-  c.Property("DragMode", &TControl::DragMode, &TControl::SetDragMode);
-  c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled);
   c.Property("FocusControl", &TLabel::FocusControl, &TLabel::SetFocusControl);
-  c.Property("Font", &TControl::Font, &TControl::SetFont);
   c.Property("Layout", &TLabel::Layout, &TLabel::SetLayout);
-  c.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor);
-  c.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont);
-  c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint);
-  c.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
   c.Property("ShowAccelChar", &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar);
-  c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
   c.Property("Transparent", &TLabel::Transparent, &TLabel::SetTransparent);
-  c.Property("Visible", &TControl::Visible, &TControl::SetVisible);
   c.Property("WordWrap", &TLabel::WordWrap, &TLabel::SetWordWrap);
-  c.Event<TNotifyEvent>("OnClick", &TLabel::OnClick);
-  c.Event<TNotifyEvent>("OnDblClick", &TLabel::OnDblClick);
-  PublishDragEvents(c);
-  PublishMouseEvents(c);
+  c.Publish({"OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnStartDrag",
+             "OnMouseDown", "OnMouseMove", "OnMouseUp"});
 }
 
-PUBLISH(TCustomEdit) {}
+PUBLISH(TCustomEdit) {
+  c.Declare<TBorderStyle>("BorderStyle", &TCustomEdit::BorderStyle, &TCustomEdit::SetBorderStyle);
+  c.Declare("HideSelection", &TCustomEdit::HideSelection, &TCustomEdit::SetHideSelection);
+  c.Declare("MaxLength", &TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength);
+  c.Declare("ReadOnly", &TCustomEdit::ReadOnly, &TCustomEdit::SetReadOnly);
+  c.Declare("OnChange", &TCustomEdit::OnChange);
+}
 
 PUBLISH(TEdit) {
   PublishEdit(c);
@@ -1048,7 +999,7 @@ PUBLISH(TEdit) {
 
 PUBLISH(TMemo) {
   PublishEdit(c);
-  c.Property("Align", &TControl::Align, &TControl::SetAlign);
+  c.Publish({"Align"});
   c.Property("Alignment", &TMemo::Alignment, &TMemo::SetAlignment);
   c.Property("Lines", &TMemo::Lines, &TMemo::SetLines);
   c.Property("ScrollBars", &TMemo::ScrollBars, &TMemo::SetScrollBars);
@@ -1061,45 +1012,18 @@ PUBLISH(TButton) {
   c.Property("Cancel", &TButton::Cancel, &TButton::SetCancel);
   c.Property<TCaption>("Caption", &TButton::Caption, &TButton::SetCaption);
   c.Property("Default", &TButton::Default, &TButton::SetDefault);
-  c.Property("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor);
-  c.Property("DragMode", &TControl::DragMode, &TControl::SetDragMode);
-  c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled);
-  c.Property("Font", &TControl::Font, &TControl::SetFont);
+  c.Publish({"DragCursor", "DragMode", "Enabled", "Font", "ParentFont", "ParentShowHint",
+             "PopupMenu", "ShowHint", "TabOrder", "TabStop", "Visible"});
   c.Property("ModalResult", &TButton::ModalResult, &TButton::SetModalResult);
-  c.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont);
-  c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint);
-  c.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
-  c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
-  c.Property<TTabOrder>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder);
-  c.Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop);
-  c.Property("Visible", &TControl::Visible, &TControl::SetVisible);
-  c.Event<TNotifyEvent>("OnClick", &TButton::OnClick);
-  PublishDragEvents(c);
-  PublishKeyEvents(c);
-  PublishMouseEvents(c);
+  c.Publish({"OnClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnStartDrag", "OnEnter", "OnExit",
+             "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
 }
 
 PUBLISH(TGroupBox) {
-  c.Property("Align", &TControl::Align, &TControl::SetAlign);
+  c.Publish({"Align", "Color", "Ctl3D", "DragCursor", "DragMode", "Enabled", "Font", "ParentColor",
+             "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder",
+             "TabStop", "Visible"});
   c.Property<TCaption>("Caption", &TGroupBox::Caption, &TGroupBox::SetCaption);
-  c.Property("Color", &TControl::Color, &TControl::SetColor);
-  c.Property("Ctl3D", &TGroupBox::Ctl3D, &TGroupBox::SetCtl3D);
-  c.Property("DragCursor", &TControl::DragCursor, &TControl::SetDragCursor);
-  c.Property("DragMode", &TControl::DragMode, &TControl::SetDragMode);
-  c.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled);
-  c.Property("Font", &TControl::Font, &TControl::SetFont);
-  c.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor);
-  c.Property("ParentCtl3D", &TGroupBox::ParentCtl3D, &TGroupBox::SetParentCtl3D);
-  c.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont);
-  c.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint);
-  c.Property("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
-  c.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
-  c.Property<TTabOrder>("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder);
-  c.Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop);
-  c.Property("Visible", &TControl::Visible, &TControl::SetVisible);
-  c.Event<TNotifyEvent>("OnClick", &TGroupBox::OnClick);
-  c.Event<TNotifyEvent>("OnDblClick", &TGroupBox::OnDblClick);
-  c.Event<TNotifyEvent>("OnEnter", &TGroupBox::OnEnter);
-  c.Event<TNotifyEvent>("OnExit", &TGroupBox::OnExit);
-  PublishMouseEvents(c);
+  c.Publish(
+      {"OnClick", "OnDblClick", "OnEnter", "OnExit", "OnMouseDown", "OnMouseMove", "OnMouseUp"});
 }

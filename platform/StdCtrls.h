@@ -100,13 +100,6 @@ class TCustomEdit : public TWinControl {
   // On: the selection shows only while the control has the focus.
   bool HideSelection() const { return HideSelection_; }
   void SetHideSelection(bool value);
-  bool Ctl3D() const { return Ctl3D_; }
-  void SetCtl3D(bool value) {
-    Ctl3D_ = value;
-    ParentCtl3D_ = false;
-  }
-  bool ParentCtl3D() const { return ParentCtl3D_; }
-  void SetParentCtl3D(bool value) { ParentCtl3D_ = value; }
   // Set when the user changes the text; code may clear it.
   bool Modified() const { return Modified_; }
   void SetModified(bool value) { Modified_ = value; }
@@ -139,8 +132,6 @@ class TCustomEdit : public TWinControl {
   TFormBorderStyle BorderStyle_ = bsSingle;
   bool ReadOnly_ = false;
   bool HideSelection_ = true;
-  bool Ctl3D_ = true;
-  bool ParentCtl3D_ = true;
   bool Modified_ = false;
 };
 
@@ -265,21 +256,12 @@ class TGroupBox : public TWinControl {
 
   using TControl::Caption;
   using TControl::SetCaption;
-  bool Ctl3D() const { return Ctl3D_; }
-  void SetCtl3D(bool value) {
-    Ctl3D_ = value;
-    ParentCtl3D_ = false;
-  }
-  bool ParentCtl3D() const { return ParentCtl3D_; }
-  void SetParentCtl3D(bool value) { ParentCtl3D_ = value; }
 
  protected:
   void TextChanged() override;
   void AdjustClientRect(TRect& rect) const override;
 
  private:
-  bool Ctl3D_ = true;
-  bool ParentCtl3D_ = true;
 };
 
 // Combo boxes and list boxes live in their own unit.

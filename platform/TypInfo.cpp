@@ -133,13 +133,45 @@ TObject* TMetaClass::Create(TComponent* owner) const {
 void TMetaClass::Fill() const {
   if (Filled_) return;
   Filled_ = true;  // before filling, so that a class may name its own type
-  if (Filler_) Filler_(const_cast<TMetaClass&>(*this));
+  if (!Filler_) return;
+  try {
+    Filler_(const_cast<TMetaClass&>(*this));
+  } catch (...) {
+    // Half a list would pass for a whole one: the next use fails the same way.
+    Own_.clear();
+    Declared_.clear();
+    Methods_.clear();
+    Fields_.clear();
+    SortedValid_ = false;
+    Filled_ = false;
+    throw;
+  }
 }
 
 void TMetaClass::AddProperty(std::unique_ptr<TPropInfo> prop) {
   prop->Access->Info = prop.get();
   Own_.push_back(std::move(prop));
   SortedValid_ = false;
+}
+
+void TMetaClass::DeclareProperty(TDeclaredProp decl) { Declared_.push_back(std::move(decl)); }
+
+void TMetaClass::PublishDeclared(std::string_view name) {
+  for (TClass c = this; c; c = c->Parent_) {
+    c->Fill();
+    for (const TDeclaredProp& d : c->Declared_) {
+      if (!SameText(d.Name, name)) continue;
+      auto prop = std::make_unique<TPropInfo>();
+      prop->PropType = d.PropType;
+      prop->Name = d.Name;
+      prop->Declarer = this;
+      prop->Access = d.MakeAccess();
+      AddProperty(std::move(prop));
+      return;
+    }
+  }
+  throw EPropertyError(
+      Format("%s publishes %s, which no base class declares", {ClassName(), String(name)}));
 }
 
 void TMetaClass::AddMethod(TMethodEntry entry) {
@@ -223,6 +255,18 @@ std::vector<TClass> RegisteredClasses() {
   for (const auto& entry : Registry()) all.push_back(entry.second);
   return all;
 }
+
+namespace {
+
+// A class that publishes a name no base declares fails when the program starts, not when
+// someone first looks at that class.
+void FillEveryClass() {
+  for (TClass c : RegisteredClasses()) c->Properties();
+}
+[[maybe_unused]] const bool kTypInfoRegistered =
+    RegisterUnit("TypInfo", {}, FillEveryClass, nullptr);
+
+}  // namespace
 
 TClass GetClass(std::string_view name) {
   if (TClass c = FindClass(name)) return c;

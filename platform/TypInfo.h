@@ -132,6 +132,14 @@ struct TPropInfo {
 };
 using PPropInfo = const TPropInfo*;
 
+// A property that a class declares but does not publish: its descendants publish it by
+// name, each with an accessor of its own (an accessor knows its record).
+struct TDeclaredProp {
+  String Name;
+  PTypeInfo PropType = nullptr;
+  std::function<std::unique_ptr<TPropAccess>()> MakeAccess;
+};
+
 // ---- Metaclasses ---------------------------------------------------------------------
 
 // What a class is at run time: its name, parent, type information, published members and
@@ -162,6 +170,10 @@ class TMetaClass {
 
   // Used while a class publishes its members (platform/Published.h).
   void AddProperty(std::unique_ptr<TPropInfo> prop);
+  void DeclareProperty(TDeclaredProp decl);
+  // Publishes what this class or an ancestor declares under name; raises EPropertyError
+  // naming both the class and the property when none does.
+  void PublishDeclared(std::string_view name);
   void AddMethod(TMethodEntry entry);
   void AddField(TFieldEntry entry);
 
@@ -173,6 +185,7 @@ class TMetaClass {
   mutable Filler Filler_;
   mutable bool Filled_ = false;
   mutable std::vector<std::unique_ptr<TPropInfo>> Own_;
+  mutable std::vector<TDeclaredProp> Declared_;
   mutable std::vector<std::unique_ptr<TMethodEntry>> Methods_;
   mutable std::vector<TFieldEntry> Fields_;
   mutable std::vector<PPropInfo> Sorted_;

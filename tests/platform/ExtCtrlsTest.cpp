@@ -74,6 +74,26 @@ TEST_F(ExtCtrlsTest, BordersAndBevelsInsetAClientAlignedChild) {
   }
 }
 
+// The flat look draws a one-pixel frame in place of the two-pixel sunken one, and writing
+// the look stops a control from following its parent's.
+TEST_F(ExtCtrlsTest, TheFlatLookNarrowsThePanelsFrameBothWays) {
+  auto* panel = Make<TPanel>(0, 0, 200, 100);
+  panel->SetBevelOuter(bvNone);
+  panel->SetBorderStyle(bsSingle);
+  auto* child = Make<TPanel>(0, 0, 10, 10, panel);
+  child->SetAlign(alClient);
+  PPropInfo look = GetPropInfo(panel, "Ctl3D");
+  ASSERT_NE(look, nullptr);
+  EXPECT_TRUE(panel->ParentCtl3D());
+  for (const bool on : {false, true, false}) {
+    SetOrdProp(panel, look, on ? 1 : 0);
+    const int inset = on ? 2 : 1;
+    EXPECT_EQ(child->BoundsRect(), Bounds(inset, inset, 200 - 2 * inset, 100 - 2 * inset)) << on;
+    EXPECT_EQ(GetOrdProp(panel, GetPropInfo(panel, "ParentCtl3D")), 0) << on;
+  }
+  EXPECT_EQ(child->Ctl3D(), true) << "a child keeps its own look";
+}
+
 TEST_F(ExtCtrlsTest, BevelsPaintLightAndShadowEdges) {
   auto* panel = Make<TPanel>(10, 10, 60, 40);
   panel->SetColor(clWhite);

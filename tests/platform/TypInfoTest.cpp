@@ -153,6 +153,56 @@ class TTiNamesChild : public TTiNames {
 };
 PUBLISH(TTiNamesChild) { c.Property("tagx", &TTiNamesChild::TagText); }
 
+// A base that declares what its descendants publish by name: accessors that may refuse a
+// value, a field of a named 16-bit type, a tag type and an event.
+class TTiShape : public TComponent {
+  DECLARE_CLASS(TTiShape, TComponent)
+ public:
+  explicit TTiShape(TComponent* owner) : TComponent(owner) {}
+  int32_t Even() const { return FEven; }
+  void SetEven(int32_t v) {
+    if (v % 2 != 0) throw EPropertyError("Even must be even");
+    FEven = v;
+  }
+  String Label() const { return FLabel; }
+  void SetLabel(const String& v) { FLabel = v; }
+  TTiLevel FLevel{};
+  TTiFruit FFruit = tfApple;
+  TTiNotifyEvent OnPing;
+  TTiQueryEvent OnQuery;
+
+ private:
+  int32_t FEven = 0;
+  String FLabel;
+};
+PUBLISH(TTiShape) {
+  c.Declare("Even", &TTiShape::Even, &TTiShape::SetEven);
+  c.Declare("Level", &TTiShape::FLevel);
+  c.Declare<TCaption>("Label", &TTiShape::Label, &TTiShape::SetLabel);
+  c.Declare("OnPing", &TTiShape::OnPing);
+}
+
+// Publishes part of what its base declares, and members of the base by pointer with no
+// type named.
+class TTiCircle : public TTiShape {
+  DECLARE_CLASS(TTiCircle, TTiShape)
+ public:
+  explicit TTiCircle(TComponent* owner) : TTiShape(owner) {}
+};
+PUBLISH(TTiCircle) {
+  c.Publish({"Even", "Level", "OnPing"});
+  c.Property("Fruit", &TTiShape::FFruit);
+  c.Event("OnQuery", &TTiShape::OnQuery);
+}
+
+// Publishes one more that its grandparent declares.
+class TTiDisc : public TTiCircle {
+  DECLARE_CLASS(TTiDisc, TTiCircle)
+ public:
+  explicit TTiDisc(TComponent* owner) : TTiCircle(owner) {}
+};
+PUBLISH(TTiDisc) { c.Publish({"Label"}); }
+
 namespace {
 
 template <class F>
@@ -231,6 +281,90 @@ TEST(PropList, LookupIgnoresCaseAndFindsInheritedMembers) {
   EXPECT_EQ(TTiSample::StaticClass()->FindMethod("Handle"), nullptr);
   EXPECT_EQ(ErrorOf([] { GetPropList(TypeInfo<int32_t>(), tkAny); }),
             "Type information of a class expected");
+}
+
+// ---- Publishing what a base declares ------------------------------------------------
+
+TEST(PublishByName, OnlyWhatADescendantPublishesIsListed) {
+  struct Case {
+    TClass Class;
+    std::vector<String> Names;
+  };
+  const Case cases[] = {
+      {TTiShape::StaticClass(), {"Name", "Tag"}},
+      {TTiCircle::StaticClass(), {"Even", "Fruit", "Level", "Name", "OnPing", "OnQuery", "Tag"}},
+      {TTiDisc::StaticClass(),
+       {"Even", "Fruit", "Label", "Level", "Name", "OnPing", "OnQuery", "Tag"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Names(GetPropList(c.Class->ClassInfo())), c.Names) << c.Class->ClassName();
+}
+
+TEST(PublishByName, EachPublisherOwnsARecordWithTheDeclaredType) {
+  struct Case {
+    TClass Class;
+    const char* Prop;
+    TClass Publisher;
+    PTypeInfo Type;
+  };
+  const Case cases[] = {
+      {TTiCircle::StaticClass(), "Even", TTiCircle::StaticClass(), TypeInfo<int32_t>()},
+      {TTiCircle::StaticClass(), "Level", TTiCircle::StaticClass(), TypeInfo<TTiLevel>()},
+      {TTiCircle::StaticClass(), "OnPing", TTiCircle::StaticClass(), TypeInfo<TTiNotifyEvent>()},
+      {TTiCircle::StaticClass(), "OnQuery", TTiCircle::StaticClass(), TypeInfo<TTiQueryEvent>()},
+      {TTiDisc::StaticClass(), "Label", TTiDisc::StaticClass(), TypeInfo<TCaption>()},
+      {TTiDisc::StaticClass(), "Even", TTiCircle::StaticClass(), TypeInfo<int32_t>()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(String(c.Class->ClassName()) + "." + c.Prop);
+    PPropInfo p = GetPropInfo(c.Class->ClassInfo(), c.Prop);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Declarer, c.Publisher);
+    EXPECT_EQ(p->PropType, c.Type);
+  }
+  EXPECT_EQ(GetPropInfo(TTiDisc::StaticClass()->ClassInfo(), "Even"),
+            GetPropInfo(TTiCircle::StaticClass()->ClassInfo(), "Even"))
+      << "inherited as published, not published twice";
+}
+
+TEST(PublishByName, ValuesGoThroughTheBasesAccessorsOnlyForThePublishersObjects) {
+  TTiDisc disc(nullptr);
+  PTypeInfo info = TTiDisc::StaticClass()->ClassInfo();
+  SetOrdProp(&disc, GetPropInfo(info, "Even"), 4);
+  EXPECT_EQ(disc.Even(), 4);
+  EXPECT_EQ(ErrorOf([&] { SetOrdProp(&disc, GetPropInfo(info, "Even"), 3); }), "Even must be even");
+  EXPECT_EQ(disc.Even(), 4);
+  SetOrdProp(&disc, GetPropInfo(info, "Level"), 0x12345);  // kept to its 16 bits
+  EXPECT_EQ(disc.FLevel, static_cast<TTiLevel>(0x2345));
+  SetStrProp(&disc, GetPropInfo(info, "Label"), "round");
+  EXPECT_EQ(disc.Label(), "round");
+  SetOrdProp(&disc, GetPropInfo(info, "Fruit"), tfCherry);
+  EXPECT_EQ(disc.FFruit, tfCherry);
+  TTiSample sample(nullptr);
+  disc.OnPing = TTiNotifyEvent(&sample, &TTiSample::Ping);
+  EXPECT_EQ(GetMethodProp(&disc, GetPropInfo(info, "OnPing")).Data, &sample);
+
+  // The base declares Even, but only circles publish it.
+  TTiShape shape(nullptr);
+  EXPECT_EQ(ErrorOf([&] { GetOrdProp(&shape, GetPropInfo(info, "Even")); }),
+            "Property Even does not belong to a TTiShape");
+  EXPECT_EQ(shape.Even(), 0);
+}
+
+TEST(PublishByName, ANameNoBaseDeclaresFailsEveryTimeNamingClassAndProperty) {
+  // Not registered: the program's start would fail on it, as it should.
+  const TMetaClass broken("TTiBroken", TTiShape::StaticClass(), nullptr, [](TMetaClass& m) {
+    TClassBuilder<TTiShape> c(m);
+    c.Publish({"Even", "Colour"});
+  });
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_EQ(ErrorOf([&] { broken.Properties(); }),
+              "TTiBroken publishes Colour, which no base class declares")
+        << "attempt " << attempt;
+  }
+  EXPECT_EQ(ErrorOf([&] { broken.FindProperty("Even"); }),
+            "TTiBroken publishes Colour, which no base class declares")
+      << "never half a list";
 }
 
 // ---- Type data -----------------------------------------------------------------------
