@@ -58,19 +58,12 @@ void TColorCombo::DrawItem(int Index, TRect Rect, TOwnerDrawState State) {
 }
 
 PUBLISH(TColorCombo) {
-  c.Publish({"Color", "Ctl3D", "DragMode", "DragCursor", "Enabled", "Font", "ParentColor",
-             "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "TabOrder",
-             "TabStop", "Visible"});
-  c.Property("DropDownCount", &TColorCombo::DropDownCount, &TColorCombo::SetDropDownCount);
-  c.Property("ItemHeight", &TColorCombo::ItemHeight, &TColorCombo::SetItemHeight);
-  c.Property("Items", &TColorCombo::Items, &TColorCombo::SetItems);
-  c.Property("MaxLength", &TColorCombo::MaxLength, &TColorCombo::SetMaxLength);
-  c.Property("Sorted", &TColorCombo::Sorted, &TColorCombo::SetSorted);
-  c.Property<TCaption>("Text", &TColorCombo::Text, &TColorCombo::SetText);
-  c.Event<TNotifyEvent>("OnChange", &TColorCombo::OnChange);
-  c.Publish({"OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
-             "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnStartDrag"});
-  c.Event<TDrawItemEvent>("OnDrawItem", &TColorCombo::OnDrawItem);
-  c.Event<TNotifyEvent>("OnDropDown", &TColorCombo::OnDropDown);
-  c.Event<TMeasureItemEvent>("OnMeasureItem", &TColorCombo::OnMeasureItem);
+  c.Publish({"Color",       "Ctl3D",       "DragMode",   "DragCursor",     "DropDownCount",
+             "Enabled",     "Font",        "ItemHeight", "Items",          "MaxLength",
+             "ParentColor", "ParentCtl3D", "ParentFont", "ParentShowHint", "PopupMenu",
+             "ShowHint",    "Sorted",      "TabOrder",   "TabStop",        "Text",
+             "Visible"});
+  c.Publish({"OnChange", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDrawItem",
+             "OnDropDown", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
+             "OnMeasureItem", "OnStartDrag"});
 }

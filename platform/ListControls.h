@@ -1,8 +1,8 @@
 // Combo boxes and list boxes: item lists that pair strings with objects, sorted entries,
 // selection, and owner-drawn items painted through DrawItem on a canvas.
 //
-// Sections: enumerations and event types | sort order | TCustomComboBox, TComboBox |
-// TCustomListBox, TListBox.
+// Sections: enumerations and event types | sort order | TCustomListControl |
+// TCustomComboBox, TComboBox | TCustomListBox, TListBox.
 //
 // Code never fires events here: adding items, setting ItemIndex, Text or Selected[i]
 // is silent; OnChange and OnClick answer what the user does.
@@ -33,15 +33,31 @@ DECLARE_TYPEINFO(TListBoxStyle)
 
 // Input-method settings; stored for the inspector, the desktop decides the input method.
 enum TImeMode : uint8_t {
-  imDisable, imClose, imOpen, imDontCare, imSAlpha, imAlpha, imHira, imSKata, imKata,
-  imChinese, imSHanguel, imHanguel
+  imDisable,
+  imClose,
+  imOpen,
+  imDontCare,
+  imSAlpha,
+  imAlpha,
+  imHira,
+  imSKata,
+  imKata,
+  imChinese,
+  imSHanguel,
+  imHanguel
 };
 DECLARE_TYPEINFO(TImeMode)
 DECLARE_TAG_TYPEINFO(TImeName, String)
 
 // How an item is to be painted. odComboBoxEdit marks the closed field of a combo box.
 enum TOwnerDrawStateFlag : uint8_t {
-  odSelected, odGrayed, odDisabled, odChecked, odFocused, odDefault, odComboBoxEdit
+  odSelected,
+  odGrayed,
+  odDisabled,
+  odChecked,
+  odFocused,
+  odDefault,
+  odComboBoxEdit
 };
 using TOwnerDrawState = TSet<TOwnerDrawStateFlag>;
 DECLARE_TYPEINFO(TOwnerDrawStateFlag)
@@ -66,20 +82,75 @@ DECLARE_TYPEINFO(TMeasureItemEvent)
 // comes first. So "Button1: TButton" < "Button10: TButton" and "a" < "B". <0, 0 or >0.
 int CompareListText(const String& a, const String& b);
 
+class TItemsView;
 class TListControlItems;
 class TListControlAccess;
 
-// ---- TCustomComboBox, TComboBox -------------------------------------------------------
+// ---- TCustomListControl ---------------------------------------------------------------
 
-class TCustomComboBox : public TWinControl {
-  DECLARE_CLASS(TCustomComboBox, TWinControl)
+// What combo boxes and list boxes share: the entries with their objects, kept sorted on
+// request, each painted through DrawItem on Canvas and ItemHeight high (or as high as
+// MeasureItem says), on the control's colour.
+class TCustomListControl : public TWinControl {
+  DECLARE_CLASS(TCustomListControl, TWinControl)
  public:
-  explicit TCustomComboBox(TComponent* owner);
-  ~TCustomComboBox() override;
+  ~TCustomListControl() override;
 
   // The entries with their objects. Assigning copies.
   TStrings* Items() const;
   void SetItems(TStrings* value);
+  // While on, every added entry goes to its place in CompareListText order; switching it
+  // on re-sorts the entries (the selected entries stay selected).
+  bool Sorted() const;
+  void SetSorted(bool value);
+  // Height of each entry, in pixels.
+  int ItemHeight() const { return ItemHeight_; }
+  void SetItemHeight(int value);  // values below 1 are refused
+  // The canvas that DrawItem paints with; bound to the item being painted during the call.
+  TCanvas* Canvas() const { return Canvas_.get(); }
+
+  TDrawItemEvent OnDrawItem;
+  TMeasureItemEvent OnMeasureItem;
+
+ protected:
+  // view: the widget side that the entries keep up to date (owned from now on).
+  TCustomListControl(TComponent* owner, std::unique_ptr<TItemsView> view);
+  TItemsView* View() const { return View_.get(); }
+  TListControlItems* ItemList() const { return Items_.get(); }
+  // Paints entry Index into Rect (the control's coordinates while painting). Before the
+  // call the canvas has the control's font and colour as brush, or clHighlight and
+  // clHighlightText for a selected entry; afterwards the platform draws the focus
+  // rectangle for odFocused. The default calls OnDrawItem (owner-drawn styles) or fills
+  // Rect and writes the text 2 pixels in.
+  virtual void DrawItem(int Index, TRect Rect, TOwnerDrawState State);
+  // Height of entry Index for the variable-height style; the default asks OnMeasureItem.
+  virtual void MeasureItem(int Index, int& Height);
+  // The style: OnDrawItem paints the entries; MeasureItem decides each one's height.
+  virtual bool OwnerDrawn() const = 0;
+  virtual bool VariableHeight() const = 0;
+  // ItemHeight changed: the widget lays its entries out again.
+  virtual void ItemHeightChanged() {}
+  void ColorChanged() override;
+
+ private:
+  friend class TListControlAccess;
+  void PaintItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state);
+  int HeightOfItem(int index);
+
+  std::unique_ptr<TItemsView> View_;
+  std::unique_ptr<TListControlItems> Items_;
+  std::unique_ptr<TCanvas> Canvas_;
+  int ItemHeight_ = 16;
+};
+
+// ---- TCustomComboBox, TComboBox -------------------------------------------------------
+
+class TCustomComboBox : public TCustomListControl {
+  DECLARE_CLASS(TCustomComboBox, TCustomListControl)
+ public:
+  explicit TCustomComboBox(TComponent* owner);
+  ~TCustomComboBox() override;
+
   // The selected entry, -1 for none. Setting -1 or an index outside the list leaves no
   // entry selected; it fires no event. Adding entries selects none.
   int ItemIndex() const;
@@ -91,13 +162,6 @@ class TCustomComboBox : public TWinControl {
   // Pick-only styles (csDropDownList and the owner-drawn ones) allow no typing.
   TComboBoxStyle Style() const { return Style_; }
   virtual void SetStyle(TComboBoxStyle value);
-  // While on, every added entry goes to its place in CompareListText order; switching it
-  // on re-sorts the entries (the selected entry stays selected).
-  bool Sorted() const;
-  void SetSorted(bool value);
-  // Height of each entry of the list (and of the closed field's item), in pixels.
-  int ItemHeight() const { return ItemHeight_; }
-  virtual void SetItemHeight(int value);  // values below 1 are refused
   // Entries shown at once in the dropped-down list.
   int DropDownCount() const { return DropDownCount_; }
   void SetDropDownCount(int value);
@@ -113,8 +177,6 @@ class TCustomComboBox : public TWinControl {
   const String& ImeName() const { return ImeName_; }
   void SetImeName(const String& value) { ImeName_ = value; }
 
-  // The canvas that DrawItem paints with; bound to the item being painted during the call.
-  TCanvas* Canvas() const { return Canvas_.get(); }
   // Rebuilds the window (as a style change does) and calls CreateWnd.
   void RecreateWnd();
 
@@ -122,23 +184,16 @@ class TCustomComboBox : public TWinControl {
   TNotifyEvent OnDropDown;  // the user is opening the list, before it shows
   // The wheel over the closed field; unhandled, it steps through the entries.
   TMouseWheelEvent OnMouseWheel;
-  TDrawItemEvent OnDrawItem;
-  TMeasureItemEvent OnMeasureItem;
 
  protected:
-  // Paints entry Index into Rect (the control's coordinates while painting). Before the
-  // call the canvas has the control's font and colour as brush, or clHighlight and
-  // clHighlightText for a selected entry; afterwards the platform draws the focus
-  // rectangle for odFocused. The default calls OnDrawItem (owner-drawn styles) or fills
-  // Rect and writes the text 2 pixels in.
-  virtual void DrawItem(int Index, TRect Rect, TOwnerDrawState State);
-  // Height of entry Index for csOwnerDrawVariable; the default asks OnMeasureItem.
-  virtual void MeasureItem(int Index, int& Height);
   // Runs when the window is made (the first time the control shows) and again at each
   // RecreateWnd; the entries are already back in place.
   virtual void CreateWnd() {}
   virtual void Change();    // fires OnChange
   virtual void DropDown();  // fires OnDropDown
+  bool OwnerDrawn() const override;
+  bool VariableHeight() const override { return Style_ == csOwnerDrawVariable; }
+  void ItemHeightChanged() override;
   void ColorChanged() override;
   void FontChanged() override;
 
@@ -146,18 +201,13 @@ class TCustomComboBox : public TWinControl {
   friend class TListControlAccess;
   struct Impl;
   void ApplyStyle();
-  void PaintItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state);
-  int HeightOfItem(int index);
   void UserPicked();
   void UserEdited();
 
-  std::unique_ptr<Impl> D_;
-  std::unique_ptr<TListControlItems> Items_;
-  std::unique_ptr<TCanvas> Canvas_;
+  Impl* D_;  // the widget side, owned as the view of the entries
   String ImeName_;
   TComboBoxStyle Style_ = csDropDown;
   TImeMode ImeMode_ = imDontCare;
-  int ItemHeight_ = 16;
   int DropDownCount_ = 8;
   int MaxLength_ = 0;
 };
@@ -171,14 +221,12 @@ class TComboBox : public TCustomComboBox {
 
 // ---- TCustomListBox, TListBox ---------------------------------------------------------
 
-class TCustomListBox : public TWinControl {
-  DECLARE_CLASS(TCustomListBox, TWinControl)
+class TCustomListBox : public TCustomListControl {
+  DECLARE_CLASS(TCustomListBox, TCustomListControl)
  public:
   explicit TCustomListBox(TComponent* owner);
   ~TCustomListBox() override;
 
-  TStrings* Items() const;
-  void SetItems(TStrings* value);  // copies
   // Single selection: the selected entry (-1 for none; setting selects it alone). Multiple
   // selection: the entry with the focus rectangle; setting moves it, selecting nothing.
   // Out of range means none. Never fires an event.
@@ -195,14 +243,10 @@ class TCustomListBox : public TWinControl {
   void SetMultiSelect(bool value);
   bool ExtendedSelect() const { return ExtendedSelect_; }
   void SetExtendedSelect(bool value);
-  bool Sorted() const;
-  void SetSorted(bool value);
+  // Every entry is exactly ItemHeight high (lbOwnerDrawVariable asks MeasureItem); the
+  // border is 2 pixels on each side, so n entries show whole in n * ItemHeight + 4 pixels.
   TListBoxStyle Style() const { return Style_; }
   void SetStyle(TListBoxStyle value);
-  // Every entry is exactly this high (csOwnerDrawVariable asks MeasureItem); the border is
-  // 2 pixels on each side, so n entries show whole in n * ItemHeight + 4 pixels.
-  int ItemHeight() const { return ItemHeight_; }
-  void SetItemHeight(int value);  // values below 1 are refused
   // bsSingle: the sunken 2-pixel border; bsNone: none.
   TFormBorderStyle BorderStyle() const { return BorderStyle_; }
   void SetBorderStyle(TFormBorderStyle value);
@@ -224,16 +268,10 @@ class TCustomListBox : public TWinControl {
   int TabWidth() const { return TabWidth_; }
   void SetTabWidth(int value) { TabWidth_ = value < 0 ? 0 : value; }
 
-  TCanvas* Canvas() const { return Canvas_.get(); }
-
-  TDrawItemEvent OnDrawItem;
-  TMeasureItemEvent OnMeasureItem;
-
  protected:
-  // As in TCustomComboBox; OnDrawItem is called for the owner-drawn styles only.
-  virtual void DrawItem(int Index, TRect Rect, TOwnerDrawState State);
-  virtual void MeasureItem(int Index, int& Height);
-  void ColorChanged() override;
+  bool OwnerDrawn() const override { return Style_ != lbStandard; }
+  bool VariableHeight() const override { return Style_ == lbOwnerDrawVariable; }
+  void ItemHeightChanged() override;
   void FontChanged() override;
 
  private:
@@ -241,16 +279,11 @@ class TCustomListBox : public TWinControl {
   struct Impl;
   void ApplySelectionMode();
   void ApplyBorder();
-  void PaintItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state);
-  int HeightOfItem(int index);
   void UserSelected();
 
-  std::unique_ptr<Impl> D_;
-  std::unique_ptr<TListControlItems> Items_;
-  std::unique_ptr<TCanvas> Canvas_;
+  Impl* D_;  // the widget side, owned as the view of the entries
   TListBoxStyle Style_ = lbStandard;
   TFormBorderStyle BorderStyle_ = bsSingle;
-  int ItemHeight_ = 16;
   int Columns_ = 0;
   int TabWidth_ = 0;
   bool MultiSelect_ = false;

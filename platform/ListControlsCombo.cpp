@@ -1,0 +1,437 @@
+// Combo boxes on Qt: the widget, which shows copies of the entries' texts and lets the
+// pick-only styles paint their closed field through DrawItem, and the control around it.
+//
+// Sections: combo box widget | TCustomComboBox | publishing.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QWheelEvent>
+#include <algorithm>
+#include <functional>
+
+#include "platform/ListControlsQt.h"
+#include "platform/Published.h"
+#include "platform/QtBridge.h"
+#include "platform/WidgetHost.h"
+
+// ---- Combo box widget -----------------------------------------------------------------
+
+namespace {
+
+// The drop-down list opens below the field and shows DropDownCount entries, whatever the
+// desktop style does with combo boxes elsewhere.
+class TComboStyle final : public QProxyStyle {
+ public:
+  TComboStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+QStyle* ComboStyle() {
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new TComboStyle;
+    style->setParent(qApp);  // goes with the application object
+  }
+  return style;
+}
+
+// ---- Combo box widget -----------------------------------------------------------------
+
+class TComboWidget final : public QComboBox {
+ public:
+  explicit TComboWidget(TCustomComboBox* control) : Control_(control) {
+    setStyle(ComboStyle());
+    setItemDelegate(new TItemDelegate<TComboWidget>(this));
+    setInsertPolicy(QComboBox::NoInsert);
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(1);
+    // Activation comes from the user only: picking in the list or with the arrow keys.
+    connect(this, qOverload<int>(&QComboBox::activated), this, [this](int) {
+      if (Silent == 0 && Control_) Guard(Control_, [&] { TListControlAccess::Picked(Control_); });
+    });
+  }
+
+  TCustomComboBox* Control() const { return Control_; }
+  void Detach() { Control_ = nullptr; }
+  QRect RowRect(const QRect& rect) const { return rect; }
+
+  void showPopup() override {
+    if (Silent == 0 && Control_) {
+      // The handler may refill the list before it shows.
+      Guard(Control_, [&] { TListControlAccess::DropDown(Control_); });
+    }
+    QComboBox::showPopup();
+  }
+
+  int Silent = 0;  // code is changing the widget: its signals are no user's doing
+  bool Made = false;
+  bool PaintField = false;  // the pick-only styles paint their field through DrawItem
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    QComboBox::showEvent(e);
+    if (!Made && Control_) {
+      Made = true;
+      Guard(Control_, [&] { TListControlAccess::Made(Control_); });
+    }
+  }
+
+  void paintEvent(QPaintEvent* e) override {
+    if (!PaintField || !Control_) {
+      QComboBox::paintEvent(e);
+      return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText.clear();
+    option.currentIcon = QIcon();
+    // The frame of an edit field with the arrow button, as a pick-only list looks.
+    option.editable = true;
+    option.subControls = QStyle::SC_ComboBoxFrame | QStyle::SC_ComboBoxArrow;
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    TOwnerDrawState state{odComboBoxEdit};
+    if (hasFocus() && !view()->isVisible()) state.Include(odSelected).Include(odFocused);
+    if (!isEnabled()) state.Include(odDisabled).Include(odGrayed);
+    painter.save();
+    painter.setClipRect(field);
+    TListControlAccess::Paint(Control_, painter, currentIndex(), field, state);
+    painter.restore();
+  }
+
+  void wheelEvent(QWheelEvent* e) override {
+    if (Control_ && Control_->OnMouseWheel && !Control_->Quiet()) {
+      bool handled = false;
+      const QPoint at = e->position().toPoint();
+      TCustomComboBox* control = Control_;
+      Guard(control, [&] {
+        control->OnMouseWheel(control, ShiftFromQt(e->modifiers()), e->angleDelta().y(),
+                              TPoint{at.x(), at.y()}, handled);
+      });
+      if (handled) {
+        e->accept();
+        return;
+      }
+    }
+    QComboBox::wheelEvent(e);
+  }
+
+  void focusInEvent(QFocusEvent* e) override {
+    QComboBox::focusInEvent(e);
+    if (PaintField) update();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    QComboBox::focusOutEvent(e);
+    if (PaintField) update();
+  }
+
+ private:
+  TCustomComboBox* Control_;
+};
+
+}  // namespace
+
+// ---- TCustomComboBox ------------------------------------------------------------------
+
+struct TCustomComboBox::Impl final : TItemsView {
+  explicit Impl(TCustomComboBox* owner) : Owner(owner) {}
+
+  TCustomComboBox* Owner;
+  TComboWidget* Combo = nullptr;
+
+  // Inside a batch the widget is filled once, at its end (a combo box takes thousands of
+  // entries far faster at once than one by one); until then only where the selection
+  // and the edit text are to end is followed.
+  int Batch = 0;
+  bool Pending = false;  // the widget does not show the item list yet
+  int Target = -1;
+  QString TargetText;
+
+  void BeginBatch() override { ++Batch; }
+  void EndBatch() override {
+    if (Batch > 0) --Batch;
+    if (Batch == 0) Flush();
+  }
+  // Shows what a batch has changed so far (anything that reads or sets the widget first
+  // calls this).
+  void Flush() {
+    if (!Pending) return;
+    Pending = false;
+    ++Combo->Silent;
+    Refill();
+    if (Combo->currentIndex() != Target) Combo->setCurrentIndex(Target);
+    if (Combo->isEditable() && Combo->lineEdit()->text() != TargetText)
+      Combo->lineEdit()->setText(TargetText);
+    --Combo->Silent;
+  }
+  // Starts following a batch's changes from what the widget shows.
+  void Defer() {
+    if (Pending) return;
+    Pending = true;
+    Target = Combo->currentIndex();
+    TargetText = Combo->isEditable() ? Combo->lineEdit()->text() : QString();
+  }
+
+  // Runs a change of the widget by code: no event fires, the edit text stays as it was,
+  // and the selection ends on want (-1: none).
+  template <class F>
+  void Change(F&& change, const std::function<int(int)>& want) {
+    if (Batch > 0) {
+      Defer();
+      Target = want(Target);
+      return;
+    }
+    ++Combo->Silent;
+    const int before = Combo->currentIndex();
+    const bool editable = Combo->isEditable();
+    const QString text = editable ? Combo->lineEdit()->text() : QString();
+    change();
+    const int target = want(before);
+    if (Combo->currentIndex() != target) Combo->setCurrentIndex(target);
+    if (editable && Combo->lineEdit()->text() != text) Combo->lineEdit()->setText(text);
+    --Combo->Silent;
+  }
+
+  void ItemInserted(int index, const String& text) override {
+    Change([&] { Combo->insertItem(index, ToQString(text)); },
+           [&](int before) { return before < 0        ? -1
+                                    : index <= before ? before + 1
+                                                      : before; });
+  }
+  void ItemDeleted(int index) override {
+    Change([&] { Combo->removeItem(index); },
+           [&](int before) { return before == index  ? -1
+                                    : before > index ? before - 1
+                                                     : before; });
+  }
+  void ItemText(int index, const String& text) override {
+    if (Batch > 0) return Defer();
+    ++Combo->Silent;
+    Combo->setItemText(index, ToQString(text));
+    --Combo->Silent;
+  }
+  void ItemsCleared() override {
+    if (Batch > 0) {
+      Defer();
+      Target = -1;
+      TargetText.clear();  // the field empties with the list
+      return;
+    }
+    ++Combo->Silent;
+    Combo->clear();
+    if (Combo->isEditable()) Combo->lineEdit()->clear();  // the field empties with the list
+    --Combo->Silent;
+  }
+  void ItemsReordered(const std::vector<int>& from) override {
+    Change([&] { Refill(); },
+           [&](int before) {
+             const auto it = std::find(from.begin(), from.end(), before);
+             return before < 0 || it == from.end() ? -1 : static_cast<int>(it - from.begin());
+           });
+  }
+  // Shows the texts of the item list again.
+  void Refill() {
+    Combo->clear();
+    QStringList texts;
+    texts.reserve(Owner->ItemList()->Count());
+    for (int i = 0; i < Owner->ItemList()->Count(); ++i)
+      texts << ToQString(Owner->ItemList()->Text(i));
+    Combo->addItems(texts);
+  }
+};
+
+TCustomComboBox::TCustomComboBox(TComponent* owner)
+    : TCustomListControl(owner, std::make_unique<Impl>(this)), D_(static_cast<Impl*>(View())) {
+  // Click fires when the user picks an entry, not at every press in the field.
+  ControlStyle_.Exclude(csClickEvents).Exclude(csAcceptsControls);
+  SetColor(clWindow);
+  SetTabStop(true);
+  D_->Combo = new TComboWidget(this);
+  SetWidget(D_->Combo);
+  SetBounds(0, 0, 145, 21);
+  ApplyStyle();
+}
+
+TCustomComboBox::~TCustomComboBox() {
+  // The widget goes with TControl, perhaps later: it must not reach this control again.
+  D_->Combo->Detach();
+}
+
+int TCustomComboBox::ItemIndex() const {
+  D_->Flush();
+  return D_->Combo->currentIndex();
+}
+
+void TCustomComboBox::SetItemIndex(int value) {
+  if (value < 0 || value >= Items()->Count()) value = -1;
+  D_->Flush();
+  ++D_->Combo->Silent;
+  D_->Combo->setCurrentIndex(value);
+  --D_->Combo->Silent;
+  D_->Combo->update();
+}
+
+String TCustomComboBox::Text() const {
+  D_->Flush();
+  if (D_->Combo->isEditable()) return FromQString(D_->Combo->lineEdit()->text());
+  const int index = ItemIndex();
+  return index < 0 ? String() : Items()->Get(index);
+}
+
+void TCustomComboBox::SetText(const String& value) {
+  D_->Flush();
+  if (D_->Combo->isEditable()) {
+    ++D_->Combo->Silent;
+    D_->Combo->lineEdit()->setText(ToQString(value));
+    --D_->Combo->Silent;
+    return;
+  }
+  const int index = Items()->IndexOf(value);
+  if (index >= 0) SetItemIndex(index);
+}
+
+void TCustomComboBox::SetStyle(TComboBoxStyle value) {
+  if (value == Style_) return;
+  Style_ = value;
+  D_->Flush();
+  ApplyStyle();
+  if (D_->Combo->Made) CreateWnd();  // the window is made anew for another style
+}
+
+void TCustomComboBox::ApplyStyle() {
+  TComboWidget* combo = D_->Combo;
+  const bool editable = Style_ == csDropDown || Style_ == csSimple;
+  combo->PaintField = !editable;
+  if (combo->isEditable() != editable) {
+    ++combo->Silent;
+    const String text = Text();
+    combo->setEditable(editable);
+    if (editable) {
+      combo->setCompleter(nullptr);
+      combo->lineEdit()->setMaxLength(MaxLength_ > 0 ? MaxLength_ : 32767);
+      combo->lineEdit()->setText(ToQString(text));
+      QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [this] {
+        if (D_->Combo->Silent == 0) Guard(this, [&] { UserEdited(); });
+      });
+    }
+    // The old line edit is gone: route the widgets that exist now, and only those.
+    UnrouteControl(this);
+    RouteWidget(combo, this);
+    if (editable) HookWidget(combo->lineEdit());
+    --combo->Silent;
+  }
+  combo->view()->doItemsLayout();
+  combo->update();
+}
+
+bool TCustomComboBox::OwnerDrawn() const {
+  return Style_ == csOwnerDrawFixed || Style_ == csOwnerDrawVariable;
+}
+
+void TCustomComboBox::ItemHeightChanged() {
+  D_->Combo->view()->doItemsLayout();
+  D_->Combo->update();
+}
+
+void TCustomComboBox::SetDropDownCount(int value) {
+  DropDownCount_ = value < 1 ? 1 : value;
+  D_->Combo->setMaxVisibleItems(DropDownCount_);
+}
+
+void TCustomComboBox::SetMaxLength(int value) {
+  MaxLength_ = value < 0 ? 0 : value;
+  if (D_->Combo->isEditable())
+    D_->Combo->lineEdit()->setMaxLength(MaxLength_ > 0 ? MaxLength_ : 32767);
+}
+
+bool TCustomComboBox::DroppedDown() const { return D_->Combo->view()->isVisible(); }
+
+void TCustomComboBox::SetDroppedDown(bool value) {
+  D_->Flush();
+  if (value == DroppedDown()) return;
+  ++D_->Combo->Silent;
+  if (value)
+    D_->Combo->showPopup();
+  else
+    D_->Combo->hidePopup();
+  --D_->Combo->Silent;
+}
+
+void TCustomComboBox::Clear() {
+  Items()->Clear();
+  SetText("");
+}
+
+void TCustomComboBox::RecreateWnd() {
+  D_->Change([&] { D_->Refill(); }, [](int before) { return before; });
+  D_->Combo->Made = true;
+  CreateWnd();
+}
+
+void TCustomComboBox::Change() {
+  if (OnChange) OnChange(this);
+}
+
+void TCustomComboBox::DropDown() {
+  if (OnDropDown) OnDropDown(this);
+}
+
+void TCustomComboBox::ColorChanged() {
+  TCustomListControl::ColorChanged();
+  if (Widget()) D_->Combo->view()->setPalette(Widget()->palette());
+}
+
+void TCustomComboBox::FontChanged() {
+  TWinControl::FontChanged();
+  if (!Widget()) return;
+  D_->Combo->view()->setFont(Widget()->font());
+  D_->Combo->update();
+}
+
+void TCustomComboBox::UserPicked() {
+  if (Quiet()) return;
+  D_->Combo->update();
+  Click();
+  Change();
+}
+
+void TCustomComboBox::UserEdited() {
+  if (Quiet()) return;
+  Change();
+}
+
+// ---- Publishing -----------------------------------------------------------------------
+
+PUBLISH(TCustomComboBox) {
+  c.Declare("DropDownCount", &TCustomComboBox::DropDownCount, &TCustomComboBox::SetDropDownCount);
+  c.Declare("ImeMode", &TCustomComboBox::ImeMode, &TCustomComboBox::SetImeMode);
+  c.Declare<TImeName>("ImeName", &TCustomComboBox::ImeName, &TCustomComboBox::SetImeName);
+  c.Declare("MaxLength", &TCustomComboBox::MaxLength, &TCustomComboBox::SetMaxLength);
+  c.Declare("Style", &TCustomComboBox::Style, &TCustomComboBox::SetStyle);
+  c.Declare<TCaption>("Text", &TCustomComboBox::Text, &TCustomComboBox::SetText);
+  c.Declare("OnChange", &TCustomComboBox::OnChange);
+  c.Declare("OnDropDown", &TCustomComboBox::OnDropDown);
+}
+
+PUBLISH(TComboBox) {
+  c.Publish({"Color",          "Ctl3D",     "DragMode",    "DragCursor",  "DropDownCount",
+             "Enabled",        "Font",      "ImeMode",     "ImeName",     "ItemHeight",
+             "Items",          "MaxLength", "ParentColor", "ParentCtl3D", "ParentFont",
+             "ParentShowHint", "PopupMenu", "ShowHint",    "Sorted",      "Style",
+             "TabOrder",       "TabStop",   "Text",        "Visible"});
+  c.Publish({"OnChange", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDrawItem",
+             "OnDropDown", "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp",
+             "OnMeasureItem", "OnStartDrag"});
+}

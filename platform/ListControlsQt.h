@@ -1,0 +1,108 @@
+// Private to the sources of combo boxes and list boxes: the entries and the widget side
+// that shows them, and the painting of entries through the control.
+#pragma once
+
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <vector>
+
+#include "platform/ListControls.h"
+
+// The widget side of an item list: told of every change so that it shows the same texts
+// and keeps its selection on the same entries, without firing events.
+class TItemsView {
+ public:
+  virtual ~TItemsView() = default;
+  virtual void ItemInserted(int index, const String& text) = 0;
+  virtual void ItemDeleted(int index) = 0;
+  virtual void ItemText(int index, const String& text) = 0;
+  virtual void ItemsCleared() = 0;
+  // The entries were put in a new order: the entry now at i was at from[i].
+  virtual void ItemsReordered(const std::vector<int>& from) = 0;
+  // Between these (BeginUpdate/EndUpdate of the list) the view may show the changes all
+  // at once at the end.
+  virtual void BeginBatch() {}
+  virtual void EndBatch() {}
+};
+
+// The entries of a combo or list box: strings with objects, kept in order, and in sort
+// order while Sorted is on (Add goes to its place; Insert puts where it is told).
+class TListControlItems : public TStrings {
+  DECLARE_CLASS(TListControlItems, TStrings)
+ public:
+  explicit TListControlItems(TItemsView* view) : View_(view) {}
+
+  int Count() const override { return static_cast<int>(Items_.size()); }
+  String Get(int index) const override;
+  // The text without a copy, for filling a widget with every entry.
+  const String& Text(int index) const { return Items_[static_cast<size_t>(index)].Text; }
+  void Put(int index, const String& s) override;
+  TObject* GetObject(int index) const override;
+  void PutObject(int index, TObject* obj) override;
+  void Insert(int index, const String& s) override { InsertObject(index, s, nullptr); }
+  void InsertObject(int index, const String& s, TObject* obj) override;
+  int AddObject(const String& s, TObject* obj) override;
+  void Delete(int index) override;
+  void Clear() override;
+
+  bool Sorted() const { return Sorted_; }
+  void SetSorted(bool on);
+  void BeginUpdate() override;
+  void EndUpdate() override;
+
+ private:
+  struct Item {
+    String Text;
+    TObject* Object = nullptr;
+  };
+  void Sort();
+
+  std::vector<Item> Items_;
+  TItemsView* View_;
+  bool Sorted_ = false;
+  int Updating_ = 0;
+};
+
+// Reaches the controls' private side for the Qt classes of their sources.
+class TListControlAccess {
+ public:
+  static void Paint(TCustomListControl* c, QPainter& p, int index, const QRect& r,
+                    TOwnerDrawState s) {
+    c->PaintItem(p, index, r, s);
+  }
+  static int Height(TCustomListControl* c, int index) { return c->HeightOfItem(index); }
+  static void DropDown(TCustomComboBox* c) { c->DropDown(); }
+  static void Made(TCustomComboBox* c) { c->CreateWnd(); }
+  static void Picked(TCustomComboBox* c) { c->UserPicked(); }
+  static void Edited(TCustomComboBox* c) { c->UserEdited(); }
+  static void Selected(TCustomListBox* c) { c->UserSelected(); }
+};
+
+TOwnerDrawState StateOfItem(const QStyleOptionViewItem& option);
+
+// Paints the entries of a list (a list box's, or a combo box's drop-down) through the
+// control, each exactly as high as the control says, across the rows that the widget
+// gives them. It reaches the control through the widget, which forgets it when the
+// control is destroyed.
+template <class Widget>
+class TItemDelegate final : public QStyledItemDelegate {
+ public:
+  explicit TItemDelegate(Widget* widget) : QStyledItemDelegate(widget), Widget_(widget) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    auto* control = Widget_->Control();
+    if (!control) return;
+    painter->save();
+    TListControlAccess::Paint(control, *painter, index.row(), Widget_->RowRect(option.rect),
+                              StateOfItem(option));
+    painter->restore();
+  }
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
+    auto* control = Widget_->Control();
+    return QSize(0, control ? TListControlAccess::Height(control, index.row()) : 16);
+  }
+
+ private:
+  Widget* Widget_;
+};
