@@ -16,13 +16,6 @@ namespace {
 bool IsIdentStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsIdentChar(char c) { return IsIdentStart(c) || IsDigit(c); }
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 }  // namespace
 
 // ---- Lexer ---------------------------------------------------------------------------
@@ -87,7 +80,7 @@ void Lexer::Number(Token& t) {
     Advance();
     uint64_t v = 0;
     int digits = 0;
-    for (int d; (d = HexDigit(Peek())) >= 0; Advance()) {
+    for (int d; (d = HexDigitValue(Peek())) >= 0; Advance()) {
       v = (v << 4) | static_cast<unsigned>(d);
       if (v != 0 && ++digits > 8) Error("hexadecimal number too large");
     }
@@ -165,7 +158,7 @@ void Lexer::Str(Token& t) {
       const size_t start = Pos_;
       if (Peek() == '$') {
         Advance();
-        for (int d; (d = HexDigit(Peek())) >= 0; Advance())
+        for (int d; (d = HexDigitValue(Peek())) >= 0; Advance())
           if ((cp = cp * 16 + static_cast<unsigned>(d)) > 0x10FFFF) Error("invalid character code");
         if (Pos_ == start + 1) Error("character code expected after '#'");
       } else {
@@ -208,7 +201,7 @@ void Lexer::Binary(Token& t) {
       Advance();
       continue;
     }
-    const int d = HexDigit(c);
+    const int d = HexDigitValue(c);
     if (d < 0) Error("hexadecimal digit expected in binary data");
     if (high < 0) {
       high = d;

@@ -26,13 +26,6 @@ std::string_view TrimView(std::string_view s) {
   return s;
 }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 }  // namespace
 
 // ---- Text helpers --------------------------------------------------------------------
@@ -183,7 +176,7 @@ bool TryStrToInt(std::string_view s, int32_t& value) {
     if (hex.empty() || hex.size() > 8) return false;
     uint32_t bits = 0;
     for (char c : hex) {
-      const int d = HexValue(c);
+      const int d = HexDigitValue(c);
       if (d < 0) return false;
       bits = (bits << 4) | static_cast<uint32_t>(d);
     }

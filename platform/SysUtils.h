@@ -49,12 +49,19 @@ bool TryStrToFloat(std::string_view s, long double& value);
 // The one case fold of the system: ASCII letters only, every other byte (UTF-8 included)
 // kept, so that names compare the same everywhere.
 constexpr char UpCase(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+// The value of a hexadecimal digit of either case, or -1 for any other character.
+constexpr int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
 
-String UpperCase(std::string_view s);  // ASCII letters only
-String LowerCase(std::string_view s);  // ASCII letters only
-bool SameText(std::string_view a, std::string_view b);  // ASCII case ignored
+String UpperCase(std::string_view s);                     // ASCII letters only
+String LowerCase(std::string_view s);                     // ASCII letters only
+bool SameText(std::string_view a, std::string_view b);    // ASCII case ignored
 int CompareText(std::string_view a, std::string_view b);  // <0, 0, >0; ASCII case ignored
-String Trim(std::string_view s);  // drops characters <= ' ' from both ends
+String Trim(std::string_view s);                          // drops characters <= ' ' from both ends
 // 1-based position of sub in s, case-sensitive; 0 when absent.
 int Pos(std::string_view sub, std::string_view s);
 bool IsValidIdent(std::string_view s);  // letter or '_' first, then letters, digits, '_'
