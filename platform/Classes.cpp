@@ -152,9 +152,12 @@ TComponent::TComponent(TComponent* owner) : Handle_(++NextHandle) {
 
 void TComponent::operator delete(TComponent* component, std::destroying_delete_t) {
   if (!component) return;
+  // The whole object may start before its TComponent part (a host's class that derives
+  // from another base first): free from where it was allocated.
+  void* whole = dynamic_cast<void*>(component);
   component->BeforeDestruction();
   component->~TComponent();
-  ::operator delete(component);
+  ::operator delete(whole);
 }
 
 void TComponent::BeforeDestruction() {

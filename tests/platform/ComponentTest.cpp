@@ -406,6 +406,26 @@ TEST(Ownership, EveryWayOfFreeingRunsTheSameStepsOnTheWholeObject) {
   }
 }
 
+// A host's class may derive from another base first; its TComponent part then does not
+// start the object, and freeing through it must still free the whole allocation.
+TEST(Ownership, AComponentAfterAnotherBaseIsFreedWhole) {
+  struct TFirstBase {
+    virtual ~TFirstBase() = default;
+    char Payload[40] = {};
+  };
+  struct TMixed : TFirstBase, TComponent {
+    using TComponent::TComponent;
+  };
+  auto* owner = new TComponent(nullptr);
+  auto* mixed = new TMixed(owner);
+  ASSERT_NE(static_cast<void*>(static_cast<TComponent*>(mixed)), static_cast<void*>(mixed));
+  delete static_cast<TComponent*>(new TMixed(nullptr));
+  delete owner;  // frees mixed through its owner
+  const TComponentRef<TComponent> ref(new TMixed(nullptr));
+  delete ref.Get();
+  EXPECT_FALSE(ref);
+}
+
 // ---- Handles -------------------------------------------------------------------------
 
 // A guarded reference answers its component while it lives, and none from the moment it
