@@ -17,7 +17,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "platform/Menus.h"
+#include "platform/MenusQt.h"
 #include "platform/Published.h"
 #include "platform/QtBridge.h"
 #include "platform/WidgetHost.h"
@@ -598,7 +598,7 @@ void TCustomForm::MenuItemsChanged() {
   bar->clear();
   if (!Menu_) return;
   TMenuItem* root = Menu_->Items();
-  for (int i = 0; i < root->Count(); ++i) bar->addAction(root->Items(i)->Action());
+  for (int i = 0; i < root->Count(); ++i) bar->addAction(ActionOf(root->Items(i)));
 }
 
 void TCustomForm::Notification(TComponent* component, TOperation operation) {

@@ -258,17 +258,18 @@ void TCustomListControl::ColorChanged() {
   Widget()->setPalette(pal);
 }
 
-void TCustomListControl::PaintItem(QPainter& painter, int index, const QRect& rect,
-                                   TOwnerDrawState state) {
-  const bool real = index >= 0 && index < Items_->Count();
-  TCanvasBinding binding(*Canvas_, painter);
+void TListControlAccess::Paint(TCustomListControl* c, QPainter& painter, int index,
+                               const QRect& rect, TOwnerDrawState state) {
+  const bool real = index >= 0 && index < c->Items_->Count();
+  TCanvas& canvas = *c->Canvas_;
+  TCanvasBinding binding(canvas, painter);
   // A paint event must not fail halfway; an error is reported when it is over.
-  GuardDeferred(this, [&] {
-    PrepareItemCanvas(*Canvas_, *this, real && state.Contains(odSelected));
+  GuardDeferred(c, [&] {
+    PrepareItemCanvas(canvas, *c, real && state.Contains(odSelected));
     if (real)
-      DrawItem(index, FromQRect(rect), state);
+      c->DrawItem(index, FromQRect(rect), state);
     else
-      Canvas_->FillRect(FromQRect(rect));
+      canvas.FillRect(FromQRect(rect));
   });
   if (state.Contains(odFocused)) DrawFocusRect(painter, rect);
 }

@@ -14,9 +14,6 @@
 #include "platform/Controls.h"
 #include "platform/Graphics.h"
 
-class QPainter;
-class QRect;
-
 // ---- Enumerations and event types -----------------------------------------------------
 
 enum TComboBoxStyle : uint8_t {
@@ -134,7 +131,6 @@ class TCustomListControl : public TWinControl {
 
  private:
   friend class TListControlAccess;
-  void PaintItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state);
   int HeightOfItem(int index);
 
   std::unique_ptr<TItemsView> View_;

@@ -66,10 +66,8 @@ class TListControlItems : public TStrings {
 // Reaches the controls' private side for the Qt classes of their sources.
 class TListControlAccess {
  public:
-  static void Paint(TCustomListControl* c, QPainter& p, int index, const QRect& r,
-                    TOwnerDrawState s) {
-    c->PaintItem(p, index, r, s);
-  }
+  static void Paint(TCustomListControl* c, QPainter& painter, int index, const QRect& rect,
+                    TOwnerDrawState state);
   static int Height(TCustomListControl* c, int index) { return c->HeightOfItem(index); }
   static void DropDown(TCustomComboBox* c) { c->DropDown(); }
   static void Made(TCustomComboBox* c) { c->CreateWnd(); }

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/Forms.h"
+#include "platform/MenusQt.h"
 #include "platform/Published.h"
 #include "platform/QtBridge.h"
 
@@ -119,11 +120,23 @@ uint16_t TextToShortCut(const String& text) {
 
 // ---- TMenuItem ------------------------------------------------------------------------
 
-TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner), Action_(new QAction) {
-  QObject::connect(Action_, &QAction::triggered, Action_, [this] {
+struct TMenuItem::Impl {
+  QAction* Action = new QAction;
+  QMenu* SubMenu = nullptr;
+};
+
+struct TMenuItemAccess {
+  static const TMenuItem::Impl& Of(const TMenuItem* item) { return *item->D_; }
+};
+
+QAction* ActionOf(const TMenuItem* item) { return TMenuItemAccess::Of(item).Action; }
+QMenu* SubMenuOf(const TMenuItem* item) { return TMenuItemAccess::Of(item).SubMenu; }
+
+TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner), D_(std::make_unique<Impl>()) {
+  QObject::connect(D_->Action, &QAction::triggered, D_->Action, [this] {
     if (ComponentState().Contains(csDestroying)) return;
     // Qt toggles a checkable action itself; the check mark is the item's to decide.
-    Action_->setChecked(Checked_);
+    D_->Action->setChecked(Checked_);
     Guard(this, [&] { Click(); });
   });
 }
@@ -131,24 +144,24 @@ TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner), Action_(new QAction
 TMenuItem::~TMenuItem() {
   Clear();
   if (Parent_) Parent_->Remove(this);
-  if (SubMenu_) Action_->setMenu(static_cast<QMenu*>(nullptr));
-  delete SubMenu_;
-  delete Action_;
+  if (D_->SubMenu) D_->Action->setMenu(static_cast<QMenu*>(nullptr));
+  delete D_->SubMenu;
+  delete D_->Action;
 }
 
 void TMenuItem::ApplyAll() {
-  Action_->setSeparator(IsLine());
+  D_->Action->setSeparator(IsLine());
   // A separator with a text would be drawn as a section heading.
-  Action_->setText(IsLine() ? QString() : ToQString(Caption_));
-  Action_->setCheckable(Checked_);
-  Action_->setChecked(Checked_);
-  Action_->setEnabled(Enabled_);
-  Action_->setVisible(Visible_);
-  Action_->setStatusTip(ToQString(Hint_));
-  Action_->setShortcut(ToKeySequence(ShortCut_));
-  QFont font = Action_->font();
+  D_->Action->setText(IsLine() ? QString() : ToQString(Caption_));
+  D_->Action->setCheckable(Checked_);
+  D_->Action->setChecked(Checked_);
+  D_->Action->setEnabled(Enabled_);
+  D_->Action->setVisible(Visible_);
+  D_->Action->setStatusTip(ToQString(Hint_));
+  D_->Action->setShortcut(ToKeySequence(ShortCut_));
+  QFont font = D_->Action->font();
   font.setBold(Default_);
-  Action_->setFont(font);
+  D_->Action->setFont(font);
 }
 
 void TMenuItem::Changed() { ApplyAll(); }
@@ -222,10 +235,10 @@ int TMenuItem::IndexOf(const TMenuItem* item) const {
 }
 
 void TMenuItem::EnsureSubMenu() {
-  if (SubMenu_) return;
+  if (D_->SubMenu) return;
   auto* menu = new QMenu;
-  SubMenu_ = menu;
-  if (!Menu_) Action_->setMenu(menu);  // a root item is the menu itself, not an entry
+  D_->SubMenu = menu;
+  if (!Menu_) D_->Action->setMenu(menu);  // a root item is the menu itself, not an entry
 }
 
 void TMenuItem::Add(TMenuItem* item) { Insert(Count(), item); }
@@ -238,11 +251,11 @@ void TMenuItem::Insert(int index, TMenuItem* item) {
   if (index < 0 || index > Count())
     throw EComponentError(Format("List index out of bounds (%d)", {IntToStr(index)}));
   EnsureSubMenu();
-  QAction* before = index < Count() ? Items_[static_cast<size_t>(index)]->Action_ : nullptr;
+  QAction* before = index < Count() ? Items_[static_cast<size_t>(index)]->D_->Action : nullptr;
   Items_.insert(Items_.begin() + index, item);
   item->Parent_ = this;
   item->ApplyAll();
-  SubMenu_->insertAction(before, item->Action_);
+  D_->SubMenu->insertAction(before, item->D_->Action);
   StructureChanged();
 }
 
@@ -250,12 +263,12 @@ void TMenuItem::Delete(int index) {
   TMenuItem* item = Items(index);
   Items_.erase(Items_.begin() + index);
   item->Parent_ = nullptr;
-  if (SubMenu_) SubMenu_->removeAction(item->Action_);
-  if (Items_.empty() && SubMenu_ && !Menu_) {
+  if (D_->SubMenu) D_->SubMenu->removeAction(item->D_->Action);
+  if (Items_.empty() && D_->SubMenu && !Menu_) {
     // A plain item again: no sub-menu arrow.
-    Action_->setMenu(static_cast<QMenu*>(nullptr));
-    delete SubMenu_;
-    SubMenu_ = nullptr;
+    D_->Action->setMenu(static_cast<QMenu*>(nullptr));
+    delete D_->SubMenu;
+    D_->SubMenu = nullptr;
   }
   StructureChanged();
 }
@@ -331,7 +344,7 @@ void TPopupMenu::Notification(TComponent* component, TOperation operation) {
 
 void TPopupMenu::Popup(int x, int y) {
   if (OnPopup) OnPopup(this);
-  QMenu* menu = Items()->SubMenu();
+  QMenu* menu = SubMenuOf(Items());
   if (!menu || ComponentState().Contains(csDestroying)) return;
   const QSize size = menu->sizeHint();
   if (Alignment_ == paRight)
@@ -341,10 +354,10 @@ void TPopupMenu::Popup(int x, int y) {
   menu->popup(QPoint(x, y));
 }
 
-bool TPopupMenu::Showing() const { return Items()->SubMenu() && Items()->SubMenu()->isVisible(); }
+bool TPopupMenu::Showing() const { return SubMenuOf(Items()) && SubMenuOf(Items())->isVisible(); }
 
 void TPopupMenu::CloseMenu() {
-  if (QMenu* menu = Items()->SubMenu()) menu->hide();
+  if (QMenu* menu = SubMenuOf(Items())) menu->hide();
 }
 
 // ---- Publishing -----------------------------------------------------------------------

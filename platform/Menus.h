@@ -4,13 +4,12 @@
 // Sections: shortcuts | TMenuItem | TMenu, TMainMenu, TPopupMenu.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/Controls.h"
 #include "platform/Events.h"
 
-class QAction;
-class QMenu;
 class TMenu;
 
 // ---- Shortcuts ------------------------------------------------------------------------
@@ -86,20 +85,16 @@ class TMenuItem : public TComponent {
   virtual void Click();
   TNotifyEvent OnClick;
 
-  // The Qt action that shows the item (platform code only).
-  QAction* Action() const { return Action_; }
-  // The sub-menu, created with the first sub-item; none for a plain item.
-  QMenu* SubMenu() const { return SubMenu_; }
-
  private:
   friend class TMenu;
+  friend struct TMenuItemAccess;
+  struct Impl;     // the widget side
   void Changed();  // something shown changed: tell the menu
   void StructureChanged();
   void ApplyAll();
   void EnsureSubMenu();
   void RebuildSubMenu();
-  QAction* Action_ = nullptr;
-  QMenu* SubMenu_ = nullptr;
+  std::unique_ptr<Impl> D_;
   TMenuItem* Parent_ = nullptr;
   TMenu* Menu_ = nullptr;  // set on the root item of a menu
   std::vector<TMenuItem*> Items_;

@@ -286,7 +286,7 @@ void TLabel::Loaded() {
 
 TButton::TButton(TComponent* owner) : TButton(owner, new TPushButton) {}
 
-TButton::TButton(TComponent* owner, QWidget* widget) : TWinControl(owner, TOwnWidget{}) {
+TButton::TButton(TComponent* owner, TPushButton* widget) : TWinControl(owner, TOwnWidget{}) {
   InstallDialogKeys();
   // The widget decides what a click is (mouse, Space, Enter, its "&" letter).
   ControlStyle_.Exclude(csClickEvents).Exclude(csAcceptsControls);
@@ -296,8 +296,7 @@ TButton::TButton(TComponent* owner, QWidget* widget) : TWinControl(owner, TOwnWi
 
 TButton::~TButton() = default;
 
-void TButton::SetButtonWidget(QWidget* widget) {
-  auto* button = static_cast<QPushButton*>(widget);
+void TButton::SetButtonWidget(TPushButton* button) {
   button->setAutoDefault(false);
   SetWidget(button);
   SetTabStop(true);

@@ -14,6 +14,8 @@
 #include "platform/Events.h"
 #include "platform/Grids.h"
 
+class TPushButton;  // the widget of buttons, private to the platform
+
 // ---- Enumerations ---------------------------------------------------------------------
 
 // Where a label's text sits vertically.
@@ -120,8 +122,9 @@ class TCustomEdit : public TWinControl {
   explicit TCustomEdit(TComponent* owner);
   // The text changed; fires OnChange (not while loading or being destroyed).
   virtual void Change();
-  // Hooks up the widget (a line edit or a plain-text edit) and its change signals.
-  void SetEditWidget(QWidget* widget);
+  // Hooks up the change signals of the widget that SetWidget gave (a line edit or a
+  // plain-text edit).
+  void HookEditWidget();
   // After BorderStyle changed (an auto-sized edit box fits its height again).
   virtual void BorderStyleChanged() {}
   void ColorChanged() override;
@@ -231,8 +234,8 @@ class TButton : public TWinControl {
 
  protected:
   // Starts with a push-button widget of a descendant's own (TBitBtn paints its glyph).
-  TButton(TComponent* owner, QWidget* widget);
-  void SetButtonWidget(QWidget* widget);
+  TButton(TComponent* owner, TPushButton* widget);
+  void SetButtonWidget(TPushButton* widget);
   void TextChanged() override;
 
  private:

@@ -200,8 +200,8 @@ TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner, TOwnWidget{}) {
 
 TCustomEdit::~TCustomEdit() = default;
 
-void TCustomEdit::SetEditWidget(QWidget* widget) {
-  SetWidget(widget);
+void TCustomEdit::HookEditWidget() {
+  QWidget* widget = Widget();
   SetTabStop(true);
   if (auto* line = LineOf(widget)) {
     line->setMaxLength(INT_MAX);
@@ -379,7 +379,8 @@ TEdit::TEdit(TComponent* owner) : TCustomEdit(owner), D_(std::make_unique<Impl>(
   w->Edit = this;
   D_->Validator = new TCaseValidator(w);
   w->setValidator(D_->Validator);
-  SetEditWidget(w);
+  SetWidget(w);
+  HookEditWidget();
   SetColor(clWindow);
   SetBounds(0, 0, 121, 21);
 }
@@ -546,7 +547,8 @@ TMemo::TMemo(TComponent* owner) : TCustomEdit(owner), D_(std::make_unique<Impl>(
   w->setTabChangesFocus(true);
   w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  SetEditWidget(w);
+  SetWidget(w);
+  HookEditWidget();
   SetColor(clWindow);
   SetBounds(0, 0, 185, 89);
 }

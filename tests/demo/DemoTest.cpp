@@ -20,7 +20,7 @@
 #include "platform/ComCtrls.h"
 #include "platform/Dialogs.h"
 #include "platform/ListControls.h"
-#include "platform/Menus.h"
+#include "platform/MenusQt.h"
 #include "platform/StdCtrls.h"
 #include "tests/support/TestSupport.h"
 
@@ -69,7 +69,7 @@ class DemoTest : public testing::Test {
   void ChooseInMenuBar(TMenuItem* item) {
     auto* bar = Form->Widget()->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
-    const QRect r = bar->actionGeometry(item->Action());
+    const QRect r = bar->actionGeometry(ActionOf(item));
     ASSERT_FALSE(r.isEmpty());
     QTest::mouseClick(bar, Qt::LeftButton, {}, r.center());
     ProcessEvents();

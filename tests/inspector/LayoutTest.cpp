@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "platform/MenusQt.h"
 #include "tests/inspector/InspectorFixture.h"
 
 namespace {
@@ -107,7 +108,7 @@ TEST_F(LayoutTest, SwitchingPagesFitsTheColumnsOfThePageShown) {
 TEST_F(LayoutTest, ImagePreviewTogglesThePaneWithTheSplitterDirectlyAbove) {
   ASSERT_FALSE(Window->GroupBox1->Visible());
   ASSERT_FALSE(Window->Test1->Checked());
-  Window->Test1->Action()->trigger();
+  ActionOf(Window->Test1)->trigger();
   Settle();
   EXPECT_TRUE(Window->Test1->Checked());
   EXPECT_TRUE(Window->Splitter1->Visible());
@@ -117,7 +118,7 @@ TEST_F(LayoutTest, ImagePreviewTogglesThePaneWithTheSplitterDirectlyAbove) {
   EXPECT_EQ(Window->StatusBar1->Top() + Window->StatusBar1->Height(), Window->ClientHeight());
   EXPECT_EQ(Window->Panel2->Top() + Window->Panel2->Height(), Window->Splitter1->Top());
 
-  Window->Test1->Action()->trigger();
+  ActionOf(Window->Test1)->trigger();
   Settle();
   EXPECT_FALSE(Window->Test1->Checked());
   EXPECT_FALSE(Window->Splitter1->Visible());
@@ -126,20 +127,20 @@ TEST_F(LayoutTest, ImagePreviewTogglesThePaneWithTheSplitterDirectlyAbove) {
 }
 
 TEST_F(LayoutTest, StretchAndAlwaysOnTopCarryTheirCheckMarks) {
-  Window->Stretch1->Action()->trigger();
+  ActionOf(Window->Stretch1)->trigger();
   Settle();
   EXPECT_TRUE(Window->Stretch1->Checked());
   EXPECT_TRUE(Window->PPreview->Stretch());
-  Window->Stretch1->Action()->trigger();
+  ActionOf(Window->Stretch1)->trigger();
   Settle();
   EXPECT_FALSE(Window->PPreview->Stretch());
 
-  Window->Alwaysontop1->Action()->trigger();
+  ActionOf(Window->Alwaysontop1)->trigger();
   Settle();
   EXPECT_TRUE(Window->Alwaysontop1->Checked());
   EXPECT_EQ(Window->FormStyle(), fsStayOnTop);
   EXPECT_TRUE(Window->Visible());
-  Window->Alwaysontop1->Action()->trigger();
+  ActionOf(Window->Alwaysontop1)->trigger();
   Settle();
   EXPECT_FALSE(Window->Alwaysontop1->Checked());
   EXPECT_EQ(Window->FormStyle(), fsNormal);
@@ -150,7 +151,7 @@ TEST_F(LayoutTest, PlacingAnEditorOnAPictureRowShowsThePicture) {
   bitmap.SetWidth(12);
   bitmap.SetHeight(7);
   Host->Sample1->Picture()->SetBitmap(&bitmap);
-  Window->Test1->Action()->trigger();
+  ActionOf(Window->Test1)->trigger();
   Show(Host->Sample1);
   OpenEditor("Picture");
   EXPECT_TRUE(Window->PPreview->Visible());
@@ -244,7 +245,7 @@ TEST_F(LayoutTest, TheSetListStaysInsideAShortWindow) {
 }
 
 TEST_F(LayoutTest, ThePreviewSplitterResizesThePaneAndTheStatusBarStaysAtTheBottom) {
-  Window->Test1->Action()->trigger();
+  ActionOf(Window->Test1)->trigger();
   Settle();
   TSplitter* split = Window->Splitter1;
   TGroupBox* pane = Window->GroupBox1;

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "platform/Forms.h"
-#include "platform/Menus.h"
+#include "platform/MenusQt.h"
 #include "platform/Published.h"
 #include "tests/support/FormFixture.h"
 #include "tests/support/TestSupport.h"
@@ -56,7 +56,7 @@ TEST_F(MenusTest, ItemsKeepTheirOrderAndParents) {
   EXPECT_EQ(root->IndexOf(b), -1);
   EXPECT_THROW(root->Items(5), EComponentError);
   TMenuItem* sub = Item(Form, "Sub", a);
-  EXPECT_NE(a->SubMenu(), nullptr);
+  EXPECT_NE(SubMenuOf(a), nullptr);
   EXPECT_EQ(sub->GetParentMenu(), menu);
   EXPECT_THROW(sub->Add(a), EComponentError);  // an item cannot hold its own parent
   delete b;
@@ -101,7 +101,7 @@ end)");
   ASSERT_EQ(file->Count(), 2);
   EXPECT_EQ(file->Items(0)->ShortCut(), scCtrl | 'O');
   EXPECT_TRUE(file->Items(1)->IsLine());
-  EXPECT_TRUE(file->Items(1)->Action()->isSeparator());
+  EXPECT_TRUE(ActionOf(file->Items(1))->isSeparator());
   EXPECT_EQ(BarTexts(form), (QStringList{"&File", "Spy me"}));
   EXPECT_EQ(GetPropInfo(menu, "Items")->PropType->Name, "TMenuItem");
   EXPECT_EQ(GetPropInfo(file, "ShortCut")->PropType->Name, "TShortCut");
@@ -137,7 +137,7 @@ TEST_F(MenusTest, ChoosingAMenuBarItemFiresItsClick) {
   ShowAndActivate(Form);
   QMenuBar* bar = BarOf(Form);
   ASSERT_NE(bar, nullptr);
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(spy->Action()).center());
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(ActionOf(spy)).center());
   ProcessEvents();
   EXPECT_EQ(sender, spy);
 }
@@ -153,12 +153,12 @@ TEST_F(MenusTest, APopupMenuItemClickGoesThroughTheExceptionBoundary) {
   ShowAndActivate(Form);
   CaptureErrors errors;
   menu->Popup(100, 100);
-  QMenu* qmenu = menu->Items()->SubMenu();
+  QMenu* qmenu = SubMenuOf(menu->Items());
   ASSERT_TRUE(qmenu->isVisible());
-  QTest::mouseClick(qmenu, Qt::LeftButton, {}, qmenu->actionGeometry(stretch->Action()).center());
+  QTest::mouseClick(qmenu, Qt::LeftButton, {}, qmenu->actionGeometry(ActionOf(stretch)).center());
   ProcessEvents();
   EXPECT_TRUE(stretch->Checked());
-  EXPECT_TRUE(stretch->Action()->isChecked());
+  EXPECT_TRUE(ActionOf(stretch)->isChecked());
   EXPECT_EQ(errors.Messages, (std::vector<std::string>{"checked"}));
   stretch->Click();  // unchecks, no error
   EXPECT_FALSE(stretch->Checked());
@@ -186,11 +186,11 @@ TEST_F(MenusTest, ItemPropertiesReachTheAction) {
   item->SetVisible(false);
   item->SetShortCut(ShortCut('S', {ssCtrl}));
   item->SetHint("Opens a file");
-  EXPECT_EQ(item->Action()->text(), "&Open");
-  EXPECT_FALSE(item->Action()->isEnabled());
-  EXPECT_FALSE(item->Action()->isVisible());
-  EXPECT_EQ(item->Action()->shortcut().toString(), "Ctrl+S");
-  EXPECT_EQ(item->Action()->statusTip(), "Opens a file");
+  EXPECT_EQ(ActionOf(item)->text(), "&Open");
+  EXPECT_FALSE(ActionOf(item)->isEnabled());
+  EXPECT_FALSE(ActionOf(item)->isVisible());
+  EXPECT_EQ(ActionOf(item)->shortcut().toString(), "Ctrl+S");
+  EXPECT_EQ(ActionOf(item)->statusTip(), "Opens a file");
 }
 
 struct ShortCutCase {
