@@ -413,9 +413,14 @@ TEST(Ownership, AComponentAfterAnotherBaseIsFreedWhole) {
     virtual ~TFirstBase() = default;
     char Payload[40] = {};
   };
+  // g++ takes the destroying delete for a plain free of the TComponent part and warns;
+  // it frees the whole object, which is what this test checks.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wfree-nonheap-object"
   struct TMixed : TFirstBase, TComponent {
     using TComponent::TComponent;
   };
+#pragma GCC diagnostic pop
   auto* owner = new TComponent(nullptr);
   auto* mixed = new TMixed(owner);
   ASSERT_NE(static_cast<void*>(static_cast<TComponent*>(mixed)), static_cast<void*>(mixed));
