@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <memory>
 #include <new>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -405,6 +406,15 @@ void ReadComponentRes(TComponent* root);
 using TIdentToInt = bool (*)(const String& ident, int32_t& value);
 bool RegisterIntegerIdents(PTypeInfo type, TIdentToInt lookup);
 TIdentToInt FindIntegerIdents(PTypeInfo type);  // none when the type has no names
+
+// A table of such names, and the two lookups over it that every named type shares.
+struct TIdentMapEntry {
+  int32_t Value;
+  const char* Name;
+};
+bool IntToIdent(int32_t value, String& ident, std::span<const TIdentMapEntry> map);
+bool IdentToInt(const String& ident, int32_t& value,
+                std::span<const TIdentMapEntry> map);  // case ignored
 
 // ---- Unit start-up -------------------------------------------------------------------
 

@@ -15,13 +15,8 @@ DEFINE_INTEGER_TYPEINFO(TModalResult, INT32_MIN, INT32_MAX)
 
 namespace {
 
-struct TCursorName {
-  TCursor Value;
-  const char* Name;
-};
-
 // The one cursor-name table. crSize comes last because the pick list leaves it out.
-constexpr TCursorName kCursorNames[] = {
+constexpr TIdentMapEntry kCursorNames[] = {
     {crDefault, "crDefault"},
     {crArrow, "crArrow"},
     {crCross, "crCross"},
@@ -50,23 +45,11 @@ constexpr size_t kOfferedCursors = std::size(kCursorNames) - 1;  // all but crSi
 }  // namespace
 
 bool CursorToIdent(int32_t cursor, String& ident) {
-  for (const auto& entry : kCursorNames) {
-    if (entry.Value == cursor) {
-      ident = entry.Name;
-      return true;
-    }
-  }
-  return false;
+  return IntToIdent(cursor, ident, kCursorNames);
 }
 
 bool IdentToCursor(const String& ident, int32_t& cursor) {
-  for (const auto& entry : kCursorNames) {
-    if (SameText(ident, entry.Name)) {
-      cursor = entry.Value;
-      return true;
-    }
-  }
-  return false;
+  return IdentToInt(ident, cursor, kCursorNames);
 }
 
 // Form descriptions write "Cursor = crVSplit".

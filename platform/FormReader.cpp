@@ -26,6 +26,26 @@ bool RegisterIntegerIdents(PTypeInfo type, TIdentToInt lookup) {
   return true;
 }
 
+bool IntToIdent(int32_t value, String& ident, std::span<const TIdentMapEntry> map) {
+  for (const auto& entry : map) {
+    if (entry.Value == value) {
+      ident = entry.Name;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool IdentToInt(const String& ident, int32_t& value, std::span<const TIdentMapEntry> map) {
+  for (const auto& entry : map) {
+    if (SameText(ident, entry.Name)) {
+      value = entry.Value;
+      return true;
+    }
+  }
+  return false;
+}
+
 TIdentToInt FindIntegerIdents(PTypeInfo type) {
   const auto it = IntegerIdents().find(UpperCase(type->Name));
   return it == IntegerIdents().end() ? nullptr : it->second;

@@ -12,13 +12,8 @@ DEFINE_INTEGER_TYPEINFO(TColor, INT32_MIN, INT32_MAX)
 
 namespace {
 
-struct TColorName {
-  TColor Value;
-  const char* Name;
-};
-
 // The one colour-name table: conversions, pick lists and the form reader all use it.
-constexpr TColorName kColorNames[] = {
+constexpr TIdentMapEntry kColorNames[] = {
     {clBlack, "clBlack"},
     {clMaroon, "clMaroon"},
     {clGreen, "clGreen"},
@@ -99,24 +94,10 @@ static_assert(static_cast<size_t>(clInfoBk - clScrollBar + 1) == kSystemColors.s
 
 }  // namespace
 
-bool ColorToIdent(int32_t color, String& ident) {
-  for (const auto& entry : kColorNames) {
-    if (entry.Value == color) {
-      ident = entry.Name;
-      return true;
-    }
-  }
-  return false;
-}
+bool ColorToIdent(int32_t color, String& ident) { return IntToIdent(color, ident, kColorNames); }
 
 bool IdentToColor(const String& ident, int32_t& color) {
-  for (const auto& entry : kColorNames) {
-    if (SameText(ident, entry.Name)) {
-      color = entry.Value;
-      return true;
-    }
-  }
-  return false;
+  return IdentToInt(ident, color, kColorNames);
 }
 
 String ColorToString(TColor color) {

@@ -16,11 +16,7 @@ DEFINE_INTEGER_TYPEINFO(TFontCharset, 0, 255)
 
 namespace {
 
-struct TCharsetName {
-  TFontCharset Value;
-  const char* Name;
-};
-constexpr TCharsetName kCharsetNames[] = {
+constexpr TIdentMapEntry kCharsetNames[] = {
     {ANSI_CHARSET, "ANSI_CHARSET"},         {DEFAULT_CHARSET, "DEFAULT_CHARSET"},
     {SYMBOL_CHARSET, "SYMBOL_CHARSET"},     {MAC_CHARSET, "MAC_CHARSET"},
     {SHIFTJIS_CHARSET, "SHIFTJIS_CHARSET"}, {HANGEUL_CHARSET, "HANGEUL_CHARSET"},
@@ -35,23 +31,11 @@ constexpr TCharsetName kCharsetNames[] = {
 }  // namespace
 
 bool CharsetToIdent(int32_t charset, String& ident) {
-  for (const auto& entry : kCharsetNames) {
-    if (entry.Value == charset) {
-      ident = entry.Name;
-      return true;
-    }
-  }
-  return false;
+  return IntToIdent(charset, ident, kCharsetNames);
 }
 
 bool IdentToCharset(const String& ident, int32_t& charset) {
-  for (const auto& entry : kCharsetNames) {
-    if (SameText(ident, entry.Name)) {
-      charset = entry.Value;
-      return true;
-    }
-  }
-  return false;
+  return IdentToInt(ident, charset, kCharsetNames);
 }
 
 // Form descriptions write "Font.Charset = DEFAULT_CHARSET".
