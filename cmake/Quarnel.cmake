@@ -39,6 +39,11 @@ function(quarnel_link_all target)
   target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,quarnel>")
 endfunction()
 
+# What every test runs with. The leak check stays out of dynamic thread-local storage:
+# on newer C libraries it reads the blocks' bounds wrong and crashes when the test is over
+# (LeakSanitizer's "Tracer caught signal 11"). Static thread-local storage is still scanned.
+set(QUARNEL_TEST_ENV "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+
 # One test executable per layer folder under tests/, run by CTest under Qt's offscreen platform.
 function(quarnel_add_test_layer layer)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${layer}/*.cpp)
@@ -66,7 +71,7 @@ function(quarnel_add_test_layer layer)
   add_test(NAME ${layer} COMMAND ${name})
   set_tests_properties(${layer} PROPERTIES
     TIMEOUT 900
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    ENVIRONMENT "${QUARNEL_TEST_ENV}")
 endfunction()
 
 # The fuzz targets: fuzz_<name> (with -fsanitize=fuzzer) when QUARNEL_FUZZ is on, and
@@ -98,7 +103,7 @@ function(quarnel_fuzz_targets)
                ${CMAKE_SOURCE_DIR}/fuzz/regressions/${name})
       set_tests_properties(fuzz_${name} PROPERTIES
         TIMEOUT 900
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+        ENVIRONMENT "${QUARNEL_TEST_ENV}")
     endif()
   endforeach()
 endfunction()
