@@ -25,6 +25,7 @@
 
 #include "bench/CloseStartupBox.h"
 #include "platform/Classes.h"
+#include "platform/ControlsPrivate.h"
 #include "platform/Forms.h"
 #include "platform/Grids.h"
 
@@ -113,7 +114,7 @@ void BM_GridFill(benchmark::State& state) {
   for (auto _ : state) {
     auto grid = MakeGrid(FillRows);
     FillGrid(*grid, texts, FillRows);
-    grid->Widget()->render(&Canvas());
+    WidgetOf(grid)->render(&Canvas());
     benchmark::DoNotOptimize(Canvas().constBits());
   }
   state.counters["rows"] = FillRows;
@@ -137,7 +138,7 @@ void BM_GridPaint(benchmark::State& state) {
   FillGrid(*grid, texts, rows);
   grid->SetRow(rows / 2);  // the middle, current, so that a highlighted row shows
   for (auto _ : state) {
-    grid->Widget()->render(&Canvas());
+    WidgetOf(grid)->render(&Canvas());
     benchmark::DoNotOptimize(Canvas().constBits());
   }
   state.counters["rows"] = 1;  // one paint per iteration

@@ -32,6 +32,7 @@
 #include "bench/RatioReport.h"
 #include "inspector/PEdit.h"
 #include "model/PropUni.h"
+#include "platform/ControlsPrivate.h"
 #include "platform/Forms.h"
 #include "platform/Grids.h"
 #include "platform/ListControls.h"
@@ -183,14 +184,14 @@ void PlaceEditor(benchmark::State& state, const char* row) {
   TBenchForm host(static_cast<int>(state.range(0)));
   TFrmProperties* window = TCustomForm::Create<TFrmProperties>(nullptr);
   window->Show();
-  QApplication::setActiveWindow(window->Widget());
+  QApplication::setActiveWindow(WidgetOf(window));
   window->SetComponent(host.Target);
   int32_t r = -1;
   for (int32_t i = 0; i < window->PropGrid->RowCount(); ++i)
     if (window->PropGrid->Cells(0, i) == row) r = i;
   const TRect cell = window->PropGrid->CellRect(1, r);
   const QPoint at((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
-  QWidget* grid = window->PropGrid->Widget();
+  QWidget* grid = WidgetOf(window->PropGrid);
   int entries = 0;
   for (auto _ : state) {
     state.PauseTiming();

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/Forms.h"
 #include "platform/Published.h"
 #include "platform/QtBridge.h"
@@ -73,8 +74,12 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner) {
   if (QCoreApplication::instance()) Title_ = FromQString(QCoreApplication::applicationName());
 }
 
+namespace {
+QEventLoop* MainLoop = nullptr;  // Run's loop, while it runs (there is one application)
+}  // namespace
+
 TApplication::~TApplication() {
-  if (MainLoop_) MainLoop_->quit();
+  if (MainLoop) MainLoop->quit();
 }
 
 void TApplication::AddForm(TCustomForm* form) { Forms_.push_back(form); }
@@ -93,9 +98,9 @@ void TApplication::Run() {
     Guard(main, [&] { main->Show(); });
   }
   QEventLoop loop;
-  MainLoop_ = &loop;
+  MainLoop = &loop;
   if (!Terminated_) loop.exec();
-  MainLoop_ = nullptr;
+  MainLoop = nullptr;
   Running_ = false;
   Terminated_ = false;  // the loop is over; a later Run (in tests) starts afresh
 }
@@ -103,8 +108,8 @@ void TApplication::Run() {
 void TApplication::Terminate() {
   Terminated_ = true;
   for (TCustomForm* f : ModalForms_)
-    if (f->ModalLoop_) f->ModalLoop_->quit();
-  if (MainLoop_) MainLoop_->quit();
+    if (QEventLoop* loop = TControlPrivate::Of(f).ModalLoop) loop->quit();
+  if (MainLoop) MainLoop->quit();
 }
 
 void TApplication::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
@@ -159,28 +164,31 @@ TErrorBox::TErrorBox(TComponent* owner) : TForm(owner) {
   SetPosition(poScreenCenter);
   SetCaption(Application && !Application->Title().empty() ? Application->Title() : "Error");
   SetKeyPreview(true);
-  QWidget* client = ClientWidget();
+  QWidget* client = ClientWidgetOf(this);
   auto* icon = new QLabel(client);
   icon->setPixmap(client->style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32));
   icon->setGeometry(12, 12, 32, 32);
   auto* text = new QLabel(client);
+  text->setObjectName("errorText");
   text->setWordWrap(true);
   text->setTextFormat(Qt::PlainText);
   text->setFont(ToQFont(*Font()));
   auto* button = new QPushButton("OK", client);
+  button->setObjectName("errorOk");
   button->setFont(ToQFont(*Font()));
   button->setDefault(true);
   QObject::connect(button, &QPushButton::clicked, client,
                    [this] { Guard(this, [&] { SetModalResult(mrOk); }); });
-  Text_ = text;
-  Button_ = button;
   SetMessage("");
 }
 
-String TErrorBox::Message() const { return FromQString(static_cast<QLabel*>(Text_)->text()); }
+String TErrorBox::Message() const {
+  return FromQString(ClientWidgetOf(this)->findChild<QLabel*>("errorText")->text());
+}
 
 void TErrorBox::SetMessage(const String& message) {
-  auto* text = static_cast<QLabel*>(Text_);
+  auto* text = ClientWidgetOf(this)->findChild<QLabel*>("errorText");
+  auto* button = ClientWidgetOf(this)->findChild<QPushButton*>("errorOk");
   text->setText(ToQString(message));
   // As wide as the text needs, within reason; as high as its lines.
   const QFontMetrics fm(text->font());
@@ -189,9 +197,9 @@ void TErrorBox::SetMessage(const String& message) {
   text->setGeometry(56, 12, textWidth, textHeight);
   const int clientWidth = 56 + textWidth + 12;
   const int buttonTop = 12 + textHeight + 14;
-  Button_->setGeometry((clientWidth - 75) / 2, buttonTop, 75, 23);
+  button->setGeometry((clientWidth - 75) / 2, buttonTop, 75, 23);
   SetClientSize(clientWidth, buttonTop + 23 + 12);
-  Button_->setFocus();
+  button->setFocus();
 }
 
 void TErrorBox::KeyDown(uint16_t& key, TShiftState shift) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"
@@ -184,11 +185,11 @@ TModalResult BitBtnModalResult(TBitBtnKind kind) { return Kinds[kind].Result; }
 TBitBtn::TBitBtn(TComponent* owner)
     : TButton(owner, new TBitBtnWidget), Glyph_(std::make_unique<TBitmap>()) {
   Glyph_->OnChange = TNotifyEvent([this](TObject*) { GlyphChanged(); });
-  static_cast<TBitBtnWidget*>(Widget())->Button = this;
+  static_cast<TBitBtnWidget*>(WidgetOf(this))->Button = this;
 }
 
 TBitBtn::~TBitBtn() {
-  if (auto* w = dynamic_cast<TBitBtnWidget*>(Widget())) w->Button = nullptr;
+  if (auto* w = dynamic_cast<TBitBtnWidget*>(WidgetOf(this))) w->Button = nullptr;
   Glyph_->OnChange.Clear();
 }
 
@@ -202,7 +203,7 @@ void TBitBtn::GlyphChanged() {
     const int count = w / h;
     SetNumGlyphs(static_cast<int8_t>(count > 4 ? 1 : count));
   }
-  if (Widget()) Widget()->update();
+  if (QWidget* w = WidgetOf(this)) w->update();
 }
 
 TBitBtnKind TBitBtn::Kind() const {
@@ -228,27 +229,27 @@ void TBitBtn::SetKind(TBitBtnKind value) {
     ModifiedGlyph_ = false;
   }
   Kind_ = value;
-  if (Widget()) Widget()->update();
+  if (QWidget* w = WidgetOf(this)) w->update();
 }
 
 void TBitBtn::SetLayout(TButtonLayout value) {
   Layout_ = value;
-  if (Widget()) Widget()->update();
+  if (QWidget* w = WidgetOf(this)) w->update();
 }
 
 void TBitBtn::SetMargin(int32_t value) {
   Margin_ = std::max(value, -1);
-  if (Widget()) Widget()->update();
+  if (QWidget* w = WidgetOf(this)) w->update();
 }
 
 void TBitBtn::SetNumGlyphs(int8_t value) {
   NumGlyphs_ = std::clamp<int8_t>(value, 1, 4);
-  if (Widget()) Widget()->update();
+  if (QWidget* w = WidgetOf(this)) w->update();
 }
 
 void TBitBtn::SetSpacing(int32_t value) {
   Spacing_ = std::max(value, -1);
-  if (Widget()) Widget()->update();
+  if (QWidget* w = WidgetOf(this)) w->update();
 }
 
 void TBitBtn::Click() {

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/ComCtrlsQt.h"
+#include "platform/ControlsPrivate.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"
 #include "platform/QtBridge.h"
@@ -165,11 +166,11 @@ void THeaderControl::UpdateCursor(int x) {
   if (split == SplitCursor_) return;
   SplitCursor_ = split;
   if (split)
-    Widget()->setCursor(Qt::SplitHCursor);
+    WidgetOf(this)->setCursor(Qt::SplitHCursor);
   else if (Cursor() == crDefault)
-    Widget()->unsetCursor();
+    WidgetOf(this)->unsetCursor();
   else
-    Widget()->setCursor(ToQCursor(Cursor()));
+    WidgetOf(this)->setCursor(ToQCursor(Cursor()));
 }
 
 void THeaderControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {

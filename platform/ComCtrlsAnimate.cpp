@@ -13,6 +13,7 @@
 
 #include "platform/ComCtrls.h"
 #include "platform/ComCtrlsQt.h"
+#include "platform/ControlsPrivate.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"
 #include "platform/QtBridge.h"
@@ -307,7 +308,7 @@ void TAnimate::SetTransparent(bool value) {
   else
     ControlStyle_.Include(csOpaque);
   ColorChanged();
-  if (Widget()) Widget()->setAutoFillBackground(!value);
+  if (QWidget* w = WidgetOf(this)) w->setAutoFillBackground(!value);
   Invalidate();
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "platform/ComCtrls.h"
+#include "platform/ControlsPrivate.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"
 #include "platform/QtBridge.h"
@@ -309,8 +310,8 @@ TTreeView::TTreeView(TComponent* owner)
   tree->setHeaderHidden(true);
   tree->setSelectionMode(QAbstractItemView::SingleSelection);
   tree->setUniformRowHeights(true);
-  SetWidget(tree);
-  HookWidget(tree->viewport());
+  TControlPrivate::SetWidget(this, tree);
+  TControlPrivate::HookWidget(this, tree->viewport());
   QObject::connect(tree, &QTreeWidget::itemSelectionChanged, &D_->Context, [this] {
     if (D_->Updating || Quiet() || !OnChange) return;
     Guard(this, [&] { OnChange(this, Selected()); });

@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/Forms.h"
 #include "platform/GraphicsQt.h"
 #include "platform/Published.h"
@@ -61,7 +62,7 @@ class TDialogPane final : public TWinControl {
  public:
   TDialogPane(TCustomForm* form, QDialog* dialog) : TWinControl(form, TOwnWidget{}) {
     dialog->setWindowFlags(Qt::Widget);
-    SetWidget(dialog);
+    TControlPrivate::SetWidget(this, dialog);
     SetParent(form);
     SetAlign(alClient);
     QObject::connect(dialog, &QDialog::finished, dialog, [form, this](int result) {

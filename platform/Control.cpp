@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <algorithm>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"
@@ -77,7 +78,8 @@ PUBLISH(TDragObject) {}
 
 // ---- TControl -------------------------------------------------------------------------
 
-TControl::TControl(TComponent* owner) : TComponent(owner), Font_(new TFont) {
+TControl::TControl(TComponent* owner)
+    : TComponent(owner), Private_(std::make_unique<TControlPrivate>()), Font_(new TFont) {
   Color_ = clWindow;
   Font_->OnChange = TNotifyEvent([this](TObject*) { FontObjectChanged(); });
 }
@@ -91,7 +93,7 @@ bool Going(const TComponent* c) { return c && c->ComponentState().Contains(csDes
 // children front to back in one sweep; deleting them one by one, last first as owners
 // destroy their components, would search the parent's children from the front each time.
 bool ParentWidgetTakesIt(const TControl* c, const TWinControl* parent) {
-  const QWidget* w = c->Widget();
+  const QWidget* w = WidgetOf(c);
   return w && parent && !w->isWindow() && Going(c) && (Going(parent) || Going(parent->Owner()));
 }
 
@@ -108,17 +110,16 @@ TControl::~TControl() {
 void TControl::DestroyWidget() {
   if (ParentWidgetTakesIt(this, Parent_)) LeaveWidget();
   UnrouteControl(this);
-  QWidget* w = Widget_;
-  Widget_ = nullptr;
-  DisposeWidget(w);
+  DisposeWidget(std::exchange(Private_->Widget, nullptr));
 }
 
 void TControl::LeaveWidget() {
-  if (!Widget_ || !Widget_->parentWidget()) return;  // no parent to leave it to
+  QWidget* w = Private_->Widget;
+  if (!w || !w->parentWidget()) return;  // no parent to leave it to
   UnrouteControl(this);
   // It outlives this control for a moment: no signal of it may reach here.
-  Widget_->blockSignals(true);
-  Widget_ = nullptr;
+  w->blockSignals(true);
+  Private_->Widget = nullptr;
 }
 
 bool TControl::Quiet() const {
@@ -183,7 +184,8 @@ void TControl::RememberAnchors() {
 }
 
 void TControl::BoundsChanged() {
-  if (Widget_ && !Widget_->isWindow()) Widget_->setGeometry(Left_, Top_, Width_, Height_);
+  QWidget* w = Private_->Widget;
+  if (w && !w->isWindow()) w->setGeometry(Left_, Top_, Width_, Height_);
 }
 
 void TControl::SetClientSize(int width, int height) {
@@ -194,7 +196,7 @@ void TControl::SetClientSize(int width, int height) {
 }
 
 TPoint TControl::ClientOrigin() const {
-  if (QWidget* w = ClientWidget()) return FromQPoint(w->mapToGlobal(QPoint(0, 0)));
+  if (QWidget* w = ClientWidgetOf(this)) return FromQPoint(w->mapToGlobal(QPoint(0, 0)));
   if (!Parent_) return {Left_, Top_};
   const TPoint p = Parent_->ClientOrigin();
   return {p.X + Left_, p.Y + Top_};
@@ -221,13 +223,15 @@ void TControl::SetVisible(bool value) {
 
 void TControl::VisibleChanged() {
   // A widget without a parent widget would become a window of its own.
-  if (Widget_ && !Widget_->isWindow()) Widget_->setVisible(Visible_ && Parent_);
+  QWidget* w = Private_->Widget;
+  if (w && !w->isWindow()) w->setVisible(Visible_ && Parent_);
 }
 
 bool TControl::Showing() const {
   if (!Visible_) return false;
   if (Parent_) return Parent_->Showing();
-  return Widget_ && Widget_->isWindow() && Widget_->isVisible();
+  const QWidget* w = Private_->Widget;
+  return w && w->isWindow() && w->isVisible();
 }
 
 void TControl::SetEnabled(bool value) {
@@ -237,7 +241,7 @@ void TControl::SetEnabled(bool value) {
 }
 
 void TControl::EnabledChanged() {
-  if (Widget_) Widget_->setEnabled(Enabled_);
+  if (QWidget* w = Private_->Widget) w->setEnabled(Enabled_);
 }
 
 void TControl::SetAlign(TAlign value) {
@@ -269,11 +273,12 @@ void TControl::ParentColorChanged() {
 }
 
 void TControl::ColorChanged() {
-  if (!Widget_ || Color_ == clDefault) return;
-  QPalette pal = Widget_->palette();
+  QWidget* w = Private_->Widget;
+  if (!w || Color_ == clDefault) return;
+  QPalette pal = w->palette();
   pal.setColor(QPalette::Window, ToQColor(Color_));
-  Widget_->setPalette(pal);
-  Widget_->setAutoFillBackground(ControlStyle_.Contains(csOpaque));
+  w->setPalette(pal);
+  w->setAutoFillBackground(ControlStyle_.Contains(csOpaque));
 }
 
 void TControl::SetFont(TFont* value) {
@@ -303,13 +308,14 @@ void TControl::FontObjectChanged() {
 }
 
 void TControl::FontChanged() {
-  if (!Widget_) return;
-  Widget_->setFont(ToQFont(*Font_));
-  QPalette pal = Widget_->palette();
+  QWidget* w = Private_->Widget;
+  if (!w) return;
+  w->setFont(ToQFont(*Font_));
+  QPalette pal = w->palette();
   const QColor color = ToQColor(Font_->Color());
   for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
     pal.setColor(QPalette::Active, role, color), pal.setColor(QPalette::Inactive, role, color);
-  Widget_->setPalette(pal);
+  w->setPalette(pal);
 }
 
 void TControl::SetCursor(TCursor value) {
@@ -319,11 +325,12 @@ void TControl::SetCursor(TCursor value) {
 }
 
 void TControl::ApplyCursor() {
-  if (!Widget_) return;
+  QWidget* w = Private_->Widget;
+  if (!w) return;
   if (Cursor_ == crDefault)
-    Widget_->unsetCursor();
+    w->unsetCursor();
   else
-    Widget_->setCursor(ToQCursor(Cursor_));
+    w->setCursor(ToQCursor(Cursor_));
 }
 
 void TControl::SetHint(const String& value) {
@@ -358,7 +365,7 @@ void TWinControl::ShowHintChanged() {
 }
 
 void TControl::ApplyHint() {
-  if (Widget_) Widget_->setToolTip(ShowHint_ ? ToQString(Hint_) : QString());
+  if (QWidget* w = Private_->Widget) w->setToolTip(ShowHint_ ? ToQString(Hint_) : QString());
 }
 
 void TControl::SetPopupMenu(TPopupMenu* value) {
@@ -387,9 +394,10 @@ void TControl::BringToFront() {
     list.erase(std::find(list.begin(), list.end(), this));
     list.push_back(this);
   }
-  if (!Widget_) return;
-  RaiseWidget(Widget_);
-  if (Widget_->isWindow() && Widget_->isVisible()) Widget_->activateWindow();
+  QWidget* w = Private_->Widget;
+  if (!w) return;
+  RaiseWidget(w);
+  if (w->isWindow() && w->isVisible()) w->activateWindow();
 }
 
 void TControl::SendToBack() {
@@ -398,19 +406,19 @@ void TControl::SendToBack() {
     list.erase(std::find(list.begin(), list.end(), this));
     list.insert(list.begin(), this);
   }
-  if (Widget_) Widget_->lower();
+  if (QWidget* w = Private_->Widget) w->lower();
 }
 
 void TControl::Invalidate() {
-  if (Widget_) Widget_->update();
+  if (QWidget* w = Private_->Widget) w->update();
 }
 
 void TControl::Repaint() {
-  if (Widget_) Widget_->repaint();
+  if (QWidget* w = Private_->Widget) w->repaint();
 }
 
 void TControl::Update() {
-  if (Widget_) Widget_->repaint();
+  if (QWidget* w = Private_->Widget) w->repaint();
 }
 
 void TControl::Click() {
@@ -446,33 +454,33 @@ void TControl::Loaded() {
   }
 }
 
-void TControl::SetWidget(QWidget* widget) {
-  if (widget == Widget_) return;
-  DestroyWidget();
-  Widget_ = widget;
+void TControlPrivate::SetWidget(TControl* c, QWidget* widget) {
+  if (widget == c->Private_->Widget) return;
+  c->DestroyWidget();
+  c->Private_->Widget = widget;
   if (!widget) return;
-  RouteWidget(widget, this);
-  if (Parent_ && !Is<TCustomForm>()) {
-    widget->setParent(Parent_->ClientWidget());
-    if (Is<TWinControl>()) Parent_->ApplyTabOrder();
+  RouteWidget(widget, c);
+  if (c->Parent_ && !c->Is<TCustomForm>()) {
+    widget->setParent(ClientWidgetOf(c->Parent_));
+    if (c->Is<TWinControl>()) c->Parent_->ApplyTabOrder();
   }
-  BoundsChanged();
-  VisibleChanged();
-  widget->setEnabled(Enabled_);
-  ColorChanged();
-  FontChanged();
-  ApplyCursor();
-  ApplyHint();
+  c->BoundsChanged();
+  c->VisibleChanged();
+  widget->setEnabled(c->Enabled_);
+  c->ColorChanged();
+  c->FontChanged();
+  c->ApplyCursor();
+  c->ApplyHint();
 }
 
-void TControl::HookWidget(QWidget* inner) {
-  if (inner) RouteWidget(inner, this);
+void TControlPrivate::HookWidget(TControl* c, QWidget* inner) {
+  if (inner) RouteWidget(inner, c);
 }
 
 // ---- TWinControl ----------------------------------------------------------------------
 
 TWinControl::TWinControl(TComponent* owner) : TWinControl(owner, TOwnWidget{}) {
-  SetWidget(new TControlWidget);
+  TControlPrivate::SetWidget(this, new TControlWidget);
 }
 
 TWinControl::TWinControl(TComponent* owner, TOwnWidget) : TControl(owner) {
@@ -489,9 +497,9 @@ TWinControl::~TWinControl() {
     if (form) form->ControlRemoved(c);
     Controls_.pop_back();
     c->Parent_ = nullptr;
-    if (c->Widget_ && !c->Widget_->isWindow()) {
-      c->Widget_->hide();
-      c->Widget_->setParent(nullptr);
+    if (WidgetOf(c) && !WidgetOf(c)->isWindow()) {
+      WidgetOf(c)->hide();
+      WidgetOf(c)->setParent(nullptr);
     }
   }
   TabList_.clear();
@@ -514,11 +522,11 @@ void TWinControl::InsertControl(TControl* control) {
   control->Parent_ = this;
   auto* wc = dynamic_cast<TWinControl*>(control);
   if (wc) TabList_.push_back(wc);
-  if (QWidget* w = control->Widget_) {
+  if (QWidget* w = WidgetOf(control)) {
     if (!w->isWindow() || !control->Is<TCustomForm>()) {
       // A new child goes on top of its siblings; one that is there already is raised.
-      const bool child = w->parentWidget() == ClientWidget();
-      w->setParent(ClientWidget());
+      const bool child = w->parentWidget() == ClientWidgetOf(this);
+      w->setParent(ClientWidgetOf(this));
       control->BoundsChanged();
       control->VisibleChanged();
       if (child) w->raise();
@@ -556,7 +564,7 @@ void TWinControl::RemoveControl(TControl* control) {
   // own; taking it out first would make Qt walk the window's whole focus chain, child
   // after child.
   const bool together = ParentWidgetTakesIt(control, this);
-  if (QWidget* w = control->Widget_; w && !w->isWindow() && !together) {
+  if (QWidget* w = WidgetOf(control); w && !w->isWindow() && !together) {
     w->hide();
     w->setParent(nullptr);
   }
@@ -603,23 +611,23 @@ TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner), Canvas_(n
   auto* w = new TControlWidget;
   w->setFocusPolicy(Qt::NoFocus);
   w->OnPaint = [this, w](QPaintEvent* e) { PaintControl(this, w, e); };
-  SetWidget(w);
+  TControlPrivate::SetWidget(this, w);
 }
 
 TGraphicControl::~TGraphicControl() {
   // The widget may outlive us by a moment (deleted after its current event): no painting.
-  if (auto* w = dynamic_cast<TControlWidget*>(Widget())) w->OnPaint = nullptr;
+  if (auto* w = dynamic_cast<TControlWidget*>(WidgetOf(this))) w->OnPaint = nullptr;
   DestroyWidget();
   delete Canvas_;
 }
 
 TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner), Canvas_(new TCanvas) {
-  auto* w = static_cast<TControlWidget*>(Widget());
+  auto* w = static_cast<TControlWidget*>(WidgetOf(this));
   w->OnPaint = [this, w](QPaintEvent* e) { PaintControl(this, w, e); };
 }
 
 TCustomControl::~TCustomControl() {
-  if (auto* w = dynamic_cast<TControlWidget*>(Widget())) w->OnPaint = nullptr;
+  if (auto* w = dynamic_cast<TControlWidget*>(WidgetOf(this))) w->OnPaint = nullptr;
   delete Canvas_;
   Canvas_ = nullptr;
 }

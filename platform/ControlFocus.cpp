@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/Forms.h"
 #include "platform/WidgetHost.h"
 
@@ -17,9 +18,9 @@ bool TWinControl::CanFocus() const {
 }
 
 bool TWinControl::Focused() const {
-  if (!Widget()) return false;
+  if (!WidgetOf(this)) return false;
   if (ControlAt(QApplication::focusWidget()) == this) return true;
-  QWidget* window = Widget()->window();
+  QWidget* window = WidgetOf(this)->window();
   return window && !window->isActiveWindow() && ControlAt(window->focusWidget()) == this;
 }
 
@@ -28,10 +29,11 @@ void TWinControl::SetFocus() {
   if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
   // Qt's focus moves first: a control that loses it and is hidden by its OnExit then has
   // no focus left that Qt would hand on to the next control in the tab order.
-  if (Widget() && Widget()->window()->isActiveWindow()) Widget()->setFocus(Qt::OtherFocusReason);
+  if (WidgetOf(this) && WidgetOf(this)->window()->isActiveWindow())
+    WidgetOf(this)->setFocus(Qt::OtherFocusReason);
   form->FocusChanged(this);
-  if (Widget() && GetParentForm(this) == form && form->ActiveControl_ == this)
-    Widget()->setFocus(Qt::OtherFocusReason);
+  if (WidgetOf(this) && GetParentForm(this) == form && form->ActiveControl_ == this)
+    WidgetOf(this)->setFocus(Qt::OtherFocusReason);
 }
 
 int16_t TWinControl::TabOrder() const {
@@ -63,10 +65,10 @@ void TWinControl::MoveInTabOrder(int value) {
 }
 
 void TWinControl::LinkLastTabStop() {
-  if (TabList_.empty() || !TabList_.back()->Widget()) return;
+  if (TabList_.empty() || !WidgetOf(TabList_.back())) return;
   for (auto it = std::next(TabList_.rbegin()); it != TabList_.rend(); ++it)
-    if (QWidget* prev = (*it)->Widget()) {
-      QWidget::setTabOrder(prev, TabList_.back()->Widget());
+    if (QWidget* prev = WidgetOf(*it)) {
+      QWidget::setTabOrder(prev, WidgetOf(TabList_.back()));
       return;
     }
 }
@@ -74,9 +76,9 @@ void TWinControl::LinkLastTabStop() {
 void TWinControl::ApplyTabOrder() {
   QWidget* prev = nullptr;
   for (TWinControl* c : TabList_) {
-    if (!c->Widget()) continue;
-    if (prev) QWidget::setTabOrder(prev, c->Widget());
-    prev = c->Widget();
+    if (!WidgetOf(c)) continue;
+    if (prev) QWidget::setTabOrder(prev, WidgetOf(c));
+    prev = WidgetOf(c);
   }
 }
 
@@ -87,12 +89,12 @@ void TWinControl::SetTabStop(bool value) {
 }
 
 void TWinControl::ApplyFocusPolicy() {
-  if (!Widget()) return;
+  if (!WidgetOf(this)) return;
   const auto base = static_cast<Qt::FocusPolicy>(BaseFocusPolicy_);
   if (TabStop_)
-    Widget()->setFocusPolicy(base == Qt::NoFocus ? Qt::StrongFocus : base);
+    WidgetOf(this)->setFocusPolicy(base == Qt::NoFocus ? Qt::StrongFocus : base);
   else
-    Widget()->setFocusPolicy(base == Qt::NoFocus ? Qt::NoFocus : Qt::ClickFocus);
+    WidgetOf(this)->setFocusPolicy(base == Qt::NoFocus ? Qt::NoFocus : Qt::ClickFocus);
 }
 
 void TWinControl::KeyDown(uint16_t& key, TShiftState shift) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/Classes.h"
@@ -77,20 +78,24 @@ DECLARE_TYPEINFO(TModalResult)
 //   class TMyEdit : public TWinControl {
 //     DECLARE_CLASS(TMyEdit, TWinControl)
 //    public:
-//     explicit TMyEdit(TComponent* owner) : TWinControl(owner, TOwnWidget{}) {
-//       auto* edit = new QLineEdit;             // in the .cpp: Qt stays out of headers
-//       SetWidget(edit);                        // the control's widget from now on
-//       QObject::connect(edit, &QLineEdit::textEdited, [this] {
-//         Guard(this, [&] { Change(); });       // every signal crosses the boundary
-//       });
-//     }
+//     explicit TMyEdit(TComponent* owner);  // in the .cpp: Qt stays out of headers
 //   };
+// In the control's source, which includes platform/ControlsPrivate.h:
+//   TMyEdit::TMyEdit(TComponent* owner) : TWinControl(owner, TOwnWidget{}) {
+//     auto* edit = new QLineEdit;
+//     TControlPrivate::SetWidget(this, edit);  // the control's widget from now on
+//     QObject::connect(edit, &QLineEdit::textEdited, [this] {
+//       Guard(this, [&] { Change(); });       // every signal crosses the boundary
+//     });
+//   }
 // SetWidget takes ownership, applies bounds, visibility, colour, font, cursor and hint,
-// and installs the event filter that routes mouse, key, focus and context-menu events to
-// MouseDown/MouseMove/MouseUp/Click/DblClick/KeyDown/KeyPress/KeyUp and OnEnter/OnExit.
-// Inner widgets that receive input themselves (a scroll area's viewport, a combo box's
-// line edit) are routed too with HookWidget(inner). A control that paints itself derives
-// from TCustomControl (windowed) or TGraphicControl (no focus) and overrides Paint().
+// and routes mouse, key, focus and context-menu events to MouseDown/MouseMove/MouseUp/
+// Click/DblClick/KeyDown/KeyPress/KeyUp and OnEnter/OnExit. Inner widgets that receive
+// input themselves (a scroll area's viewport, a combo box's line edit) are routed too with
+// TControlPrivate::HookWidget. WidgetOf(control) is the widget from then on. Qt objects
+// that the control keeps go in a private struct of its own, declared in the header and
+// defined in the source. A control that paints itself derives from TCustomControl
+// (windowed) or TGraphicControl (no focus) and overrides Paint(); it needs no Qt at all.
 // Override ColorChanged/FontChanged/TextChanged where the widget shows these differently
 // (a line edit's colour is its base colour). Signals that code can cause (setText,
 // addItem, setCurrentIndex) must not fire events: check Updating()/a guard flag.
@@ -105,8 +110,8 @@ DECLARE_TYPEINFO(TModalResult)
 // declares stops the program at start-up. A member of a base can also be published by
 // its pointer; the type is deduced, named only where the name matters (TCaption).
 
-class QWidget;
 class TFont;
+class TControlPrivate;  // platform/ControlsPrivate.h
 class TCanvas;
 class TPopupMenu;
 class TWinControl;
@@ -362,14 +367,8 @@ class TControl : public TComponent {
   void Update();      // paint what is pending now
   void Refresh() { Repaint(); }
 
-  // The widget behind the control, none for a plain TControl (platform code only).
-  QWidget* Widget() const { return Widget_; }
   // Places the aligned controls inside, at any depth; a control that holds none has none.
   virtual void RealignAll() {}
-  // The widget that children's widgets sit in (a form's client area); the widget itself.
-  virtual QWidget* ClientWidget() const { return Widget_; }
-  // The control that a widget (or one of its hooked inner widgets) stands for, or none.
-  static TControl* FromWidget(const QWidget* widget);
   // True while the control or its owner is being read from a description or destroyed:
   // no events fire then.
   bool Quiet() const;
@@ -424,11 +423,6 @@ class TControl : public TComponent {
   // Paints the control on PaintCanvas; the default paints nothing.
   virtual void Paint() {}
 
-  // Gives the control its widget (owned; the previous one is deleted) and routes its
-  // events to the control.
-  void SetWidget(QWidget* widget);
-  // Routes the events of an inner widget of Widget() to this control as well.
-  void HookWidget(QWidget* inner);
   // Deletes the widget now (a destructor that must be rid of it before its own members go).
   void DestroyWidget();
   // The parent whose ParentFont/ParentColor/ParentShowHint this control follows.
@@ -441,6 +435,7 @@ class TControl : public TComponent {
   TControlStyle ControlStyle_{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
 
  private:
+  friend class TControlPrivate;
   friend class TWinControl;
   friend class TCustomForm;
   friend class TControlRouter;
@@ -452,8 +447,8 @@ class TControl : public TComponent {
   void ApplyHint();
   void ApplyCursor();
 
+  std::unique_ptr<TControlPrivate> Private_;
   TWinControl* Parent_ = nullptr;
-  QWidget* Widget_ = nullptr;
   TFont* Font_ = nullptr;
   TPopupMenu* PopupMenu_ = nullptr;
   int Left_ = 0, Top_ = 0, Width_ = 0, Height_ = 0;
@@ -553,6 +548,7 @@ class TWinControl : public TControl {
 
  private:
   friend class TControl;
+  friend class TControlPrivate;
   friend class TControlRouter;
   friend class TCustomForm;
   void InsertControl(TControl* control);

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/ExtCtrls.h"
 #include "platform/Published.h"
 #include "platform/QtBridge.h"
@@ -141,8 +142,8 @@ void TSplitter::MouseDown(TMouseButton button, TShiftState shift, int x, int y) 
   D_->Start = Vertical() ? Left() + x : Top() + y;
   D_->Size = D_->StartSize;
   D_->Dragging = true;
-  if ((ResizeStyle_ == rsLine || ResizeStyle_ == rsPattern) && parent->ClientWidget()) {
-    D_->Indicator = new TSplitIndicator(parent->ClientWidget(), ResizeStyle_ == rsPattern);
+  if ((ResizeStyle_ == rsLine || ResizeStyle_ == rsPattern) && ClientWidgetOf(parent)) {
+    D_->Indicator = new TSplitIndicator(ClientWidgetOf(parent), ResizeStyle_ == rsPattern);
     MoveIndicator(D_->Size);
     D_->Indicator->show();
     D_->Indicator->raise();

@@ -17,6 +17,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/MenusQt.h"
 #include "platform/Published.h"
 #include "platform/QtBridge.h"
@@ -109,9 +110,10 @@ class TFormWindow : public QWidget {
   void Detach() { Form_ = nullptr; }
   void LayOut() {
     if (!Form_) return;
-    const int menu = Form_->MenuBar_ ? MenuBarHeight : 0;
-    if (Form_->MenuBar_) Form_->MenuBar_->setGeometry(0, 0, width(), menu);
-    Form_->Client_->setGeometry(0, menu, width(), std::max(0, height() - menu));
+    const TControlPrivate& d = TControlPrivate::Of(Form_);
+    const int menu = d.MenuBar ? MenuBarHeight : 0;
+    if (d.MenuBar) d.MenuBar->setGeometry(0, 0, width(), menu);
+    d.Client->setGeometry(0, menu, width(), std::max(0, height() - menu));
   }
 
  protected:
@@ -123,7 +125,7 @@ class TFormWindow : public QWidget {
     LayOut();
     // We set the model's size before the window's, so another size is the user's.
     if (!Form_ || Form_->ChangingFlags_ || !isVisible()) return;
-    const int menu = Form_->MenuBar_ ? MenuBarHeight : 0;
+    const int menu = TControlPrivate::Of(Form_).MenuBar ? MenuBarHeight : 0;
     const int w = e->size().width(), h = e->size().height() - menu;
     if (w == Form_->ClientWidth() && h == Form_->ClientHeight()) return;
     TCustomForm* form = Form_;
@@ -174,7 +176,7 @@ TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner, TOwnWidget{}) {
   // Always there, so that descriptions can write Icon.Data; a change shows on the window.
   Icon_ = new TIcon;
   Icon_->OnChange = TNotifyEvent([this](TObject*) {
-    if (Widget()) Widget()->setWindowIcon(ToQIcon(Icon_));
+    if (QWidget* w = WidgetOf(this)) w->setWindowIcon(ToQIcon(Icon_));
   });
   auto* window = new TFormWindow(this);
   window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -183,20 +185,21 @@ TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner, TOwnWidget{}) {
   client->OnPaint = [this, client](QPaintEvent* e) {
     if (OnPaint) PaintControl(this, client, e);
   };
-  Client_ = client;
+  TControlPrivate::Of(this).Client = client;
   Width_ = 320;
   Height_ = 240;
-  SetWidget(window);
-  HookWidget(client);
+  TControlPrivate::SetWidget(this, window);
+  TControlPrivate::HookWidget(this, client);
   ApplyWindowFlags();
   if (Application) Application->AddForm(this);
 }
 
 TCustomForm::~TCustomForm() {
-  if (ModalLoop_) ModalLoop_->quit();
+  TControlPrivate& d = TControlPrivate::Of(this);
+  if (d.ModalLoop) d.ModalLoop->quit();
   if (Application) Application->RemoveForm(this);
-  if (auto* window = dynamic_cast<TFormWindow*>(Widget())) window->Detach();
-  static_cast<TControlWidget*>(Client_)->OnPaint = nullptr;
+  if (auto* window = dynamic_cast<TFormWindow*>(d.Widget)) window->Detach();
+  static_cast<TControlWidget*>(d.Client)->OnPaint = nullptr;
   if (Menu_) RemoveFreeNotification(Menu_);
   Menu_ = nullptr;
   delete HorzScrollBar_;
@@ -265,19 +268,18 @@ void TCustomForm::SetClientSize(int width, int height) {
 }
 
 TPoint TCustomForm::ClientOrigin() const {
-  if (Widget() && Widget()->isVisible()) return FromQPoint(Client_->mapToGlobal(QPoint(0, 0)));
+  if (const QWidget* w = WidgetOf(this); w && w->isVisible())
+    return FromQPoint(ClientWidgetOf(this)->mapToGlobal(QPoint(0, 0)));
   const TFrameMetrics m = FrameMetrics(BorderStyle_);
   return {Left_ + m.Frame, Top_ + m.Frame + m.Caption + (Menu_ ? MenuBarHeight : 0)};
 }
 
-QWidget* TCustomForm::ClientWidget() const { return Client_; }
-
 void TCustomForm::BoundsChanged() { ApplyClientGeometry(); }
 
 void TCustomForm::ApplyClientGeometry() {
-  auto* window = static_cast<TFormWindow*>(Widget());
+  auto* window = static_cast<TFormWindow*>(WidgetOf(this));
   if (!window) return;
-  const int menu = MenuBar_ ? MenuBarHeight : 0;
+  const int menu = TControlPrivate::Of(this).MenuBar ? MenuBarHeight : 0;
   const QSize size(ClientWidth(), ClientHeight() + menu);
   const bool fixed = BorderStyle_ == bsSingle || BorderStyle_ == bsDialog ||
                      BorderStyle_ == bsToolWindow || BorderStyle_ == bsNone;
@@ -342,17 +344,17 @@ void TCustomForm::SetFormStyle(TFormStyle value) {
 void TCustomForm::SetWindowState(TWindowState value) {
   if (value == WindowState_) return;
   WindowState_ = value;
-  if (!Widget() || Quiet()) return;
+  if (!WidgetOf(this) || Quiet()) return;
   const Qt::WindowStates s = value == wsMinimized   ? Qt::WindowMinimized
                              : value == wsMaximized ? Qt::WindowMaximized
                                                     : Qt::WindowNoState;
   ChangingFlags_ = true;
-  Widget()->setWindowState(s);
+  WidgetOf(this)->setWindowState(s);
   ChangingFlags_ = false;
 }
 
 void TCustomForm::ApplyWindowFlags() {
-  QWidget* window = Widget();
+  QWidget* window = WidgetOf(this);
   if (!window) return;
   Qt::WindowFlags f;
   switch (BorderStyle_) {
@@ -395,15 +397,15 @@ void TCustomForm::ApplyWindowFlags() {
 }
 
 void TCustomForm::TextChanged() {
-  if (Widget()) Widget()->setWindowTitle(ToQString(Text()));
+  if (QWidget* w = WidgetOf(this)) w->setWindowTitle(ToQString(Text()));
 }
 
 void TCustomForm::ColorChanged() {
-  if (Widget() && Color_ != clDefault) {
-    QPalette pal = Widget()->palette();
+  if (WidgetOf(this) && Color_ != clDefault) {
+    QPalette pal = WidgetOf(this)->palette();
     pal.setColor(QPalette::Window, ToQColor(Color_));
-    Widget()->setPalette(pal);
-    Widget()->setAutoFillBackground(true);
+    WidgetOf(this)->setPalette(pal);
+    WidgetOf(this)->setAutoFillBackground(true);
   }
   for (TControl* c : Controls_) c->ParentColorChanged();
 }
@@ -423,7 +425,7 @@ void TCustomForm::VisibleChanged() {}
 
 void TCustomForm::SetVisible(bool value) {
   if (value == Visible_) return;
-  QWidget* window = Widget();
+  QWidget* window = WidgetOf(this);
   if (Quiet() || (!Created_ && ComponentState().Contains(csLoading))) {
     Visible_ = value;  // shown once the description is read and OnCreate has run
     if (!value && window) window->hide();
@@ -483,14 +485,14 @@ void TCustomForm::Paint() {
   if (OnPaint) OnPaint(this);
 }
 
-bool TCustomForm::Active() const { return Widget() && Widget()->isActiveWindow(); }
+bool TCustomForm::Active() const { return WidgetOf(this) && WidgetOf(this)->isActiveWindow(); }
 
 bool TCustomForm::CanFocus() const { return Visible_ && Enabled_; }
 
 void TCustomForm::SetFocus() {
   if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
-  Widget()->activateWindow();
-  if (ActiveControl_ && ActiveControl_->Widget()) ActiveControl_->Widget()->setFocus();
+  WidgetOf(this)->activateWindow();
+  if (ActiveControl_ && WidgetOf(ActiveControl_)) WidgetOf(ActiveControl_)->setFocus();
 }
 
 // ---- Closing --------------------------------------------------------------------------
@@ -577,23 +579,22 @@ void TCustomForm::SetMenu(TMainMenu* value) {
 }
 
 void TCustomForm::MenuChanged() {
-  auto* window = static_cast<TFormWindow*>(Widget());
-  if (Menu_ && !MenuBar_) {
-    auto* bar = new QMenuBar(window);
+  auto* window = static_cast<TFormWindow*>(WidgetOf(this));
+  QMenuBar*& bar = TControlPrivate::Of(this).MenuBar;
+  if (Menu_ && !bar) {
+    bar = new QMenuBar(window);
     bar->setNativeMenuBar(false);
     bar->setFixedHeight(MenuBarHeight);
     bar->show();
-    MenuBar_ = bar;
-  } else if (!Menu_ && MenuBar_) {
-    delete MenuBar_;
-    MenuBar_ = nullptr;
+  } else if (!Menu_ && bar) {
+    delete std::exchange(bar, nullptr);
   }
   MenuItemsChanged();
   window->LayOut();
 }
 
 void TCustomForm::MenuItemsChanged() {
-  auto* bar = static_cast<QMenuBar*>(MenuBar_);
+  QMenuBar* bar = TControlPrivate::Of(this).MenuBar;
   if (!bar) return;
   bar->clear();
   if (!Menu_) return;

@@ -19,8 +19,6 @@
 
 #include "platform/Controls.h"
 
-class QEventLoop;
-class QWidget;
 class TMainMenu;
 class TIcon;
 class TApplication;
@@ -166,8 +164,6 @@ class TCustomForm : public TWinControl {
   bool CanFocus() const override;
   // Asks OnCloseQuery; true when the form may close.
   virtual bool CloseQuery();
-  // Forms do not need a parent: their widget is a window.
-  QWidget* ClientWidget() const override;
   // The client area's canvas, valid while OnPaint runs.
   TCanvas* Canvas() const { return Canvas_; }
 
@@ -208,8 +204,6 @@ class TCustomForm : public TWinControl {
   friend class TMainMenu;
   friend class TWinControl;
   void ApplyWindowFlags();
-  // Sets the window that a modal loop keeps this one above (none: its own again).
-  void Own(QWidget* owner, bool onTop);
   // Runs the modal loop until a result that the form accepts, or the application's end;
   // false when the form was destroyed meanwhile.
   bool RunModalLoop(bool& release);
@@ -225,10 +219,7 @@ class TCustomForm : public TWinControl {
   void MenuItemsChanged();
   void FireExitEnter(TWinControl* from, TWinControl* to);
 
-  QWidget* Client_ = nullptr;  // the client area, child of the window
-  QEventLoop* ModalLoop_ = nullptr;
   TCanvas* Canvas_ = nullptr;
-  QWidget* MenuBar_ = nullptr;  // a QMenuBar while Menu is set
   TMainMenu* Menu_ = nullptr;
   TIcon* Icon_ = nullptr;
   TWinControl* ActiveControl_ = nullptr;
@@ -271,10 +262,6 @@ class TErrorBox : public TForm {
 
  protected:
   void KeyDown(uint16_t& key, TShiftState shift) override;
-
- private:
-  QWidget* Text_ = nullptr;
-  QWidget* Button_ = nullptr;
 };
 
 // ---- TApplication ---------------------------------------------------------------------
@@ -347,7 +334,6 @@ class TApplication : public TComponent {
   std::vector<TCustomForm*> Forms_;
   std::vector<TCustomForm*> ModalForms_;
   std::vector<std::function<void(TCustomForm*)>> ModalScripts_;
-  QEventLoop* MainLoop_ = nullptr;
   TCustomForm* MainForm_ = nullptr;
   String Title_;
   bool Terminated_ = false;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/Forms.h"
 #include "platform/WidgetHost.h"
 
@@ -75,7 +76,7 @@ namespace {
 TWinControl* FirstTabStop(const std::vector<TWinControl*>& list) {
   for (TWinControl* c : list) {
     if (!c->Visible() || !c->Enabled()) continue;
-    if (c->TabStop() && c->Widget() && c->Widget()->focusPolicy() != Qt::NoFocus) return c;
+    if (c->TabStop() && WidgetOf(c) && WidgetOf(c)->focusPolicy() != Qt::NoFocus) return c;
   }
   return nullptr;
 }
@@ -99,6 +100,6 @@ void TCustomForm::FocusFirst() {
   }
   if (!target) return;
   FocusChanged(target);
-  if (ActiveControl_ == target && target->Widget())
-    target->Widget()->setFocus(Qt::OtherFocusReason);
+  if (ActiveControl_ == target && WidgetOf(target))
+    WidgetOf(target)->setFocus(Qt::OtherFocusReason);
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/Forms.h"
 #include "platform/ScopeExit.h"
 #include "platform/WidgetHost.h"
@@ -15,17 +16,7 @@
 
 void TCustomForm::SetModalResult(TModalResult value) {
   ModalResult_ = value;
-  if (value != mrNone && ModalLoop_) ModalLoop_->quit();
-}
-
-void TCustomForm::Own(QWidget* owner, bool onTop) {
-  QWidget* window = Widget();
-  if (!window) return;
-  ModalOnTop_ = onTop;
-  ApplyWindowFlags();
-  window->winId();  // the native window exists from here on, to carry its parent
-  if (QWindow* handle = window->windowHandle())
-    handle->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
+  if (QEventLoop* loop = TControlPrivate::Of(this).ModalLoop; loop && value != mrNone) loop->quit();
 }
 
 namespace {
@@ -68,8 +59,8 @@ void RestoreWindows(const std::vector<QPointer<QWidget>>& disabled, QWidget* pre
   previous->activateWindow();
   if (TControl* c = ControlAt(previous))
     if (auto* f = GetParentForm(c))
-      if (f->ActiveControl() && f->ActiveControl()->Widget())
-        f->ActiveControl()->Widget()->setFocus(Qt::OtherFocusReason);
+      if (f->ActiveControl() && WidgetOf(f->ActiveControl()))
+        WidgetOf(f->ActiveControl())->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace
@@ -78,13 +69,23 @@ TModalResult TCustomForm::ShowModal() {
   if (Visible_ || !Enabled_ || Modal_)
     throw EInvalidOperation("Cannot make a visible window modal");
   ModalResult_ = mrNone;
-  const std::vector<QPointer<QWidget>> disabled = DisableUsableWindows(Widget());
+  const std::vector<QPointer<QWidget>> disabled = DisableUsableWindows(WidgetOf(this));
   const QPointer<QWidget> previous = QApplication::activeWindow();
   const TComponentRef<TCustomForm> alive(this);
-  const auto [owner, onTop] = ModalOwner(previous, Widget(), disabled);
-  Own(owner, onTop);
+  const auto [owner, onTop] = ModalOwner(previous, WidgetOf(this), disabled);
+  // The box is kept above owner (none: its own window again).
+  const auto own = [this](QWidget* owner, bool onTop) {
+    QWidget* window = WidgetOf(this);
+    if (!window) return;
+    ModalOnTop_ = onTop;
+    ApplyWindowFlags();
+    window->winId();  // the native window exists from here on, to carry its parent
+    if (QWindow* handle = window->windowHandle())
+      handle->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
+  };
+  own(owner, onTop);
   TScopeExit restore([&] {
-    if (alive) Own(nullptr, false);
+    if (alive) own(nullptr, false);
     RestoreWindows(disabled, previous);
   });
   Modal_ = true;
@@ -115,10 +116,10 @@ bool TCustomForm::RunModalLoop(bool& release) {
   };
   while (alive) {
     if (ModalResult_ == mrNone && !ending()) {
-      ModalLoop_ = &loop;
+      TControlPrivate::Of(this).ModalLoop = &loop;
       loop.exec();
       if (!alive) break;
-      ModalLoop_ = nullptr;
+      TControlPrivate::Of(this).ModalLoop = nullptr;
     }
     if (ending()) {
       if (ModalResult_ == mrNone) ModalResult_ = mrCancel;
@@ -138,6 +139,6 @@ bool TCustomForm::RunModalLoop(bool& release) {
     ModalResult_ = mrNone;
   }
   if (!alive) return false;
-  ModalLoop_ = nullptr;
+  TControlPrivate::Of(this).ModalLoop = nullptr;
   return true;
 }

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/GridsQt.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"
@@ -34,7 +35,7 @@ DEFINE_METHOD_TYPEINFO(TDrawCellEvent, mkProcedure, {FlagBit(pfAddress), "Sender
 TCustomGrid::TCustomGrid(TComponent* owner)
     : TCustomControl(owner), D_(std::make_unique<Impl>(this)) {
   ColWidths_.assign(static_cast<size_t>(ColCount_), DefaultColWidth_);
-  QWidget* w = Widget();
+  QWidget* w = WidgetOf(this);
   w->setAttribute(Qt::WA_OpaquePaintEvent);
   w->installEventFilter(D_.get());
   auto makeBar = [&](Qt::Orientation o) {
@@ -60,7 +61,7 @@ TCustomGrid::TCustomGrid(TComponent* owner)
 }
 
 TCustomGrid::~TCustomGrid() {
-  if (QWidget* w = Widget()) w->removeEventFilter(D_.get());
+  if (QWidget* w = WidgetOf(this)) w->removeEventFilter(D_.get());
 }
 
 int TCustomGrid::BorderWidth() const {

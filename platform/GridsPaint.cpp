@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/GraphicsQt.h"
 #include "platform/GridsQt.h"
 
 void TCustomGrid::InvalidateGrid() { Invalidate(); }
 
 void TCustomGrid::InvalidateRow(int32_t row) {
-  QWidget* w = Widget();
+  QWidget* w = WidgetOf(this);
   const int y = RowTop(row);
   if (!w || y < 0) return;
   const int b = BorderWidth();
@@ -19,7 +20,7 @@ void TCustomGrid::InvalidateRow(int32_t row) {
 }
 
 void TCustomGrid::InvalidateCell(int32_t col, int32_t row) {
-  QWidget* w = Widget();
+  QWidget* w = WidgetOf(this);
   const int x = ColLeft(col);
   const int y = RowTop(row);
   if (!w || x < 0 || y < 0) return;
@@ -122,7 +123,7 @@ struct TCustomGrid::CellPainter {
   // Lines between scrollable cells stay visible on a silver background.
   const QColor Line = ToQColor(ColorToRGB(G.Color()) == clSilver ? clGray : clSilver);
   const QColor FixedLine = ToQColor(clBlack);
-  const bool Focused = G.Widget()->hasFocus();
+  const bool Focused = WidgetOf(&G)->hasFocus();
   const bool RowSelect = G.Options_.Contains(goRowSelect);
   const bool HighlightFocused = RowSelect || G.Options_.Contains(goDrawFocusSelected);
   const int VL = G.VLine(), HL = G.HLine();

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/Grids.h"
 #include "platform/QtBridge.h"
 
@@ -20,7 +21,7 @@ struct TCustomGrid::Impl : QObject {
   explicit Impl(TCustomGrid* grid) : Grid(grid) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != Grid->Widget()) return false;
+    if (watched != WidgetOf(Grid)) return false;
     switch (event->type()) {
       case QEvent::Wheel: {
         auto* wheel = static_cast<QWheelEvent*>(event);

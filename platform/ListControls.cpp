@@ -15,6 +15,7 @@
 #include <numeric>
 #include <vector>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/GraphicsQt.h"
 #include "platform/ListControlsQt.h"
 #include "platform/Published.h"
@@ -252,10 +253,10 @@ void TCustomListControl::MeasureItem(int Index, int& Height) {
 
 void TCustomListControl::ColorChanged() {
   TWinControl::ColorChanged();
-  if (!Widget()) return;
-  QPalette pal = Widget()->palette();
+  if (!WidgetOf(this)) return;
+  QPalette pal = WidgetOf(this)->palette();
   pal.setColor(QPalette::Base, ToQColor(FaceColor(*this)));
-  Widget()->setPalette(pal);
+  WidgetOf(this)->setPalette(pal);
 }
 
 void TListControlAccess::Paint(TCustomListControl* c, QPainter& painter, int index,

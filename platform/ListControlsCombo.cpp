@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/ListControlsQt.h"
 #include "platform/Published.h"
 #include "platform/QtBridge.h"
@@ -259,7 +260,7 @@ TCustomComboBox::TCustomComboBox(TComponent* owner)
   SetColor(clWindow);
   SetTabStop(true);
   D_->Combo = new TComboWidget(this);
-  SetWidget(D_->Combo);
+  TControlPrivate::SetWidget(this, D_->Combo);
   SetBounds(0, 0, 145, 21);
   ApplyStyle();
 }
@@ -329,7 +330,7 @@ void TCustomComboBox::ApplyStyle() {
     // The old line edit is gone: route the widgets that exist now, and only those.
     UnrouteControl(this);
     RouteWidget(combo, this);
-    if (editable) HookWidget(combo->lineEdit());
+    if (editable) TControlPrivate::HookWidget(this, combo->lineEdit());
     --combo->Silent;
   }
   combo->view()->doItemsLayout();
@@ -390,13 +391,13 @@ void TCustomComboBox::DropDown() {
 
 void TCustomComboBox::ColorChanged() {
   TCustomListControl::ColorChanged();
-  if (Widget()) D_->Combo->view()->setPalette(Widget()->palette());
+  if (WidgetOf(this)) D_->Combo->view()->setPalette(WidgetOf(this)->palette());
 }
 
 void TCustomComboBox::FontChanged() {
   TWinControl::FontChanged();
-  if (!Widget()) return;
-  D_->Combo->view()->setFont(Widget()->font());
+  if (!WidgetOf(this)) return;
+  D_->Combo->view()->setFont(WidgetOf(this)->font());
   D_->Combo->update();
 }
 

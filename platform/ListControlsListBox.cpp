@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/ListControlsQt.h"
 #include "platform/Published.h"
 #include "platform/QtBridge.h"
@@ -129,8 +130,8 @@ TCustomListBox::TCustomListBox(TComponent* owner)
   SetColor(clWindow);
   SetTabStop(true);
   D_->List = new TListBoxWidget(this);
-  SetWidget(D_->List);
-  HookWidget(D_->List->viewport());
+  TControlPrivate::SetWidget(this, D_->List);
+  TControlPrivate::HookWidget(this, D_->List->viewport());
   SetBounds(0, 0, 121, 97);
   ApplyBorder();
   ApplySelectionMode();

@@ -11,6 +11,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/Forms.h"
 #include "platform/QtBridge.h"
 #include "platform/WidgetHost.h"
@@ -30,7 +31,7 @@ class TControlFrame : public QWidget {
 
   // Frames the control's widget; false when it is not showing in a window.
   bool Frame(TControl* control) {
-    QWidget* target = control ? control->Widget() : nullptr;
+    QWidget* target = control ? WidgetOf(control) : nullptr;
     if (!target || !target->isVisible() || target->window() != parentWidget()) return false;
     const QRect bounds(target->mapTo(parentWidget(), QPoint(0, 0)), target->size());
     Label_ = QString::fromStdString(control->Name() + ": " + control->ClassName());
@@ -125,7 +126,7 @@ class TPicker : public QObject {
     TControl* control = ControlOf(w);
     if (!control) return;  // the frame stays where it was
     if (control == Target.Get() && Frame) return;
-    QWidget* window = control->Widget()->window();
+    QWidget* window = WidgetOf(control)->window();
     if (!Frame || Frame->parentWidget() != window) {
       delete Frame;
       Frame = new TControlFrame(window, true);
@@ -242,10 +243,10 @@ TControl* TApplication::PickTarget() const {
 
 void TApplication::OutlineControl(TControl* control, int ms) {
   TPicker* p = ThePicker();
-  if (!p || !control || !control->Widget() || !control->Showing()) return;
+  if (!p || !control || !WidgetOf(control) || !control->Showing()) return;
   std::erase_if(p->Outlines, [](const auto& entry) { return !entry.second; });
   QPointer<TControlFrame>& outline = p->Outlines[control->ComponentHandle()];
-  if (!outline) outline = new TControlFrame(control->Widget()->window(), false);
+  if (!outline) outline = new TControlFrame(WidgetOf(control)->window(), false);
   if (!outline->Frame(control)) {
     delete outline;
     return;

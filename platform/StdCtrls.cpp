@@ -25,6 +25,7 @@
 #include <QValidator>
 #include <climits>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"
@@ -73,7 +74,7 @@ class TDialogKeyFilter : public QObject {
     const bool esc = key->key() == Qt::Key_Escape;
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if ((!esc && !enter) || (key->modifiers() & ~Qt::KeypadModifier)) return false;
-    auto* form = dynamic_cast<TWinControl*>(TControl::FromWidget(w));
+    auto* form = dynamic_cast<TWinControl*>(ControlAt(w));
     if (!form || form->ComponentState().Contains(csDestroying)) return false;
     TButton* button = FindDialogButton(form, esc);
     if (!button) return false;
@@ -240,12 +241,12 @@ void TLabel::UpdateAccelerator() {
   const QKeySequence seq = ShowAccelChar_ && FocusControl_
                                ? QKeySequence::mnemonic(ToQString(Caption()))
                                : QKeySequence();
-  if (seq.isEmpty() || !Widget()) {
+  if (seq.isEmpty() || !WidgetOf(this)) {
     delete D_->Accel;
     return;
   }
   if (!D_->Accel) {
-    D_->Accel = new QShortcut(Widget());
+    D_->Accel = new QShortcut(WidgetOf(this));
     D_->Accel->setContext(Qt::WindowShortcut);
     QObject::connect(D_->Accel, &QShortcut::activated, D_->Accel, [this] {
       Guard(this, [this] {
@@ -298,7 +299,7 @@ TButton::~TButton() = default;
 
 void TButton::SetButtonWidget(TPushButton* button) {
   button->setAutoDefault(false);
-  SetWidget(button);
+  TControlPrivate::SetWidget(this, button);
   SetTabStop(true);
   button->setText(ToQString(Text()));
   button->setDefault(Default_);
@@ -310,7 +311,7 @@ void TButton::SetButtonWidget(TPushButton* button) {
 
 void TButton::SetDefault(bool value) {
   Default_ = value;
-  if (auto* b = dynamic_cast<QPushButton*>(Widget())) b->setDefault(value);
+  if (auto* b = dynamic_cast<QPushButton*>(WidgetOf(this))) b->setDefault(value);
 }
 
 void TButton::Click() {
@@ -321,7 +322,7 @@ void TButton::Click() {
 }
 
 void TButton::TextChanged() {
-  if (auto* b = dynamic_cast<QPushButton*>(Widget())) b->setText(ToQString(Text()));
+  if (auto* b = dynamic_cast<QPushButton*>(WidgetOf(this))) b->setText(ToQString(Text()));
 }
 
 // ---- TGroupBox ------------------------------------------------------------------------
@@ -358,7 +359,7 @@ class TGroupBoxWidget : public QGroupBox {
 TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner, TOwnWidget{}) {
   auto* box = new TGroupBoxWidget;
   box->setFocusPolicy(Qt::NoFocus);
-  SetWidget(box);
+  TControlPrivate::SetWidget(this, box);
   SetParentColor(true);
   SetBounds(0, 0, 185, 105);
 }
@@ -366,7 +367,7 @@ TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner, TOwnWidget{}) {
 TGroupBox::~TGroupBox() = default;
 
 void TGroupBox::TextChanged() {
-  if (auto* box = dynamic_cast<QGroupBox*>(Widget())) box->setTitle(ToQString(Text()));
+  if (auto* box = dynamic_cast<QGroupBox*>(WidgetOf(this))) box->setTitle(ToQString(Text()));
 }
 
 void TGroupBox::AdjustClientRect(TRect& rect) const {

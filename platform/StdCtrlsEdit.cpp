@@ -17,6 +17,7 @@
 #include <QValidator>
 #include <climits>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/Published.h"
 #include "platform/QtBridge.h"
 #include "platform/StdCtrls.h"
@@ -201,7 +202,7 @@ TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner, TOwnWidget{}) {
 TCustomEdit::~TCustomEdit() = default;
 
 void TCustomEdit::HookEditWidget() {
-  QWidget* widget = Widget();
+  QWidget* widget = WidgetOf(this);
   SetTabStop(true);
   if (auto* line = LineOf(widget)) {
     line->setMaxLength(INT_MAX);
@@ -215,18 +216,18 @@ void TCustomEdit::HookEditWidget() {
 }
 
 String TCustomEdit::Text() const {
-  if (auto* line = LineOf(Widget())) return FromQString(line->text());
-  if (auto* memo = MemoOf(Widget())) return FromQString(memo->toPlainText());
+  if (auto* line = LineOf(WidgetOf(this))) return FromQString(line->text());
+  if (auto* memo = MemoOf(WidgetOf(this))) return FromQString(memo->toPlainText());
   return TWinControl::Text();
 }
 
 void TCustomEdit::SetText(const String& value) {
-  ForgetKept(Widget());
+  ForgetKept(WidgetOf(this));
   QString text = ToQString(value);
   TCodeChange code(CodeChanging);
-  if (auto* line = LineOf(Widget())) {
+  if (auto* line = LineOf(WidgetOf(this))) {
     if (line->text() != text) line->setText(text);
-  } else if (auto* memo = MemoOf(Widget())) {
+  } else if (auto* memo = MemoOf(WidgetOf(this))) {
     // Line breaks written as CR LF (or a lone CR) are one break in the memo.
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
     if (memo->toPlainText() != text) memo->setPlainText(text);
@@ -246,18 +247,18 @@ void TCustomEdit::SetMaxLength(int32_t value) {
 
 void TCustomEdit::SetReadOnly(bool value) {
   ReadOnly_ = value;
-  if (auto* line = LineOf(Widget()))
+  if (auto* line = LineOf(WidgetOf(this)))
     line->setReadOnly(value);
-  else if (auto* memo = MemoOf(Widget()))
+  else if (auto* memo = MemoOf(WidgetOf(this)))
     memo->setReadOnly(value);
 }
 
 void TCustomEdit::SetBorderStyle(TFormBorderStyle value) {
   if (value > bsSingle) throw EInvalidOperation("Invalid border style for an edit box");
   BorderStyle_ = value;
-  if (auto* line = LineOf(Widget()))
+  if (auto* line = LineOf(WidgetOf(this)))
     line->setFrame(value == bsSingle);
-  else if (auto* memo = MemoOf(Widget()))
+  else if (auto* memo = MemoOf(WidgetOf(this)))
     memo->setFrameShape(value == bsSingle ? QFrame::StyledPanel : QFrame::NoFrame);
   BorderStyleChanged();
 }
@@ -268,7 +269,7 @@ void TCustomEdit::SetHideSelection(bool value) {
 }
 
 void TCustomEdit::ApplySelectionColours() {
-  QWidget* w = Widget();
+  QWidget* w = WidgetOf(this);
   if (!w) return;
   QPalette pal = w->palette();
   // An unfocused memo paints its selection with the inactive colours: make them the
@@ -284,7 +285,7 @@ void TCustomEdit::ApplySelectionColours() {
 }
 
 void TCustomEdit::ColorChanged() {
-  QWidget* w = Widget();
+  QWidget* w = WidgetOf(this);
   if (!w || Color() == clDefault) return;
   QPalette pal = w->palette();
   const QColor c = ToQColor(Color());
@@ -302,17 +303,17 @@ void TCustomEdit::FontChanged() {
 }
 
 int TCustomEdit::SelStart() const {
-  if (auto* line = LineOf(Widget()))
+  if (auto* line = LineOf(WidgetOf(this)))
     return line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
-  if (auto* memo = MemoOf(Widget())) return memo->textCursor().selectionStart();
+  if (auto* memo = MemoOf(WidgetOf(this))) return memo->textCursor().selectionStart();
   return 0;
 }
 
 void TCustomEdit::SetSelStart(int value) {
-  ForgetKept(Widget());
-  if (auto* line = LineOf(Widget())) {
+  ForgetKept(WidgetOf(this));
+  if (auto* line = LineOf(WidgetOf(this))) {
     line->setCursorPosition(value);
-  } else if (auto* memo = MemoOf(Widget())) {
+  } else if (auto* memo = MemoOf(WidgetOf(this))) {
     QTextCursor c = memo->textCursor();
     c.setPosition(std::clamp(value, 0, memo->document()->characterCount() - 1));
     memo->setTextCursor(c);
@@ -320,8 +321,8 @@ void TCustomEdit::SetSelStart(int value) {
 }
 
 int TCustomEdit::SelLength() const {
-  if (auto* line = LineOf(Widget())) return static_cast<int>(line->selectedText().size());
-  if (auto* memo = MemoOf(Widget())) {
+  if (auto* line = LineOf(WidgetOf(this))) return static_cast<int>(line->selectedText().size());
+  if (auto* memo = MemoOf(WidgetOf(this))) {
     const QTextCursor c = memo->textCursor();
     return c.selectionEnd() - c.selectionStart();
   }
@@ -329,11 +330,11 @@ int TCustomEdit::SelLength() const {
 }
 
 void TCustomEdit::SetSelLength(int value) {
-  ForgetKept(Widget());
+  ForgetKept(WidgetOf(this));
   const int start = SelStart();
-  if (auto* line = LineOf(Widget())) {
+  if (auto* line = LineOf(WidgetOf(this))) {
     line->setSelection(start, std::max(value, 0));
-  } else if (auto* memo = MemoOf(Widget())) {
+  } else if (auto* memo = MemoOf(WidgetOf(this))) {
     QTextCursor c = memo->textCursor();
     const int end =
         std::clamp(start + std::max(value, 0), 0, memo->document()->characterCount() - 1);
@@ -344,26 +345,26 @@ void TCustomEdit::SetSelLength(int value) {
 }
 
 String TCustomEdit::SelText() const {
-  if (auto* line = LineOf(Widget())) return FromQString(line->selectedText());
-  if (auto* memo = MemoOf(Widget()))
+  if (auto* line = LineOf(WidgetOf(this))) return FromQString(line->selectedText());
+  if (auto* memo = MemoOf(WidgetOf(this)))
     return FromQString(memo->textCursor().selectedText().replace(QChar(0x2029), '\n'));
   return {};
 }
 
 void TCustomEdit::SetSelText(const String& value) {
-  ForgetKept(Widget());
+  ForgetKept(WidgetOf(this));
   TCodeChange code(CodeChanging);
-  if (auto* line = LineOf(Widget()))
+  if (auto* line = LineOf(WidgetOf(this)))
     line->insert(ToQString(value));
-  else if (auto* memo = MemoOf(Widget()))
+  else if (auto* memo = MemoOf(WidgetOf(this)))
     memo->textCursor().insertText(ToQString(value));
 }
 
 void TCustomEdit::SelectAll() {
-  ForgetKept(Widget());
-  if (auto* line = LineOf(Widget()))
+  ForgetKept(WidgetOf(this));
+  if (auto* line = LineOf(WidgetOf(this)))
     line->selectAll();
-  else if (auto* memo = MemoOf(Widget()))
+  else if (auto* memo = MemoOf(WidgetOf(this)))
     memo->selectAll();
 }
 
@@ -379,14 +380,14 @@ TEdit::TEdit(TComponent* owner) : TCustomEdit(owner), D_(std::make_unique<Impl>(
   w->Edit = this;
   D_->Validator = new TCaseValidator(w);
   w->setValidator(D_->Validator);
-  SetWidget(w);
+  TControlPrivate::SetWidget(this, w);
   HookEditWidget();
   SetColor(clWindow);
   SetBounds(0, 0, 121, 21);
 }
 
 TEdit::~TEdit() {
-  if (auto* w = dynamic_cast<TEditWidget*>(Widget())) {
+  if (auto* w = dynamic_cast<TEditWidget*>(WidgetOf(this))) {
     w->Edit = nullptr;
     w->setStyle(nullptr);
   }
@@ -404,13 +405,14 @@ void TEdit::SetText(const String& value) {
 void TEdit::SetMaxLength(int32_t value) {
   TCustomEdit::SetMaxLength(value);
   TCodeChange code(CodeChanging);
-  if (auto* line = LineOf(Widget())) line->setMaxLength(MaxLength_ > 0 ? MaxLength_ : INT_MAX);
+  if (auto* line = LineOf(WidgetOf(this)))
+    line->setMaxLength(MaxLength_ > 0 ? MaxLength_ : INT_MAX);
 }
 
 void TEdit::SetPasswordChar(char value) {
   if (value == PasswordChar_) return;
   PasswordChar_ = value;
-  auto* line = LineOf(Widget());
+  auto* line = LineOf(WidgetOf(this));
   if (!line) return;
   if (!value) {
     line->setEchoMode(QLineEdit::Normal);
@@ -505,7 +507,7 @@ class TMemoStrings : public TStrings {
   }
 
  private:
-  QPlainTextEdit* Edit() const { return MemoOf(Memo_->Widget()); }
+  QPlainTextEdit* Edit() const { return MemoOf(WidgetOf(Memo_)); }
   QStringList Read() const {
     if (Updates_ > 0) return Pending_;
     QPlainTextEdit* edit = Edit();
@@ -547,14 +549,14 @@ TMemo::TMemo(TComponent* owner) : TCustomEdit(owner), D_(std::make_unique<Impl>(
   w->setTabChangesFocus(true);
   w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  SetWidget(w);
+  TControlPrivate::SetWidget(this, w);
   HookEditWidget();
   SetColor(clWindow);
   SetBounds(0, 0, 185, 89);
 }
 
 TMemo::~TMemo() {
-  if (auto* w = dynamic_cast<TMemoWidget*>(Widget())) w->Memo = nullptr;
+  if (auto* w = dynamic_cast<TMemoWidget*>(WidgetOf(this))) w->Memo = nullptr;
 }
 
 TStrings* TMemo::Lines() const { return D_->Lines.get(); }
@@ -563,7 +565,7 @@ void TMemo::SetLines(TStrings* value) { D_->Lines->Assign(value); }
 
 void TMemo::SetAlignment(TAlignment value) {
   Alignment_ = value;
-  auto* memo = MemoOf(Widget());
+  auto* memo = MemoOf(WidgetOf(this));
   QTextOption option = memo->document()->defaultTextOption();
   option.setAlignment(HorizontalAlignment(value));
   memo->document()->setDefaultTextOption(option);
@@ -572,17 +574,18 @@ void TMemo::SetAlignment(TAlignment value) {
 
 void TMemo::SetWordWrap(bool value) {
   WordWrap_ = value;
-  MemoOf(Widget())->setLineWrapMode(value ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  MemoOf(WidgetOf(this))
+      ->setLineWrapMode(value ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
 
 void TMemo::SetWantTabs(bool value) {
   WantTabs_ = value;
-  MemoOf(Widget())->setTabChangesFocus(!value);
+  MemoOf(WidgetOf(this))->setTabChangesFocus(!value);
 }
 
 void TMemo::SetScrollBars(TScrollStyle value) {
   ScrollBars_ = value;
-  auto* memo = MemoOf(Widget());
+  auto* memo = MemoOf(WidgetOf(this));
   const bool vert = value == ssVertical || value == ssBoth;
   const bool horz = value == ssHorizontal || value == ssBoth;
   memo->setVerticalScrollBarPolicy(vert ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);

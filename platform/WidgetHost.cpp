@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/QtBridge.h"
@@ -126,8 +127,6 @@ void RaiseWidget(QWidget* widget) {
   widget->raise();
 }
 
-TControl* TControl::FromWidget(const QWidget* widget) { return ControlAt(widget); }
-
 namespace {
 
 // The events that the router turns into the controls' own.
@@ -187,7 +186,7 @@ bool TControlRouter::PassOn(QObject* obj, QEvent* e) {
 bool TControlRouter::Mouse(TControl* c, QWidget* w, QMouseEvent* e) {
   const TComponentRef<TControl> alive(c);
   if (!PassOn(w, e) || !alive) return true;
-  QWidget* origin = c->ClientWidget();
+  QWidget* origin = ClientWidgetOf(c);
   if (!origin) return true;
   const QPoint global = w->mapToGlobal(e->position().toPoint());
   const QPoint p = origin->mapFromGlobal(global);

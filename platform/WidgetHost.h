@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/ControlsPrivate.h"
+
 class TControl;
 class QPaintEvent;
 class QMouseEvent;
@@ -28,8 +30,6 @@ class TControlWidget : public QWidget {
 void RouteWidget(QWidget* widget, TControl* control);
 // Forgets every widget routed to control.
 void UnrouteControl(const TControl* control);
-// The control that widget stands for, looking up through its parents; none if none does.
-TControl* ControlAt(const QWidget* widget);
 // True while widget, or a widget inside it, is handling an event that the router passed
 // on: deleting it then must wait (deleteLater).
 bool WidgetBusy(const QWidget* widget);

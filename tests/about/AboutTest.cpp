@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "about/FrAb.h"
+#include "platform/ControlsPrivate.h"
 #include "platform/ExtCtrls.h"
 #include "platform/StdCtrls.h"
 #include "tests/support/TestSupport.h"
@@ -112,7 +113,7 @@ bool Idle(const TFrmAbout* box) {
          !box->Timer2->Enabled();
 }
 
-QImage Grab(TControl* control) { return control->Widget()->grab().toImage(); }
+QImage Grab(TControl* control) { return WidgetOf(control)->grab().toImage(); }
 
 class AboutTest : public testing::Test {
  protected:
@@ -135,7 +136,7 @@ TEST_F(AboutTest, TheWindowIsAFixedDialogCentredOnTheScreenWithItsOwnIcon) {
   EXPECT_EQ(Box->Icon()->Height(), 32);
 
   ShowAndActivate(Box.get());
-  EXPECT_FALSE(Box->Widget()->windowIcon().isNull());
+  EXPECT_FALSE(WidgetOf(Box.get())->windowIcon().isNull());
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   EXPECT_LE(std::abs(Box->Left() + Box->Width() / 2 - screen.center().x()), 1);
   EXPECT_LE(std::abs(Box->Top() + Box->Height() / 2 - screen.center().y()), 1);
@@ -245,7 +246,7 @@ TEST_F(AboutTest, CreationPutsTheCreditLinesAtTheirHomeTopsBelowThePanel) {
 
 TEST_F(AboutTest, TheBlueCaptionShowsItsWhiteCopyAtItsLeftEdge) {
   ShowAndActivate(Box.get());
-  const QImage image = Box->ClientWidget()->grab().toImage();
+  const QImage image = ClientWidgetOf(Box.get())->grab().toImage();
   const auto whiteish = [](QRgb c) { return qRed(c) > 230 && qGreen(c) > 230 && qBlue(c) > 230; };
   const auto blueish = [](QRgb c) { return qBlue(c) > 180 && qRed(c) < 90 && qGreen(c) < 90; };
   int whiteLeft = 1000, blueLeft = 1000, blue = 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "controls/colorcombo.h"
+#include "platform/ControlsPrivate.h"
 #include "platform/Forms.h"
 #include "platform/TypInfo.h"
 #include "tests/support/FormFixture.h"
@@ -51,7 +52,7 @@ class ColorComboTest : public FormFixture {
     FormFixture::TearDown();
   }
 
-  QComboBox* Box() const { return qobject_cast<QComboBox*>(Combo->Widget()); }
+  QComboBox* Box() const { return qobject_cast<QComboBox*>(WidgetOf(Combo)); }
   QAbstractItemView* View() const { return Box()->view(); }
 
   void Fill(std::initializer_list<const char*> texts) {
@@ -73,7 +74,7 @@ class ColorComboTest : public FormFixture {
   QImage Field() {
     Form->Show();
     QApplication::processEvents();
-    return Combo->Widget()->grab().toImage();
+    return WidgetOf(Combo)->grab().toImage();
   }
 
   TColorCombo* Combo = nullptr;

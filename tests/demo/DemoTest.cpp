@@ -18,6 +18,7 @@
 #include "inspector/PEdit.h"
 #include "model/PropUni.h"
 #include "platform/ComCtrls.h"
+#include "platform/ControlsPrivate.h"
 #include "platform/Dialogs.h"
 #include "platform/ListControls.h"
 #include "platform/MenusQt.h"
@@ -52,7 +53,7 @@ class DemoTest : public testing::Test {
 
   // Picks entry index of a combo box in its dropped-down list with the mouse.
   static void PickInList(TComboBox* combo, int index) {
-    auto* box = qobject_cast<QComboBox*>(combo->Widget());
+    auto* box = qobject_cast<QComboBox*>(WidgetOf(combo));
     ASSERT_NE(box, nullptr);
     box->showPopup();
     QAbstractItemView* view = box->view();
@@ -67,7 +68,7 @@ class DemoTest : public testing::Test {
 
   // Chooses a top-level item of the form's menu bar with the mouse.
   void ChooseInMenuBar(TMenuItem* item) {
-    auto* bar = Form->Widget()->findChild<QMenuBar*>();
+    auto* bar = WidgetOf(Form.get())->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     const QRect r = bar->actionGeometry(ActionOf(item));
     ASSERT_FALSE(r.isEmpty());

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/Published.h"
 #include "tests/support/TestSupport.h"
 
@@ -42,7 +43,7 @@ void ClassEditorTest::RunEditor(TComponent* component, const String& prop,
   const int32_t row = RowOf(prop);
   ASSERT_GE(row, 0) << prop;
   const TRect cell = Window->PropGrid->CellRect(1, row);
-  QTest::mouseClick(Window->PropGrid->Widget(), Qt::LeftButton, {},
+  QTest::mouseClick(WidgetOf(Window->PropGrid), Qt::LeftButton, {},
                     QPoint((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2));
   Settle();
   ASSERT_EQ(Window->ActiveEditor(), Window->EditButton) << prop;
@@ -52,7 +53,7 @@ void ClassEditorTest::RunEditor(TComponent* component, const String& prop,
     ScriptRan = true;
     script(form);
   }));
-  QTest::mouseClick(Window->EditButton->Widget(), Qt::LeftButton);
+  QTest::mouseClick(WidgetOf(Window->EditButton), Qt::LeftButton);
   Settle();
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/GraphicsQt.h"
 #include "platform/QtBridge.h"
 #include "tests/editors/EditorsFixture.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-QFontDialog* FontDialogIn(TCustomForm* form) { return form->Widget()->findChild<QFontDialog*>(); }
+QFontDialog* FontDialogIn(TCustomForm* form) { return WidgetOf(form)->findChild<QFontDialog*>(); }
 
 void Press(QFontDialog* dialog, QDialogButtonBox::StandardButton which) {
   for (auto* box : dialog->findChildren<QDialogButtonBox*>())

@@ -7,6 +7,7 @@
 
 #include "editors/emenu.h"
 #include "platform/ComCtrls.h"
+#include "platform/ControlsPrivate.h"
 #include "tests/editors/EditorsFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -132,7 +133,7 @@ TEST_F(MenuEditorTest, AddingToAnEmptyMenu) {
   EXPECT_EQ(FrmMenu, nullptr);
   EXPECT_EQ(ValueOf("Items"), "(TMenuItem)");
   // The host's menu bar shows both at once.
-  auto* bar = Host->Widget()->findChild<QMenuBar*>();
+  auto* bar = WidgetOf(Host)->findChild<QMenuBar*>();
   ASSERT_NE(bar, nullptr);
   ASSERT_EQ(bar->actions().size(), 1);
   EXPECT_EQ(bar->actions()[0]->text(), "File");
@@ -229,7 +230,7 @@ TEST_F(MenuEditorTest, ACaptionChangedInTheSecondWindowLeavesTheNode) {
     ASSERT_TRUE(second->Visible());
     ASSERT_EQ(second->CurrentObject(), Host->View1);
     EXPECT_FALSE(second->ListComp->Enabled());
-    EXPECT_TRUE(second->Widget()->isEnabled()) << "the second window takes input";
+    EXPECT_TRUE(WidgetOf(second)->isEnabled()) << "the second window takes input";
 
     int32_t row = -1;
     for (int32_t r = 0; r < second->PropGrid->RowCount(); ++r)
@@ -337,7 +338,6 @@ TEST_F(MenuEditorTest, TheDialogIsLaidOutAsDescribedAndTabsInItsOrder) {
   EXPECT_TRUE(ScriptRan);
 }
 
-
 TEST_F(MenuEditorTest, TheMenuBarShowsNewItemsAndSubItemsUnderAnOldItemAtOnce) {
   auto* spy = new TMenuItem(Host);
   spy->SetCaption("Spy");
@@ -353,7 +353,7 @@ TEST_F(MenuEditorTest, TheMenuBarShowsNewItemsAndSubItemsUnderAnOldItemAtOnce) {
     CloseByUser(form);
   });
   ASSERT_TRUE(ScriptRan);
-  auto* bar = Host->Widget()->findChild<QMenuBar*>();
+  auto* bar = WidgetOf(Host)->findChild<QMenuBar*>();
   ASSERT_NE(bar, nullptr);
   QStringList texts;
   for (QAction* a : bar->actions())
@@ -365,7 +365,6 @@ TEST_F(MenuEditorTest, TheMenuBarShowsNewItemsAndSubItemsUnderAnOldItemAtOnce) {
   ASSERT_EQ(sub->actions().size(), 1);
   EXPECT_EQ(sub->actions()[0]->text(), "Open");
 }
-
 
 TEST_F(MenuEditorTest, TheKeyboardAloneAddsAnItem) {
   RunEditor(Host->MainMenu1, "Items", [&](TCustomForm* form) {

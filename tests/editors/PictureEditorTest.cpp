@@ -14,13 +14,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/QtBridge.h"
 #include "tests/editors/EditorsFixture.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
-QFileDialog* FileDialogIn(TCustomForm* form) { return form->Widget()->findChild<QFileDialog*>(); }
+QFileDialog* FileDialogIn(TCustomForm* form) { return WidgetOf(form)->findChild<QFileDialog*>(); }
 
 QImage Solid(int w, int h, QColor colour) {
   QImage image(w, h, QImage::Format_ARGB32);
@@ -143,7 +144,7 @@ TEST_F(PictureEditorTest, TheChosenFileIsReadInTheDeclaredFormatWhateverItsExten
     }
     EXPECT_EQ(ValueOf(c.prop), "(" + GetPropInfo(c.component, c.prop)->PropType->Name + ")");
   }
-  EXPECT_FALSE(Host->Widget()->windowIcon().isNull()) << "the window shows its new icon";
+  EXPECT_FALSE(WidgetOf(Host)->windowIcon().isNull()) << "the window shows its new icon";
   EXPECT_TRUE(dynamic_cast<TIcon*>(Host->Image1->Picture()->Graphic())) << "by extension";
 }
 

@@ -6,6 +6,7 @@
 
 #include "editors/emenu.h"
 #include "model/PropUniRegistry.h"
+#include "platform/ControlsPrivate.h"
 #include "tests/editors/EditorsFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -41,7 +42,7 @@ TEST_F(HostRegistrationTest, ALaterTFontRegistrationDoesNotReplaceTheFontDialog)
   HostFontEditorRuns = 0;
   bool fontDialog = false;
   RunEditor(Host->Label1, "Font", [&](TCustomForm* form) {
-    fontDialog = form->Widget()->findChild<QFontDialog*>() != nullptr;
+    fontDialog = WidgetOf(form)->findChild<QFontDialog*>() != nullptr;
   });
   EXPECT_TRUE(ScriptRan);
   EXPECT_TRUE(fontDialog);

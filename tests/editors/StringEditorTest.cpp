@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "editors/StEdit.h"
+#include "platform/ControlsPrivate.h"
 #include "tests/editors/EditorsFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -102,7 +103,7 @@ TEST_F(StringEditorTest, EnterInTheMemoStartsALineAndNeitherButtonIsTheDefault) 
 
 // Pixels of the button as drawn now that have exactly this colour.
 int PixelsOf(TControl* button, QRgb colour) {
-  const QImage image = button->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage image = WidgetOf(button)->grab().toImage().convertToFormat(QImage::Format_RGB32);
   int n = 0;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "model/PropUniRegistry.h"
+#include "platform/ControlsPrivate.h"
 #include "tests/inspector/InspectorFixture.h"
 
 namespace {
@@ -392,13 +393,13 @@ TEST_F(EditorTest, TheDialogButtonRunsTheRegisteredEditor) {
             Rect(field.Right - 16, field.Top + 1, field.Right, field.Bottom - 1));
   EXPECT_EQ(Window->EditButton->Caption(), "...");
 
-  QTest::mouseDClick(Window->EditorExe->Widget(), Qt::LeftButton);
+  QTest::mouseDClick(WidgetOf(Window->EditorExe), Qt::LeftButton);
   Settle();
   EXPECT_EQ(EditorRuns, 1);
   EXPECT_TRUE(Window->EditorExe->Visible());
 
   // From the field straight to its button: the button still takes the click.
-  QTest::mouseClick(Window->EditButton->Widget(), Qt::LeftButton);
+  QTest::mouseClick(WidgetOf(Window->EditButton), Qt::LeftButton);
   Settle();
   EXPECT_EQ(EditorRuns, 2);
   EXPECT_EQ(EditedObject, Host->Button1);

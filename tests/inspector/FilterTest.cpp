@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "model/PropUniRegistry.h"
+#include "platform/ControlsPrivate.h"
 #include "tests/inspector/InspectorFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -31,7 +32,7 @@ class FilterTest : public InspectorTest {
     ASSERT_TRUE(Window->FilterEdit->Focused());
   }
   void Filter(const char* text) {
-    QWidget* field = Window->FilterEdit->Widget();
+    QWidget* field = WidgetOf(Window->FilterEdit);
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClicks(field, text);

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "model/PropUniRegistry.h"
+#include "platform/ControlsPrivate.h"
 #include "tests/inspector/InspectorFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -51,7 +52,7 @@ class HabitsTest : public InspectorTest {
       PressKey(Window->PropGrid, Window->PropGrid->Row() < row ? VK_DOWN : VK_UP);
     Settle();
   }
-  bool Focused(TControl* c) const { return QApplication::focusWidget() == c->Widget(); }
+  bool Focused(TControl* c) const { return QApplication::focusWidget() == WidgetOf(c); }
 };
 
 // ---- Enter and Escape in an editor --------------------------------------------------
@@ -216,7 +217,7 @@ TEST_F(HabitsTest, TheWheelOverAClosedPickListScrollsTheGridAndChangesNoValue) {
     const int index = combo->ItemIndex();
     const int32_t top = Window->PropGrid->TopRow();
     CountWrites();
-    Wheel(combo->Widget(), c.Notches);
+    Wheel(WidgetOf(combo), c.Notches);
     EXPECT_EQ(Window->PropGrid->TopRow(), std::max(top + 3 * c.Notches, 0)) << c.Row;
     EXPECT_NE(Window->PropGrid->TopRow(), top) << c.Row;
     EXPECT_EQ(combo->ItemIndex(), index) << c.Row;
@@ -236,7 +237,7 @@ TEST_F(HabitsTest, TextsTooWideForTheirCellShowWholeAsAToolTip) {
   Show(Host->Sample1);
   auto hintAt = [&](TStringGrid* grid, int32_t col, int32_t row) {
     const TRect r = grid->CellRect(col, row);
-    QTest::mouseMove(grid->Widget(), QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    QTest::mouseMove(WidgetOf(grid), QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
     Settle();
     return ToolTipOf(grid);
   };

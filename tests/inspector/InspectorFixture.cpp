@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/Published.h"
 #include "tests/support/TestSupport.h"
 
@@ -66,7 +67,7 @@ std::vector<String> SortedNames(std::vector<String> names) {
   return names;
 }
 
-QWidget* InspectorTest::GridWidget() const { return Window->PropGrid->Widget(); }
+QWidget* InspectorTest::GridWidget() const { return WidgetOf(Window->PropGrid); }
 
 QPoint InspectorTest::CellPoint(int32_t col, int32_t row) const {
   const TRect r = Window->PropGrid->CellRect(col, row);
@@ -116,7 +117,7 @@ void InspectorTest::Leave() {
 }
 
 void InspectorTest::Pick(TCustomComboBox* combo, int index) {
-  QWidget* w = combo->Widget();
+  QWidget* w = WidgetOf(combo);
   w->setFocus();
   QTest::keyClick(w, Qt::Key_Home);
   for (int i = 0; i < index; ++i) QTest::keyClick(w, Qt::Key_Down);
@@ -124,8 +125,8 @@ void InspectorTest::Pick(TCustomComboBox* combo, int index) {
 }
 
 void InspectorTest::ClickListEntry(int index, bool ctrl) {
-  auto* area = qobject_cast<QAbstractScrollArea*>(Window->EditList->Widget());
-  QWidget* target = area ? area->viewport() : Window->EditList->Widget();
+  auto* area = qobject_cast<QAbstractScrollArea*>(WidgetOf(Window->EditList));
+  QWidget* target = area ? area->viewport() : WidgetOf(Window->EditList);
   const TRect r = Window->EditList->ItemRect(index);
   QTest::mouseClick(target, Qt::LeftButton, ctrl ? Qt::ControlModifier : Qt::NoModifier,
                     QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/MenusQt.h"
 #include "tests/inspector/InspectorFixture.h"
 
@@ -32,12 +33,12 @@ class LayoutTest : public InspectorTest {
     Window->Splitter1->Hide();
   }
   void ResizeBy(int dx, int dy) {
-    QWidget* w = Window->Widget();
+    QWidget* w = WidgetOf(Window);
     w->resize(w->width() + dx, w->height() + dy);
     Settle();
   }
   void DragHeader(THeaderControl* header, int fromX, int toX) {
-    QWidget* w = header->Widget();
+    QWidget* w = WidgetOf(header);
     QTest::mousePress(w, Qt::LeftButton, {}, QPoint(fromX, 9));
     QTest::mouseMove(w, QPoint((fromX + toX) / 2, 9));
     QTest::mouseMove(w, QPoint(toX, 9));
@@ -97,7 +98,7 @@ TEST_F(LayoutTest, SwitchingPagesFitsTheColumnsOfThePageShown) {
   Show(Host->Button1);
   ResizeBy(80, 0);
   const TRect tab = Window->PageControl1->TabRect(1);
-  QTest::mouseClick(Window->PageControl1->Widget(), Qt::LeftButton, {},
+  QTest::mouseClick(WidgetOf(Window->PageControl1), Qt::LeftButton, {},
                     QPoint((tab.Left + tab.Right) / 2, (tab.Top + tab.Bottom) / 2));
   Settle();
   ASSERT_EQ(Window->PageControl1->ActivePage(), Window->TabSheet2);
@@ -258,7 +259,7 @@ TEST_F(LayoutTest, ThePreviewSplitterResizesThePaneAndTheStatusBarStaysAtTheBott
   };
   int expected = height;
   for (const Case c : {Case{-40, 40}, Case{-30, 30}, Case{25, -25}}) {
-    QWidget* w = split->Widget();
+    QWidget* w = WidgetOf(split);
     QTest::mousePress(w, Qt::LeftButton, {}, QPoint(20, 1));
     QTest::mouseMove(w, QPoint(20, 1 + c.By / 2));
     QTest::mouseMove(w, QPoint(20, 1 + c.By));

@@ -8,6 +8,7 @@
 
 #include "editors/StEdit.h"
 #include "platform/Buttons.h"
+#include "platform/ControlsPrivate.h"
 #include "platform/Published.h"
 #include "tests/inspector/InspectorFixture.h"
 #include "tests/support/TestSupport.h"
@@ -110,10 +111,10 @@ class PickTest : public ::testing::Test {
     ProcessEvents();
   }
 
-  QWidget* HostWindow() const { return Host->Widget()->window(); }
+  QWidget* HostWindow() const { return WidgetOf(Host)->window(); }
   // The centre of a control, in its window's coordinates.
   static QPoint CentreIn(TControl* c) {
-    QWidget* w = c->Widget();
+    QWidget* w = WidgetOf(c);
     return w->mapTo(w->window(), w->rect().center());
   }
   // Mouse input as Qt delivers it: to the innermost widget under the point of a window.
@@ -125,13 +126,13 @@ class PickTest : public ::testing::Test {
   }
   static void MoveOver(TControl* c) {
     QPoint p = CentreIn(c);
-    QWidget* w = Under(c->Widget()->window(), p);
+    QWidget* w = Under(WidgetOf(c)->window(), p);
     QTest::mouseMove(w, p);
     ProcessEvents();
   }
   static void ClickOn(TControl* c) {
     QPoint p = CentreIn(c);
-    QWidget* w = Under(c->Widget()->window(), p);
+    QWidget* w = Under(WidgetOf(c)->window(), p);
     QTest::mouseClick(w, Qt::LeftButton, {}, p);
     ProcessEvents();
   }
@@ -141,9 +142,9 @@ class PickTest : public ::testing::Test {
   }
   // The colour drawn at a point of the control's window, one pixel inside its edge.
   static QColor EdgeOf(TControl* c) {
-    QWidget* window = c->Widget()->window();
+    QWidget* window = WidgetOf(c)->window();
     const QImage image = window->grab().toImage();
-    const QPoint corner = c->Widget()->mapTo(window, QPoint(0, 0)) + QPoint(1, 1);
+    const QPoint corner = WidgetOf(c)->mapTo(window, QPoint(0, 0)) + QPoint(1, 1);
     const qreal ratio = image.devicePixelRatio();
     return image.pixelColor(QPoint(int(corner.x() * ratio), int(corner.y() * ratio)));
   }
@@ -242,7 +243,7 @@ TEST_F(PickTest, TheControlsOfTheInspectorsOwnDialogsCanBePicked) {
     if (window->PropGrid->Cells(0, r) == "Lines") lines = r;
   ASSERT_GE(lines, 0);
   const TRect cell = window->PropGrid->CellRect(1, lines);
-  QTest::mouseClick(window->PropGrid->Widget(), Qt::LeftButton, {},
+  QTest::mouseClick(WidgetOf(window->PropGrid), Qt::LeftButton, {},
                     QPoint((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2));
   ProcessEvents();
   ASSERT_EQ(window->ActiveEditor(), window->EditButton);
@@ -263,7 +264,7 @@ TEST_F(PickTest, TheControlsOfTheInspectorsOwnDialogsCanBePicked) {
     EXPECT_EQ(window->CurrentObject(), dialog->BitBtn1);
     EXPECT_TRUE(ClickButton(form, "Cancel"));
   });
-  QTest::mouseClick(window->EditButton->Widget(), Qt::LeftButton);
+  QTest::mouseClick(WidgetOf(window->EditButton), Qt::LeftButton);
   ProcessEvents();
   EXPECT_TRUE(scripted);
   // The dialog and the control shown from it are gone; the window holds nothing of them.
@@ -295,7 +296,7 @@ TEST_F(PickTest, AComponentChosenInTheListIsOutlinedForAMoment) {
   const int edit = items->IndexOfObject(Host->Edit1);
   ASSERT_GE(edit, 0);
   window->ListComp->SetFocus();
-  QWidget* combo = window->ListComp->Widget();
+  QWidget* combo = WidgetOf(window->ListComp);
   // Keys are delivered at once and the outlines drawn by grabbing the window: no event
   // loop runs in between, so no outline can have gone yet however slow the machine.
   QTest::keyClick(combo, Qt::Key_Home);

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "platform/ComCtrls.h"
+#include "platform/ControlsPrivate.h"
 #include "platform/Forms.h"
 #include "platform/Grids.h"
 #include "platform/Published.h"
@@ -22,7 +23,7 @@ TColor PixelIn(const QImage& image, int x, int y) {
   return static_cast<TColor>(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16));
 }
 
-QImage Shot(TControl* c) { return c->Widget()->grab().toImage(); }
+QImage Shot(TControl* c) { return WidgetOf(c)->grab().toImage(); }
 
 // Pixels of an area much darker than the face: text.
 int DarkPixels(const QImage& image, const QRect& r) {

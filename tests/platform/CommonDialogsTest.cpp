@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "platform/CommonDialogs.h"
+#include "platform/ControlsPrivate.h"
 #include "platform/ExtDlgs.h"
 #include "platform/Forms.h"
 #include "platform/Graphics.h"
@@ -35,7 +36,7 @@ namespace {
 
 template <class D>
 D* DialogIn(TCustomForm* form) {
-  return form->Widget()->findChild<D*>();
+  return WidgetOf(form)->findChild<D*>();
 }
 
 QPushButton* Button(QDialog* dialog, QDialogButtonBox::StandardButton which) {
@@ -212,13 +213,13 @@ TEST_F(FontDialogTest, OtherWindowsWaitWhileItRuns) {
   dialog.OnShow = TNotifyEvent([&](TObject*) { ++shows; });
   dialog.OnClose = TNotifyEvent([&](TObject*) { ++closes; });
   OnNextDialog([&](TCustomForm* form) {
-    EXPECT_FALSE(other->Widget()->isEnabled());
+    EXPECT_FALSE(WidgetOf(other.get())->isEnabled());
     EXPECT_EQ(shows, 1);
     EXPECT_EQ(closes, 0);
     form->Close();
   });
   EXPECT_FALSE(dialog.Execute());
-  EXPECT_TRUE(other->Widget()->isEnabled());
+  EXPECT_TRUE(WidgetOf(other.get())->isEnabled());
   EXPECT_EQ(closes, 1);
 }
 

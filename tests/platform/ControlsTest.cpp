@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"
@@ -47,10 +48,10 @@ class TCtEdit : public TWinControl {
   DECLARE_CLASS(TCtEdit, TWinControl)
  public:
   explicit TCtEdit(TComponent* owner) : TWinControl(owner) {
-    SetWidget(new QLineEdit);
+    TControlPrivate::SetWidget(this, new QLineEdit);
     SetTabStop(true);
   }
-  String Value() const { return static_cast<QLineEdit*>(Widget())->text().toStdString(); }
+  String Value() const { return static_cast<QLineEdit*>(WidgetOf(this))->text().toStdString(); }
 };
 PUBLISH(TCtEdit) {
   c.Property<TTabOrder>("TabOrder", &TCtEdit::TabOrder, &TCtEdit::SetTabOrder);
@@ -415,7 +416,7 @@ TEST_F(ControlsTest, AnErrorInAClickHandlerShowsTheErrorBoxWithItsMessage) {
   EXPECT_EQ(boxClass, "TErrorBox");
   EXPECT_EQ(shown, "Something went wrong");
   EXPECT_EQ(Application->ModalForm(), nullptr);
-  EXPECT_TRUE(Form->Widget()->isEnabled());
+  EXPECT_TRUE(WidgetOf(Form)->isEnabled());
 }
 
 // ---- Keys -----------------------------------------------------------------------------
@@ -508,7 +509,7 @@ TEST_F(FocusTest, NoExitWhenAModalDialogOpensOrTheWindowIsDeactivated) {
   bool formDisabled = false;
   ScriptNextModal([&](TCustomForm* f) {
     ProcessEvents();
-    formDisabled = !Form->Widget()->isEnabled();
+    formDisabled = !WidgetOf(Form)->isEnabled();
     f->SetModalResult(mrOk);
   });
   EXPECT_EQ(dialog->ShowModal(), mrOk);
@@ -595,10 +596,10 @@ std::vector<String> TabWalk(TCustomForm* form, TWinControl* start) {
   start->SetFocus();
   std::vector<String> seen{start->Name()};
   for (int i = 0; i < 20; ++i) {
-    auto* now = dynamic_cast<TWinControl*>(TControl::FromWidget(QApplication::focusWidget()));
+    auto* now = dynamic_cast<TWinControl*>(ControlAt(QApplication::focusWidget()));
     if (!now) break;
     PressKey(now, VK_TAB);
-    auto* next = dynamic_cast<TWinControl*>(TControl::FromWidget(QApplication::focusWidget()));
+    auto* next = dynamic_cast<TWinControl*>(ControlAt(QApplication::focusWidget()));
     if (!next || next == start) break;
     seen.push_back(next->Name());
   }
@@ -723,7 +724,7 @@ TEST_F(ControlsTest, ClicksReachTheirOwnControlsAfterNeighboursAreDestroyed) {
   std::vector<String> expected;
   for (TCtPanel* p : panels) {
     if (!p) continue;
-    EXPECT_EQ(TControl::FromWidget(p->Widget()), p);
+    EXPECT_EQ(ControlAt(WidgetOf(p)), p);
     ClickAt(p, 5, 5);
     expected.push_back(p->Name());
   }
@@ -746,7 +747,7 @@ TEST_F(ControlsTest, ControlsOfAFormThatGoesLeaveTheParentsThatOtherFormsGaveThe
   delete other;
   EXPECT_EQ(panel->ControlCount(), 1);
   EXPECT_EQ(panel->Controls(0), mine);
-  EXPECT_EQ(panel->Widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 1);
+  EXPECT_EQ(WidgetOf(panel)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 1);
   EXPECT_TRUE(Form->ActiveControl() == nullptr || Form->ActiveControl() == mine);
   mine->SetFocus();
   EXPECT_TRUE(mine->Focused());
@@ -788,8 +789,8 @@ TEST_F(ControlsTest, TheWidgetsOfDestroyedControlsGoAtOnce) {
     if (what == OwningPanel) gone.push_back(panel);
     if (what == OneControl) gone = {gone[1]};
     std::vector<QPointer<QWidget>> widgets;
-    for (TControl* c : gone) widgets.emplace_back(c->Widget());
-    QPointer<QWidget> client = form->Widget();
+    for (TControl* c : gone) widgets.emplace_back(WidgetOf(c));
+    QPointer<QWidget> client = WidgetOf(form);
     delete victim;
     for (size_t i = 0; i < widgets.size(); ++i) EXPECT_TRUE(widgets[i].isNull()) << i;
     if (what == WholeForm) {

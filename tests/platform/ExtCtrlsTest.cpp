@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/ExtCtrls.h"
 #include "platform/Forms.h"
 #include "platform/GraphicsQt.h"
@@ -31,9 +32,9 @@ class ExtCtrlsTest : public FormFixture {
 // The control as it shows on its parent.
 QImage Snapshot(TControl* c) {
   ProcessEvents();
-  return c->Widget()
+  return WidgetOf(c)
       ->parentWidget()
-      ->grab(c->Widget()->geometry())
+      ->grab(WidgetOf(c)->geometry())
       .toImage()
       .convertToFormat(QImage::Format_RGB32);
 }
@@ -314,7 +315,7 @@ class SplitterTest : public ExtCtrlsTest {
   // Presses on the bar and drags it by dx, dy (the pointer may leave the thin bar, as a
   // real drag does).
   void Drag(int dx, int dy) {
-    QWidget* w = Split->Widget();
+    QWidget* w = WidgetOf(Split);
     const QPoint start(1, 1);
     QTest::mousePress(w, Qt::LeftButton, {}, start);
     QTest::mouseMove(w, start + QPoint(dx / 2, dy / 2));

@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <functional>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/Forms.h"
 #include "platform/Graphics.h"
 #include "platform/Menus.h"
@@ -83,7 +84,7 @@ TEST(FormsTest, TheUserResizingTheWindowResizesTheFormAndFiresOnResize) {
   form->OnResize = TNotifyEvent([&](TObject*) { ++resizes; });
   ShowAndActivate(form);
   EXPECT_EQ(resizes, 1);  // the first showing
-  form->Widget()->resize(340, 400);
+  WidgetOf(form)->resize(340, 400);
   ProcessEvents();
   EXPECT_EQ(form->ClientWidth(), 340);
   EXPECT_EQ(form->Width(), 348);
@@ -106,14 +107,14 @@ TEST(FormsTest, CaptionColourFontAndStyleReachTheWindow) {
   EXPECT_FALSE(FontFamilyOf(form).empty());
   ShowAndActivate(form);
   form->SetFormStyle(fsStayOnTop);
-  EXPECT_TRUE(form->Widget()->windowFlags() & Qt::WindowStaysOnTopHint);
-  EXPECT_TRUE(form->Widget()->isVisible());  // still shown after the flags changed
+  EXPECT_TRUE(WidgetOf(form)->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(WidgetOf(form)->isVisible());  // still shown after the flags changed
   form->SetFormStyle(fsNormal);
-  EXPECT_FALSE(form->Widget()->windowFlags() & Qt::WindowStaysOnTopHint);
-  EXPECT_TRUE(form->Widget()->isVisible());
+  EXPECT_FALSE(WidgetOf(form)->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(WidgetOf(form)->isVisible());
   form->SetBorderIcons({biSystemMenu, biMinimize});
-  EXPECT_FALSE(form->Widget()->windowFlags() & Qt::WindowMaximizeButtonHint);
-  EXPECT_TRUE(form->Widget()->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(WidgetOf(form)->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(WidgetOf(form)->windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
 TEST(FormsTest, TheIconIsThereFromTheStartAndItsChangesShowOnTheWindow) {
@@ -128,12 +129,12 @@ TEST(FormsTest, TheIconIsThereFromTheStartAndItsChangesShowOnTheWindow) {
   buffer.open(QIODevice::WriteOnly);
   ASSERT_TRUE(image.save(&buffer, "ico"));
   form->Icon()->LoadFromBytes(std::vector<uint8_t>(bytes.begin(), bytes.end()));
-  const QIcon shown = form->Widget()->windowIcon();
+  const QIcon shown = WidgetOf(form)->windowIcon();
   ASSERT_FALSE(shown.isNull());
   EXPECT_EQ(shown.pixmap(32, 32).toImage().pixelColor(16, 16), QColor(Qt::red));
   form->SetIcon(nullptr);
   EXPECT_TRUE(form->Icon()->Empty());
-  EXPECT_NE(form->Widget()->windowIcon().cacheKey(), shown.cacheKey());
+  EXPECT_NE(WidgetOf(form)->windowIcon().cacheKey(), shown.cacheKey());
 }
 
 TEST(FormsTest, TheFormPublishesWhatTheInspectorExpects) {
@@ -211,7 +212,7 @@ TEST(FormsTest, CreateReadsTheDescriptionRunsOnCreateAndThenShowsAVisibleForm) {
   EXPECT_EQ(form->Caption(), "Described");
   EXPECT_EQ(form->ClientWidth(), 200);
   EXPECT_EQ(form->Log, (std::vector<std::string>{"create hidden", "show"}));
-  EXPECT_TRUE(form->Widget()->isVisible());
+  EXPECT_TRUE(WidgetOf(form)->isVisible());
   delete form;
 }
 
@@ -275,7 +276,7 @@ TEST(FormsTest, CloseAsksOnCloseQueryAndOnCloseDecides) {
   action = caHide;
   CloseByUser(form);
   EXPECT_FALSE(form->Visible());
-  EXPECT_FALSE(form->Widget()->isVisible());
+  EXPECT_FALSE(WidgetOf(form)->isVisible());
   form->Show();
   action = caFree;
   CloseByUser(form);
@@ -290,7 +291,7 @@ TEST(FormsTest, RunShowsTheMainFormAndClosingItEnds) {
   Application->CreateForm(main);
   bool shownInLoop = false, terminated = false;
   QTimer::singleShot(0, [&] {
-    shownInLoop = main->Widget()->isVisible();
+    shownInLoop = WidgetOf(main)->isVisible();
     CloseByUser(main);
     terminated = Application->Terminated();
   });
@@ -395,14 +396,14 @@ TEST(FormsTest, AModalLoopDisablesOnlyTheWindowsShownBeforeIt) {
   ScriptNextModal([&](TCustomForm* f) {
     EXPECT_EQ(f, dialog);
     EXPECT_EQ(Application->ModalForm(), dialog);
-    beforeEnabled = before->Widget()->isEnabled();
+    beforeEnabled = WidgetOf(before)->isEnabled();
     during->Show();
     hidden->Show();
     hidden->Hide();
-    duringEnabled = during->Widget()->isEnabled();
+    duringEnabled = WidgetOf(during)->isEnabled();
     during->OnClick = TNotifyEvent([&](TObject*) { duringTakesClicks = true; });
     ClickAt(during, 10, 10);
-    hiddenEnabled = hidden->Widget()->isEnabled();
+    hiddenEnabled = WidgetOf(hidden)->isEnabled();
     f->SetModalResult(mrOk);
   });
   EXPECT_EQ(dialog->ShowModal(), mrOk);
@@ -410,7 +411,7 @@ TEST(FormsTest, AModalLoopDisablesOnlyTheWindowsShownBeforeIt) {
   EXPECT_TRUE(duringEnabled);
   EXPECT_TRUE(duringTakesClicks);
   EXPECT_TRUE(hiddenEnabled);
-  EXPECT_TRUE(before->Widget()->isEnabled());
+  EXPECT_TRUE(WidgetOf(before)->isEnabled());
   EXPECT_FALSE(dialog->Visible());
   EXPECT_FALSE(dialog->Modal());
 }
@@ -474,11 +475,11 @@ TEST(FormsTest, ModalLoopsNest) {
   ScriptNextModal([&](TCustomForm* f) {
     ScriptNextModal([&](TCustomForm* g) {
       log.push_back("inner");
-      EXPECT_FALSE(f->Widget()->isEnabled());
+      EXPECT_FALSE(WidgetOf(f)->isEnabled());
       g->SetModalResult(mrYes);
     });
     log.push_back(inner->ShowModal() == mrYes ? "inner yes" : "inner ?");
-    EXPECT_TRUE(f->Widget()->isEnabled());
+    EXPECT_TRUE(WidgetOf(f)->isEnabled());
     f->SetModalResult(mrNo);
   });
   EXPECT_EQ(outer->ShowModal(), mrNo);
@@ -494,8 +495,8 @@ struct ModalOrder {
   bool OnTop = false;
 };
 ModalOrder OrderOf(TCustomForm* f) {
-  return {f->Widget()->windowHandle() ? f->Widget()->windowHandle()->transientParent() : nullptr,
-          bool(f->Widget()->windowFlags() & Qt::WindowStaysOnTopHint)};
+  return {WidgetOf(f)->windowHandle() ? WidgetOf(f)->windowHandle()->transientParent() : nullptr,
+          bool(WidgetOf(f)->windowFlags() & Qt::WindowStaysOnTopHint)};
 }
 
 }  // namespace
@@ -521,7 +522,7 @@ TEST(FormsTest, AModalBoxOpensAboveTheActiveWindowAndAboveWindowsThatStayOnTop) 
       f->SetModalResult(mrOk);
     });
     dialog->ShowModal();
-    EXPECT_EQ(seen.Parent, active->Widget()->windowHandle()) << int(c.Active) << int(c.Other);
+    EXPECT_EQ(seen.Parent, WidgetOf(active)->windowHandle()) << int(c.Active) << int(c.Other);
     EXPECT_EQ(seen.OnTop, c.OnTop) << int(c.Active) << int(c.Other);
     // Shown again without a loop, it is a window of its own.
     dialog->Show();
@@ -544,9 +545,9 @@ TEST(FormsTest, TheErrorBoxOpensAboveAStayOnTopWindowThatIsActive) {
     EXPECT_TRUE(ClickButton(f, "OK"));
   });
   Application->HandleException(nullptr, EConvertError("'-' is not a valid integer value"));
-  EXPECT_EQ(seen.Parent, tool->Widget()->windowHandle());
+  EXPECT_EQ(seen.Parent, WidgetOf(tool)->windowHandle());
   EXPECT_TRUE(seen.OnTop);
-  EXPECT_TRUE(tool->Widget()->isEnabled());
+  EXPECT_TRUE(WidgetOf(tool)->isEnabled());
 }
 
 TEST(FormsTest, TheErrorBoxShowsTheMessageAndClosesWithItsButtonOrKeys) {

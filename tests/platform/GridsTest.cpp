@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/Forms.h"
 #include "platform/Grids.h"
 #include "platform/Published.h"
@@ -71,7 +72,7 @@ class GridTest : public FormFixture {
   }
   // The y of the middle of a row in view.
   static int RowY(int row) { return row * 20 + 9; }
-  QImage Shot() { return Grid->Widget()->grab().toImage(); }
+  QImage Shot() { return WidgetOf(Grid)->grab().toImage(); }
 
   TStringGrid* Grid = nullptr;
   std::vector<String> Log;
@@ -334,7 +335,7 @@ TEST_F(GridTest, CodeMovesAndResizesWithoutEvents) {
 TEST_F(GridTest, TheWheelAndTheScrollBarScrollForTheUser) {
   int topLeft = 0;
   Grid->OnTopLeftChanged = TNotifyEvent([&](TObject*) { ++topLeft; });
-  QWidget* w = Grid->Widget();
+  QWidget* w = WidgetOf(Grid);
   QWheelEvent down(QPointF(50, 50), w->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(w, &down);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Classes.h"
+#include "platform/ControlsPrivate.h"
 #include "platform/Forms.h"
 #include "platform/ListControls.h"
 #include "platform/QtBridge.h"
@@ -31,8 +32,8 @@ class ListControlsTest : public FormFixture {
   }
 };
 
-QComboBox* ComboWidget(TCustomComboBox* combo) { return qobject_cast<QComboBox*>(combo->Widget()); }
-QListWidget* ListWidget(TCustomListBox* list) { return qobject_cast<QListWidget*>(list->Widget()); }
+QComboBox* ComboWidget(TCustomComboBox* combo) { return qobject_cast<QComboBox*>(WidgetOf(combo)); }
+QListWidget* ListWidget(TCustomListBox* list) { return qobject_cast<QListWidget*>(WidgetOf(list)); }
 
 std::vector<String> Texts(const TStrings* items) {
   std::vector<String> out;
@@ -350,7 +351,7 @@ TEST_F(ListControlsTest, OwnerDrawnEntriesPaintThroughDrawItemInTheFieldAndTheLi
 
   // The closed field: the selected entry with its swatch.
   combo->Calls.clear();
-  QImage field = combo->Widget()->grab().toImage();
+  QImage field = WidgetOf(combo)->grab().toImage();
   ASSERT_FALSE(combo->Calls.empty());
   const TSwatchCombo::Call closed = combo->Calls.back();
   EXPECT_EQ(closed.Index, 2);
@@ -390,7 +391,7 @@ TEST_F(ListControlsTest, FocusedFieldIsHighlightedWithAFocusRectangle) {
   combo->SetFocus();
   QApplication::processEvents();
   combo->Calls.clear();
-  const QImage field = combo->Widget()->grab().toImage();
+  const QImage field = WidgetOf(combo)->grab().toImage();
   ASSERT_FALSE(combo->Calls.empty());
   const TSwatchCombo::Call closed = combo->Calls.back();
   EXPECT_TRUE(closed.State.Contains(odFocused));
@@ -420,7 +421,7 @@ TEST_F(ListControlsTest, OnDrawItemReceivesTheEntriesOfAnOwnerDrawnComboBox) {
         canvas->FillRect(rect);
       });
   Show();
-  const QImage field = combo->Widget()->grab().toImage();
+  const QImage field = WidgetOf(combo)->grab().toImage();
   ASSERT_FALSE(drawn.empty());
   EXPECT_EQ(drawn.back(), 0);
   EXPECT_EQ(field.pixelColor(field.width() / 3, field.height() / 2), Rgb(clYellow));
@@ -500,7 +501,7 @@ TEST_F(ListBoxTest, RowsAreItemHeightHighInsideATwoPixelBorder) {
 
   // What shows: the selected row is highlighted on exactly its 16 pixel rows.
   List->SetSelected(2, true);
-  const QImage image = List->Widget()->grab().toImage();
+  const QImage image = WidgetOf(List)->grab().toImage();
   const int x = 100;
   EXPECT_EQ(image.pixelColor(x, 2 + 32), Rgb(clHighlight));
   EXPECT_EQ(image.pixelColor(x, 2 + 47), Rgb(clHighlight));

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/Forms.h"
 #include "platform/MenusQt.h"
 #include "platform/Published.h"
@@ -23,7 +24,7 @@ TMenuItem* Item(TComponent* owner, const char* caption, TMenuItem* parent = null
   return item;
 }
 
-QMenuBar* BarOf(TCustomForm* form) { return form->Widget()->findChild<QMenuBar*>(); }
+QMenuBar* BarOf(TCustomForm* form) { return WidgetOf(form)->findChild<QMenuBar*>(); }
 
 QStringList BarTexts(TCustomForm* form) {
   QStringList texts;

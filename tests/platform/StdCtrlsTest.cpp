@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Buttons.h"
+#include "platform/ControlsPrivate.h"
 #include "platform/Forms.h"
 #include "platform/StdCtrls.h"
 #include "platform/TypInfo.h"
@@ -31,14 +32,14 @@ class StdCtrlsTest : public FormFixture {
   }
 };
 
-QLineEdit* LineOf(TEdit* e) { return qobject_cast<QLineEdit*>(e->Widget()); }
-QPlainTextEdit* MemoOf(TMemo* m) { return qobject_cast<QPlainTextEdit*>(m->Widget()); }
+QLineEdit* LineOf(TEdit* e) { return qobject_cast<QLineEdit*>(WidgetOf(e)); }
+QPlainTextEdit* MemoOf(TMemo* m) { return qobject_cast<QPlainTextEdit*>(WidgetOf(m)); }
 
 // The control as it shows on its parent (transparent parts show the parent).
 QImage Snapshot(TControl* c) {
-  QWidget* parent = c->Widget()->parentWidget();
+  QWidget* parent = WidgetOf(c)->parentWidget();
   ProcessEvents();
-  return parent->grab(c->Widget()->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+  return parent->grab(WidgetOf(c)->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The box around the pixels darker than mid grey; empty when there are none.
@@ -415,7 +416,7 @@ TEST_F(StdCtrlsTest, ClickFiresOnClickAndItsModalResultEndsTheLoop) {
   ScriptNextModal([&](TCustomForm*) { ClickAt(button); });
   EXPECT_EQ(Form->ShowModal(), mrYes);
   EXPECT_EQ(clicks, 1);
-  EXPECT_EQ(qobject_cast<QPushButton*>(button->Widget())->text(), QString("&Go"));
+  EXPECT_EQ(qobject_cast<QPushButton*>(WidgetOf(button))->text(), QString("&Go"));
 }
 
 TEST_F(StdCtrlsTest, ButtonWithoutModalResultLeavesTheFormOpen) {
@@ -563,7 +564,7 @@ TEST_F(StdCtrlsTest, CloseKindClosesItsForm) {
 TEST_F(StdCtrlsTest, GroupBoxShowsItsCaptionAndKeepsAlignedChildrenInside) {
   auto* box = Make<TGroupBox>(10, 10, 200, 120);
   box->SetCaption("Image preview");
-  EXPECT_EQ(qobject_cast<QGroupBox*>(box->Widget())->title(), QString("Image preview"));
+  EXPECT_EQ(qobject_cast<QGroupBox*>(WidgetOf(box))->title(), QString("Image preview"));
   auto* child = Make<TLabel>(0, 0, 10, 10, box);
   child->SetAutoSize(false);
   child->SetAlign(alClient);
@@ -631,7 +632,7 @@ end
 TEST_F(StdCtrlsTest, PublishedPropertiesDriveTheWidgets) {
   auto* button = Make<TButton>(10, 10, 75, 25);
   SetStrProp(button, GetPropInfo(button, "Caption"), "Press");
-  EXPECT_EQ(qobject_cast<QPushButton*>(button->Widget())->text(), QString("Press"));
+  EXPECT_EQ(qobject_cast<QPushButton*>(WidgetOf(button))->text(), QString("Press"));
   EXPECT_EQ(GetPropInfo(button, "Caption")->PropType->Name, "TCaption");
   EXPECT_EQ(GetPropInfo(button, "ModalResult")->PropType->Name, "TModalResult");
   SetOrdProp(button, GetPropInfo(button, "ModalResult"), mrCancel);
@@ -659,7 +660,7 @@ TEST_F(StdCtrlsTest, PublishedPropertiesDriveTheWidgets) {
 
   auto* bit = Make<TBitBtn>(10, 140, 75, 25);
   SetOrdProp(bit, GetPropInfo(bit, "Kind"), bkOK);
-  EXPECT_EQ(qobject_cast<QPushButton*>(bit->Widget())->text(), QString("OK"));
+  EXPECT_EQ(qobject_cast<QPushButton*>(WidgetOf(bit))->text(), QString("OK"));
   EXPECT_EQ(GetPropInfo(bit, "NumGlyphs")->PropType->Name, "TNumGlyphs");
 }
 

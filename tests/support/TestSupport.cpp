@@ -12,13 +12,14 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/QtBridge.h"
 
 namespace {
 
 QWidget* TargetOf(TControl* control) {
-  if (auto* wc = dynamic_cast<TWinControl*>(control)) return wc->ClientWidget();
-  return control->Widget();
+  if (auto* wc = dynamic_cast<TWinControl*>(control)) return ClientWidgetOf(wc);
+  return WidgetOf(control);
 }
 
 QPoint PointIn(TControl* control, int x, int y) {
@@ -33,7 +34,7 @@ QWidget* Receiver(TControl* control, QPoint& p) {
   QWidget* w = TargetOf(control);
   QWidget* child = w->childAt(p);
   // Only a child that stands for the same control (an inner widget) takes it.
-  if (child && TControl::FromWidget(child) == control) {
+  if (child && ControlAt(child) == control) {
     p = child->mapFrom(w, p);
     return child;
   }
@@ -122,10 +123,10 @@ void MoveTo(TControl* control, int x, int y) {
 
 namespace {
 QWidget* KeyTarget(TControl* control) {
-  QWidget* window = control->Widget()->window();
+  QWidget* window = WidgetOf(control)->window();
   if (QWidget* f = QApplication::focusWidget(); f && f->window() == window) return f;
   if (QWidget* f = window->focusWidget()) return f;
-  return control->Widget();
+  return WidgetOf(control);
 }
 }  // namespace
 
@@ -140,7 +141,7 @@ void TypeText(TControl* control, const std::string& text) {
 
 void ShowAndActivate(TCustomForm* form) {
   form->Show();
-  QWidget* w = form->Widget();
+  QWidget* w = WidgetOf(form);
   (void)QTest::qWaitForWindowExposed(w, kPatience);
   w->activateWindow();
   (void)QTest::qWaitForWindowActive(w, kPatience);
@@ -149,11 +150,11 @@ void ShowAndActivate(TCustomForm* form) {
 
 void CloseByUser(TCustomForm* form) {
   QCloseEvent e;
-  QApplication::sendEvent(form->Widget(), &e);
+  QApplication::sendEvent(WidgetOf(form), &e);
 }
 
 bool ClickButton(TCustomForm* form, const std::string& caption) {
-  for (QAbstractButton* b : form->Widget()->findChildren<QAbstractButton*>()) {
+  for (QAbstractButton* b : WidgetOf(form)->findChildren<QAbstractButton*>()) {
     QString text = b->text();
     text.remove('&');
     if (text.toStdString() == caption && b->isVisible() && b->isEnabled()) {
@@ -172,17 +173,17 @@ TColor PixelOf(TControl* control, int x, int y) {
   return static_cast<TColor>(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16));
 }
 
-int CursorShapeOf(TControl* control) { return control->Widget()->cursor().shape(); }
-std::string ToolTipOf(TControl* control) { return control->Widget()->toolTip().toStdString(); }
+int CursorShapeOf(TControl* control) { return WidgetOf(control)->cursor().shape(); }
+std::string ToolTipOf(TControl* control) { return WidgetOf(control)->toolTip().toStdString(); }
 std::string FontFamilyOf(TControl* control) {
-  return control->Widget()->font().family().toStdString();
+  return WidgetOf(control)->font().family().toStdString();
 }
-int FontPixelSizeOf(TControl* control) { return control->Widget()->font().pixelSize(); }
-bool WidgetVisible(TControl* control) { return control->Widget()->isVisible(); }
-bool HasWidget(TControl* control) { return control->Widget() != nullptr; }
-bool WidgetEnabled(TControl* control) { return control->Widget()->isEnabled(); }
+int FontPixelSizeOf(TControl* control) { return WidgetOf(control)->font().pixelSize(); }
+bool WidgetVisible(TControl* control) { return WidgetOf(control)->isVisible(); }
+bool HasWidget(TControl* control) { return WidgetOf(control) != nullptr; }
+bool WidgetEnabled(TControl* control) { return WidgetOf(control)->isEnabled(); }
 std::optional<std::string> WidgetTextOf(TControl* control) {
-  QWidget* w = control->Widget();
+  QWidget* w = WidgetOf(control);
   if (w->isWindow()) return w->windowTitle().toStdString();
   for (const char* name : {"text", "title", "currentText", "plainText"}) {
     const QVariant v = w->property(name);
@@ -191,7 +192,7 @@ std::optional<std::string> WidgetTextOf(TControl* control) {
   return std::nullopt;
 }
 bool ShowsColor(TControl* control, TColor color) {
-  const QImage image = control->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage image = WidgetOf(control)->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const auto rgb = static_cast<uint32_t>(ColorToRGB(color));
   const QRgb want = qRgb(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
                          static_cast<int>((rgb >> 16) & 0xFF));
@@ -200,13 +201,13 @@ bool ShowsColor(TControl* control, TColor color) {
       if (image.pixel(x, y) == want) return true;
   return false;
 }
-std::string WindowTitleOf(TCustomForm* form) { return form->Widget()->windowTitle().toStdString(); }
+std::string WindowTitleOf(TCustomForm* form) { return WidgetOf(form)->windowTitle().toStdString(); }
 TRect WidgetBounds(TControl* control) {
   if (control->Is<TCustomForm>()) {
-    QWidget* client = static_cast<TCustomForm*>(control)->ClientWidget();
+    QWidget* client = ClientWidgetOf(static_cast<TCustomForm*>(control));
     return Bounds(0, 0, client->width(), client->height());
   }
-  return FromQRect(control->Widget()->geometry());
+  return FromQRect(WidgetOf(control)->geometry());
 }
 
 void ScriptNextModal(std::function<void(TCustomForm*)> script) {
@@ -214,7 +215,7 @@ void ScriptNextModal(std::function<void(TCustomForm*)> script) {
   // input: shown and active (a busy machine takes a while).
   Application->ScriptModal([script = std::move(script)](TCustomForm* form) {
     const int32_t handle = form->ComponentHandle();
-    if (QWidget* w = form->Widget()) (void)QTest::qWaitForWindowActive(w, kPatience);
+    if (QWidget* w = WidgetOf(form)) (void)QTest::qWaitForWindowActive(w, kPatience);
     if (TComponent::FindByHandle(handle) == form) script(form);
   });
 }

@@ -11,6 +11,7 @@
 #include "MainForm.h"
 #include "Thermostat.h"
 #include "inspector/PEdit.h"
+#include "platform/ControlsPrivate.h"
 #include "platform/Grids.h"
 #include "platform/ListControls.h"
 #include "platform/StdCtrls.h"
@@ -36,7 +37,7 @@ void Settle() {
 }
 
 bool ClickButton(TCustomForm* form, const QString& caption) {
-  for (QAbstractButton* b : form->Widget()->findChildren<QAbstractButton*>()) {
+  for (QAbstractButton* b : WidgetOf(form)->findChildren<QAbstractButton*>()) {
     if (b->text().remove('&') == caption && b->isVisible()) {
       QTest::mouseClick(b, Qt::LeftButton);
       return true;
@@ -52,7 +53,7 @@ class HostTest : public testing::Test {
     Form->Show();
     Window = Form->Quarnel1->Inspector();
     // The user works in the inspector window: it has the keyboard.
-    QWidget* w = Window->Widget();
+    QWidget* w = WidgetOf(Window);
     (void)QTest::qWaitForWindowExposed(w, 5000);
     w->activateWindow();
     (void)QTest::qWaitForWindowActive(w, 5000);
@@ -79,7 +80,7 @@ class HostTest : public testing::Test {
     const int32_t row = RowOf(name);
     ASSERT_GE(row, 0) << name;
     const TRect r = Window->PropGrid->CellRect(1, row);
-    QTest::mouseClick(Window->PropGrid->Widget(), Qt::LeftButton, {},
+    QTest::mouseClick(WidgetOf(Window->PropGrid), Qt::LeftButton, {},
                       QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
     Settle();
     ASSERT_NE(Window->ActiveEditor(), nullptr) << name;
@@ -153,7 +154,7 @@ TEST_F(HostTest, TheClassEditorRunsFromTheDialogButton) {
     });
     ClickValue("Limits");
     ASSERT_EQ(Window->ActiveEditor(), Window->EditButton);
-    QTest::mouseClick(Window->EditButton->Widget(), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(Window->EditButton), Qt::LeftButton);
     Settle();
     EXPECT_TRUE(asked);
     EXPECT_EQ(t->Limits()->Low, yes ? TTemperatureRange::DefaultLow : 12) << yes;
@@ -161,7 +162,7 @@ TEST_F(HostTest, TheClassEditorRunsFromTheDialogButton) {
 }
 
 TEST_F(HostTest, ClickingAControlInspectsIt) {
-  QTest::mouseClick(Form->ButtonInspect->Widget(), Qt::LeftButton);
+  QTest::mouseClick(WidgetOf(Form->ButtonInspect), Qt::LeftButton);
   Settle();
   EXPECT_EQ(Window->CurrentObject(), Form->ButtonInspect);
   EXPECT_EQ(Shown("Caption"), Form->ButtonInspect->Caption());
@@ -169,12 +170,12 @@ TEST_F(HostTest, ClickingAControlInspectsIt) {
 
 TEST_F(HostTest, PickingWithCtrlShiftCInspectsTheControlUnderTheMouse) {
   Window->Hide();
-  QWidget* form = Form->Widget();
+  QWidget* form = WidgetOf(Form);
   form->activateWindow();
   (void)QTest::qWaitForWindowActive(form, 5000);
   QTest::keyClick(form, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   ASSERT_TRUE(Application->Picking());
-  QWidget* label = Form->LabelState->Widget();
+  QWidget* label = WidgetOf(Form->LabelState);
   QTest::mouseMove(label, label->rect().center());
   EXPECT_EQ(Application->PickTarget(), Form->LabelState);
   QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
