@@ -217,7 +217,7 @@ namespace {}  // namespace
 // The active control follows Qt's focus within a form. A focus that goes nowhere (the
 // window was deactivated or disabled for a modal loop) or to a widget of no control (a
 // combo box's open list) changes nothing.
-class TFocusTracker {
+class TControlPrivate::FocusTracker {
  public:
   static void Moved(QWidget*, QWidget* now) {
     if (!now) return;
@@ -249,7 +249,7 @@ void StartForms() {
   Application = new TApplication(nullptr);
   if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
     app->setQuitOnLastWindowClosed(false);
-    QObject::connect(app, &QApplication::focusChanged, app, &TFocusTracker::Moved);
+    QObject::connect(app, &QApplication::focusChanged, app, &TControlPrivate::FocusTracker::Moved);
   }
 }
 

@@ -438,7 +438,6 @@ class TControl : public TComponent {
   friend class TControlPrivate;
   friend class TWinControl;
   friend class TCustomForm;
-  friend class TControlRouter;
   void FontObjectChanged();
   // Lets go of the widget, which the parent's widget, going too, deletes with its own.
   void LeaveWidget();
@@ -549,7 +548,6 @@ class TWinControl : public TControl {
  private:
   friend class TControl;
   friend class TControlPrivate;
-  friend class TControlRouter;
   friend class TCustomForm;
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);

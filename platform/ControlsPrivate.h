@@ -21,6 +21,12 @@ class TControlPrivate {
   // Routes the events of an inner widget (a scroll area's viewport) to control as well.
   static void HookWidget(TControl* control, QWidget* inner);
 
+  // The Qt objects that carry the window system's events to controls and forms. As members
+  // of the private class they reach what the controls keep private.
+  class Router;        // mouse, keys, context menus, painting (WidgetHost.cpp)
+  class FormWindow;    // a form's top-level widget (Forms.cpp)
+  class FocusTracker;  // the focus moving between widgets (Application.cpp)
+
   QWidget* Widget = nullptr;  // none for a plain TControl
   QWidget* Client = nullptr;  // where the children's widgets sit, when not in Widget
   // A form's window: its modal loop while one runs, and its menu bar while Menu is set.

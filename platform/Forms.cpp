@@ -101,12 +101,12 @@ PUBLISH(TControlScrollBar) {
 
 // The top-level widget of a form: the menu bar over the client area. Closing it asks the
 // form; a size that the user gives it becomes the form's size.
-class TFormWindow : public QWidget {
+class TControlPrivate::FormWindow : public QWidget {
   // The form that last heard OnActivate (found again by its handle: it may be gone).
   static inline TComponentRef<TCustomForm> ActiveForm;
 
  public:
-  explicit TFormWindow(TCustomForm* form) : Form_(form) {}
+  explicit FormWindow(TCustomForm* form) : Form_(form) {}
   void Detach() { Form_ = nullptr; }
   void LayOut() {
     if (!Form_) return;
@@ -178,7 +178,7 @@ TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner, TOwnWidget{}) {
   Icon_->OnChange = TNotifyEvent([this](TObject*) {
     if (QWidget* w = WidgetOf(this)) w->setWindowIcon(ToQIcon(Icon_));
   });
-  auto* window = new TFormWindow(this);
+  auto* window = new TControlPrivate::FormWindow(this);
   window->setAttribute(Qt::WA_DeleteOnClose, false);
   auto* client = new TControlWidget(window);
   client->setAutoFillBackground(true);
@@ -198,7 +198,7 @@ TCustomForm::~TCustomForm() {
   TControlPrivate& d = TControlPrivate::Of(this);
   if (d.ModalLoop) d.ModalLoop->quit();
   if (Application) Application->RemoveForm(this);
-  if (auto* window = dynamic_cast<TFormWindow*>(d.Widget)) window->Detach();
+  if (auto* window = dynamic_cast<TControlPrivate::FormWindow*>(d.Widget)) window->Detach();
   static_cast<TControlWidget*>(d.Client)->OnPaint = nullptr;
   if (Menu_) RemoveFreeNotification(Menu_);
   Menu_ = nullptr;
@@ -277,7 +277,7 @@ TPoint TCustomForm::ClientOrigin() const {
 void TCustomForm::BoundsChanged() { ApplyClientGeometry(); }
 
 void TCustomForm::ApplyClientGeometry() {
-  auto* window = static_cast<TFormWindow*>(WidgetOf(this));
+  auto* window = static_cast<TControlPrivate::FormWindow*>(WidgetOf(this));
   if (!window) return;
   const int menu = TControlPrivate::Of(this).MenuBar ? MenuBarHeight : 0;
   const QSize size(ClientWidth(), ClientHeight() + menu);
@@ -579,7 +579,7 @@ void TCustomForm::SetMenu(TMainMenu* value) {
 }
 
 void TCustomForm::MenuChanged() {
-  auto* window = static_cast<TFormWindow*>(WidgetOf(this));
+  auto* window = static_cast<TControlPrivate::FormWindow*>(WidgetOf(this));
   QMenuBar*& bar = TControlPrivate::Of(this).MenuBar;
   if (Menu_ && !bar) {
     bar = new QMenuBar(window);

@@ -197,9 +197,7 @@ class TCustomForm : public TWinControl {
 
  private:
   friend class TApplication;
-  friend class TFormWindow;
-  friend class TControlRouter;
-  friend class TFocusTracker;
+  friend class TControlPrivate;
   friend class TControl;
   friend class TMainMenu;
   friend class TWinControl;

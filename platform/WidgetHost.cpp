@@ -32,7 +32,7 @@ void TControlWidget::mouseMoveEvent(QMouseEvent* e) { e->accept(); }
 
 // ---- The router -----------------------------------------------------------------------
 
-class TControlRouter : public QObject {
+class TControlPrivate::Router : public QObject {
  public:
   bool eventFilter(QObject* obj, QEvent* e) override;
 
@@ -43,7 +43,7 @@ class TControlRouter : public QObject {
   std::vector<QEvent*> Resent;       // events passed on to their widget right now
   std::vector<const QObject*> Busy;  // widgets handling an event that we passed on
 
-  static TControlRouter& Get();
+  static Router& Get();
   // Lets the widget handle the event first (a grid moves its cursor before OnMouseDown).
   bool PassOn(QObject* obj, QEvent* e);
   bool Mouse(TControl* c, QWidget* w, QMouseEvent* e);
@@ -57,14 +57,14 @@ class TControlRouter : public QObject {
   static void Paint(TControl* c, QWidget* w, QPaintEvent* e);
 };
 
-TControlRouter& TControlRouter::Get() {
+TControlPrivate::Router& TControlPrivate::Router::Get() {
   // Never destroyed: Qt may still ask it about widgets while the program ends.
-  static TControlRouter* router = new TControlRouter;
+  static Router* router = new Router;
   return *router;
 }
 
 void RouteWidget(QWidget* widget, TControl* control) {
-  auto& r = TControlRouter::Get();
+  auto& r = TControlPrivate::Router::Get();
   TControl*& routed = r.Controls[widget];
   if (routed != control) {
     if (routed) {
@@ -80,7 +80,7 @@ void RouteWidget(QWidget* widget, TControl* control) {
 }
 
 void UnrouteControl(const TControl* control) {
-  auto& r = TControlRouter::Get();
+  auto& r = TControlPrivate::Router::Get();
   const auto routed = r.Routed.find(control);
   if (routed == r.Routed.end()) return;
   for (const QObject* widget : routed->second) {
@@ -93,7 +93,7 @@ void UnrouteControl(const TControl* control) {
 }
 
 TControl* ControlAt(const QWidget* widget) {
-  const auto& map = TControlRouter::Get().Controls;
+  const auto& map = TControlPrivate::Router::Get().Controls;
   for (const QWidget* w = widget; w; w = w->parentWidget()) {
     const auto it = map.find(w);
     if (it != map.end()) return it->second;
@@ -103,7 +103,7 @@ TControl* ControlAt(const QWidget* widget) {
 }
 
 bool WidgetBusy(const QWidget* widget) {
-  for (const QObject* obj : TControlRouter::Get().Busy) {
+  for (const QObject* obj : TControlPrivate::Router::Get().Busy) {
     if (obj == widget) return true;
     if (obj->isWidgetType() && widget->isAncestorOf(static_cast<const QWidget*>(obj))) return true;
   }
@@ -147,7 +147,7 @@ bool RoutedEvent(QEvent::Type type) {
 
 }  // namespace
 
-bool TControlRouter::eventFilter(QObject* obj, QEvent* e) {
+bool TControlPrivate::Router::eventFilter(QObject* obj, QEvent* e) {
   // Any other event passes with no lookup: a form of thousands of controls gets many
   // while it is built and destroyed.
   if (!RoutedEvent(e->type())) return false;
@@ -173,7 +173,7 @@ bool TControlRouter::eventFilter(QObject* obj, QEvent* e) {
   }
 }
 
-bool TControlRouter::PassOn(QObject* obj, QEvent* e) {
+bool TControlPrivate::Router::PassOn(QObject* obj, QEvent* e) {
   QPointer<QObject> guard(obj);
   Resent.push_back(e);
   Busy.push_back(obj);
@@ -183,7 +183,7 @@ bool TControlRouter::PassOn(QObject* obj, QEvent* e) {
   return !guard.isNull();
 }
 
-bool TControlRouter::Mouse(TControl* c, QWidget* w, QMouseEvent* e) {
+bool TControlPrivate::Router::Mouse(TControl* c, QWidget* w, QMouseEvent* e) {
   const TComponentRef<TControl> alive(c);
   if (!PassOn(w, e) || !alive) return true;
   QWidget* origin = ClientWidgetOf(c);
@@ -232,7 +232,7 @@ bool TControlRouter::Mouse(TControl* c, QWidget* w, QMouseEvent* e) {
   return true;
 }
 
-bool TControlRouter::Key(TControl* c, QWidget* w, QKeyEvent* e) {
+bool TControlPrivate::Router::Key(TControl* c, QWidget* w, QKeyEvent* e) {
   // Keys that a widget ignores travel on to its parents; only the focused control hears them.
   if (ControlAt(QApplication::focusWidget()) != c) return false;
   auto* wc = dynamic_cast<TWinControl*>(c);
@@ -273,7 +273,7 @@ bool TControlRouter::Key(TControl* c, QWidget* w, QKeyEvent* e) {
   return true;
 }
 
-void TControlRouter::DispatchKey(TWinControl* wc, bool press, TShiftState shift, uint16_t& key,
+void TControlPrivate::Router::DispatchKey(TWinControl* wc, bool press, TShiftState shift, uint16_t& key,
                                  char& ch) {
   const TComponentRef<TWinControl> alive(wc);
   TCustomForm* form = GetParentForm(wc);
@@ -301,7 +301,7 @@ void TControlRouter::DispatchKey(TWinControl* wc, bool press, TShiftState shift,
   }
 }
 
-bool TControlRouter::PopupFor(TControl* c, const QPoint* at) {
+bool TControlPrivate::Router::PopupFor(TControl* c, const QPoint* at) {
   for (TControl* t = c; t; t = t->Parent()) {
     TPopupMenu* menu = t->PopupMenu();
     if (!menu || !menu->AutoPopup()) continue;
@@ -315,7 +315,7 @@ bool TControlRouter::PopupFor(TControl* c, const QPoint* at) {
   return false;
 }
 
-bool TControlRouter::ContextMenu(TControl* c, QContextMenuEvent* e) {
+bool TControlPrivate::Router::ContextMenu(TControl* c, QContextMenuEvent* e) {
   // Mouse clicks show our pop-up menus at the release; the menu key shows them here. A
   // control without one up its parents keeps the widget's own menu.
   const QPoint at = e->globalPos();
@@ -324,7 +324,7 @@ bool TControlRouter::ContextMenu(TControl* c, QContextMenuEvent* e) {
   return true;
 }
 
-void TControlRouter::Paint(TControl* c, QWidget* w, QPaintEvent*) {
+void TControlPrivate::Router::Paint(TControl* c, QWidget* w, QPaintEvent*) {
   if (c->ComponentState().Contains(csDestroying)) return;
   TCanvas* canvas = c->PaintCanvas();
   if (!canvas) return;
@@ -338,5 +338,5 @@ void TControlRouter::Paint(TControl* c, QWidget* w, QPaintEvent*) {
 }
 
 void PaintControl(TControl* control, QWidget* widget, QPaintEvent* e) {
-  TControlRouter::Paint(control, widget, e);
+  TControlPrivate::Router::Paint(control, widget, e);
 }
