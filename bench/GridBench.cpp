@@ -114,7 +114,7 @@ void BM_GridFill(benchmark::State& state) {
   for (auto _ : state) {
     auto grid = MakeGrid(FillRows);
     FillGrid(*grid, texts, FillRows);
-    WidgetOf(grid)->render(&Canvas());
+    WidgetOf(grid.get())->render(&Canvas());
     benchmark::DoNotOptimize(Canvas().constBits());
   }
   state.counters["rows"] = FillRows;
@@ -138,7 +138,7 @@ void BM_GridPaint(benchmark::State& state) {
   FillGrid(*grid, texts, rows);
   grid->SetRow(rows / 2);  // the middle, current, so that a highlighted row shows
   for (auto _ : state) {
-    WidgetOf(grid)->render(&Canvas());
+    WidgetOf(grid.get())->render(&Canvas());
     benchmark::DoNotOptimize(Canvas().constBits());
   }
   state.counters["rows"] = 1;  // one paint per iteration
