@@ -212,8 +212,6 @@ void TErrorBox::KeyDown(uint16_t& key, TShiftState shift) {
 
 // ---- The focus tracker ----------------------------------------------------------------
 
-namespace {}  // namespace
-
 // The active control follows Qt's focus within a form. A focus that goes nowhere (the
 // window was deactivated or disabled for a modal loop) or to a widget of no control (a
 // combo box's open list) changes nothing.

@@ -93,12 +93,13 @@ DECLARE_TYPEINFO(TModalResult)
 // Click/DblClick/KeyDown/KeyPress/KeyUp and OnEnter/OnExit. Inner widgets that receive
 // input themselves (a scroll area's viewport, a combo box's line edit) are routed too with
 // TControlPrivate::HookWidget. WidgetOf(control) is the widget from then on. Qt objects
-// that the control keeps go in a private struct of its own, declared in the header and
-// defined in the source. A control that paints itself derives from TCustomControl
-// (windowed) or TGraphicControl (no focus) and overrides Paint(); it needs no Qt at all.
-// Override ColorChanged/FontChanged/TextChanged where the widget shows these differently
-// (a line edit's colour is its base colour). Signals that code can cause (setText,
-// addItem, setCurrentIndex) must not fire events: check Updating()/a guard flag.
+// that the control keeps go in its own `struct Impl`, declared in the header (held as
+// std::unique_ptr<Impl> D_) and defined in the source. A control that paints itself
+// derives from TCustomControl (windowed) or TGraphicControl (no focus) and overrides
+// Paint(); it needs no Qt at all. Override ColorChanged/FontChanged/TextChanged where the
+// widget shows these differently (a line edit's colour is its base colour). Signals that
+// code can cause (setText, addItem, setCurrentIndex) must not fire events: check
+// Updating()/a guard flag.
 // Publishing, in the control's source (platform/Published.h):
 //   PUBLISH(TMyEdit) {
 //     c.Publish({"Align", "Color", "Ctl3D", "Enabled", "Font", "TabOrder", "Visible"});
