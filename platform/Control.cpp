@@ -497,9 +497,9 @@ TWinControl::~TWinControl() {
     if (form) form->ControlRemoved(c);
     Controls_.pop_back();
     c->Parent_ = nullptr;
-    if (WidgetOf(c) && !WidgetOf(c)->isWindow()) {
-      WidgetOf(c)->hide();
-      WidgetOf(c)->setParent(nullptr);
+    if (QWidget* w = WidgetOf(c); w && !w->isWindow()) {
+      w->hide();
+      w->setParent(nullptr);
     }
   }
   TabList_.clear();

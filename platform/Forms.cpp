@@ -401,11 +401,11 @@ void TCustomForm::TextChanged() {
 }
 
 void TCustomForm::ColorChanged() {
-  if (WidgetOf(this) && Color_ != clDefault) {
-    QPalette pal = WidgetOf(this)->palette();
+  if (QWidget* w = WidgetOf(this); w && Color_ != clDefault) {
+    QPalette pal = w->palette();
     pal.setColor(QPalette::Window, ToQColor(Color_));
-    WidgetOf(this)->setPalette(pal);
-    WidgetOf(this)->setAutoFillBackground(true);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
   }
   for (TControl* c : Controls_) c->ParentColorChanged();
 }
@@ -485,7 +485,10 @@ void TCustomForm::Paint() {
   if (OnPaint) OnPaint(this);
 }
 
-bool TCustomForm::Active() const { return WidgetOf(this) && WidgetOf(this)->isActiveWindow(); }
+bool TCustomForm::Active() const {
+  const QWidget* w = WidgetOf(this);
+  return w && w->isActiveWindow();
+}
 
 bool TCustomForm::CanFocus() const { return Visible_ && Enabled_; }
 
