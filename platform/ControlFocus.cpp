@@ -18,9 +18,10 @@ bool TWinControl::CanFocus() const {
 }
 
 bool TWinControl::Focused() const {
-  if (!WidgetOf(this)) return false;
+  const QWidget* w = WidgetOf(this);
+  if (!w) return false;
   if (ControlAt(QApplication::focusWidget()) == this) return true;
-  QWidget* window = WidgetOf(this)->window();
+  QWidget* window = w->window();
   return window && !window->isActiveWindow() && ControlAt(window->focusWidget()) == this;
 }
 
@@ -29,11 +30,12 @@ void TWinControl::SetFocus() {
   if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
   // Qt's focus moves first: a control that loses it and is hidden by its OnExit then has
   // no focus left that Qt would hand on to the next control in the tab order.
-  if (WidgetOf(this) && WidgetOf(this)->window()->isActiveWindow())
-    WidgetOf(this)->setFocus(Qt::OtherFocusReason);
+  if (QWidget* w = WidgetOf(this); w && w->window()->isActiveWindow())
+    w->setFocus(Qt::OtherFocusReason);
   form->FocusChanged(this);
-  if (WidgetOf(this) && GetParentForm(this) == form && form->ActiveControl_ == this)
-    WidgetOf(this)->setFocus(Qt::OtherFocusReason);
+  // OnExit and OnEnter ran meanwhile: the widget is read again.
+  if (QWidget* w = WidgetOf(this); w && GetParentForm(this) == form && form->ActiveControl_ == this)
+    w->setFocus(Qt::OtherFocusReason);
 }
 
 int16_t TWinControl::TabOrder() const {

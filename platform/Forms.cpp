@@ -108,10 +108,12 @@ class TControlPrivate::FormWindow : public QWidget {
  public:
   explicit FormWindow(TCustomForm* form) : Form_(form) {}
   void Detach() { Form_ = nullptr; }
+  // The height of the menu bar above the client area; none without one.
+  int MenuHeight() const { return TControlPrivate::Of(Form_).MenuBar ? MenuBarHeight : 0; }
   void LayOut() {
     if (!Form_) return;
     const TControlPrivate& d = TControlPrivate::Of(Form_);
-    const int menu = d.MenuBar ? MenuBarHeight : 0;
+    const int menu = MenuHeight();
     if (d.MenuBar) d.MenuBar->setGeometry(0, 0, width(), menu);
     d.Client->setGeometry(0, menu, width(), std::max(0, height() - menu));
   }
@@ -125,7 +127,7 @@ class TControlPrivate::FormWindow : public QWidget {
     LayOut();
     // We set the model's size before the window's, so another size is the user's.
     if (!Form_ || Form_->ChangingFlags_ || !isVisible()) return;
-    const int menu = TControlPrivate::Of(Form_).MenuBar ? MenuBarHeight : 0;
+    const int menu = MenuHeight();
     const int w = e->size().width(), h = e->size().height() - menu;
     if (w == Form_->ClientWidth() && h == Form_->ClientHeight()) return;
     TCustomForm* form = Form_;
@@ -279,7 +281,7 @@ void TCustomForm::BoundsChanged() { ApplyClientGeometry(); }
 void TCustomForm::ApplyClientGeometry() {
   auto* window = static_cast<TControlPrivate::FormWindow*>(WidgetOf(this));
   if (!window) return;
-  const int menu = TControlPrivate::Of(this).MenuBar ? MenuBarHeight : 0;
+  const int menu = window->MenuHeight();
   const QSize size(ClientWidth(), ClientHeight() + menu);
   const bool fixed = BorderStyle_ == bsSingle || BorderStyle_ == bsDialog ||
                      BorderStyle_ == bsToolWindow || BorderStyle_ == bsNone;

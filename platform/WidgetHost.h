@@ -7,7 +7,6 @@
 
 #include "platform/ControlsPrivate.h"
 
-class TControl;
 class QPaintEvent;
 class QMouseEvent;
 

@@ -17,10 +17,7 @@
 
 namespace {
 
-QWidget* TargetOf(TControl* control) {
-  if (auto* wc = dynamic_cast<TWinControl*>(control)) return ClientWidgetOf(wc);
-  return WidgetOf(control);
-}
+QWidget* TargetOf(TControl* control) { return ClientWidgetOf(control); }
 
 QPoint PointIn(TControl* control, int x, int y) {
   QWidget* w = TargetOf(control);
@@ -204,7 +201,7 @@ bool ShowsColor(TControl* control, TColor color) {
 std::string WindowTitleOf(TCustomForm* form) { return WidgetOf(form)->windowTitle().toStdString(); }
 TRect WidgetBounds(TControl* control) {
   if (control->Is<TCustomForm>()) {
-    QWidget* client = ClientWidgetOf(static_cast<TCustomForm*>(control));
+    QWidget* client = ClientWidgetOf(control);
     return Bounds(0, 0, client->width(), client->height());
   }
   return FromQRect(WidgetOf(control)->geometry());
