@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/AccessibleQt.h"
 #include "platform/ControlsPrivate.h"
 #include "platform/Forms.h"
 #include "platform/Published.h"
@@ -244,6 +245,7 @@ void DestroyForms() {
 }
 
 void StartForms() {
+  Accessible::Install();
   Application = new TApplication(nullptr);
   if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
     app->setQuitOnLastWindowClosed(false);
@@ -256,6 +258,7 @@ void FinishForms() {
   delete Application;
   Application = nullptr;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Accessible::Uninstall();
 }
 
 [[maybe_unused]] const bool FormsRegistered = RegisterUnit("Forms", {}, StartForms, FinishForms);

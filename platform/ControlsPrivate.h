@@ -13,6 +13,8 @@ class QMenuBar;
 class TControlPrivate {
  public:
   static TControlPrivate& Of(const TControl* control) { return *control->Private_; }
+  // The control's caption or text, for those who describe it (screen readers).
+  static String TextOf(const TControl* control) { return control->Text(); }
 
   // Gives control its widget (owned; the previous one is deleted). SetWidget applies
   // bounds, visibility, colour, font, cursor and hint, and routes the widget's mouse, key,

@@ -249,6 +249,7 @@ void TCustomGrid::SetColCount(int32_t value) {
   ClampCurrent();
   UpdateScrollBars();
   InvalidateGrid();
+  Accessible::GridReshaped(this);
 }
 
 void TCustomGrid::SetRowCount(int32_t value) {
@@ -260,6 +261,7 @@ void TCustomGrid::SetRowCount(int32_t value) {
     ClampCurrent();
     UpdateScrollBars();
     InvalidateGrid();
+    Accessible::GridReshaped(this);
   }
   RowCountChanged();
 }
@@ -275,6 +277,7 @@ void TCustomGrid::SetFixedCols(int32_t value) {
   ClampCurrent();
   UpdateScrollBars();
   InvalidateGrid();
+  Accessible::GridReshaped(this);
 }
 
 void TCustomGrid::SetFixedRows(int32_t value) {
@@ -287,6 +290,7 @@ void TCustomGrid::SetFixedRows(int32_t value) {
   ClampCurrent();
   UpdateScrollBars();
   InvalidateGrid();
+  Accessible::GridReshaped(this);
 }
 
 void TCustomGrid::SetDefaultColWidth(int32_t value) {
@@ -412,7 +416,9 @@ void TStringGrid::SetCells(int32_t col, int32_t row, const String& text) {
   Cell& cell = Ensure(col, row);
   if (cell.Text == text) return;
   cell.Text = text;
-  if (col < ColCount() && row < RowCount()) InvalidateCell(col, row);
+  if (col >= ColCount() || row >= RowCount()) return;
+  InvalidateCell(col, row);
+  Accessible::CellTextChanged(this, col, row, text);
 }
 
 TObject* TStringGrid::Objects(int32_t col, int32_t row) const {

@@ -182,6 +182,7 @@ class TCustomGrid : public TCustomControl {
  private:
   struct Impl;
   friend struct Impl;
+  friend class TGridAccess;
   struct CellPainter;  // one paint of the grid
   int BorderWidth() const;
   // Widths of the line after each column and after each row (0 without lines).

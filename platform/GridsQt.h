@@ -3,9 +3,11 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QPointer>
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "platform/AccessibleQt.h"
 #include "platform/ControlsPrivate.h"
 #include "platform/Grids.h"
 #include "platform/QtBridge.h"
@@ -34,8 +36,11 @@ struct TCustomGrid::Impl : QObject {
         return true;
       }
       case QEvent::FocusIn:
-      case QEvent::FocusOut:
+        Accessible::GridFocused(Grid);
         Grid->Invalidate();  // the current cell is drawn differently with the focus
+        return false;
+      case QEvent::FocusOut:
+        Grid->Invalidate();
         return false;
       default:
         return false;
@@ -50,4 +55,22 @@ struct TCustomGrid::Impl : QObject {
   bool UpdatingBars = false;  // set while code moves the bars: their signals are not the user's
   int WheelRest = 0;
   TGridCoord Hot{-1, -1};  // the cell last offered to SelectCell during a drag
+  // For screen readers: the header control whose sections name the columns, and the
+  // column whose cells name the rows (-1: none but the fixed ones).
+  QPointer<QWidget> ColumnHeaders;
+  int32_t RowHeaderCol = -1;
+};
+
+// What the grid's accessible interface reads and does beyond the public members.
+class TGridAccess {
+ public:
+  static TCustomGrid::Impl& Of(const TCustomGrid* grid) { return *grid->D_; }
+  static String CellText(const TCustomGrid* grid, int32_t col, int32_t row) {
+    const String* text = grid->CellText(col, row);
+    return text ? *text : String();
+  }
+  // Moves the current cell as the user would (OnSelectCell is asked); false when refused.
+  static bool MoveByUser(TCustomGrid* grid, int32_t col, int32_t row) {
+    return grid->MoveCurrent(col, row, true);
+  }
 };

@@ -51,6 +51,7 @@ bool TCustomGrid::MoveCurrent(int32_t col, int32_t row, bool byUser) {
   Col_ = col;
   Row_ = row;
   ScrollIntoView(col, row, byUser);
+  Accessible::CurrentCellMoved(this);
   return true;
 }
 

@@ -1,0 +1,25 @@
+// What screen readers and other assistive technologies learn of controls beyond what the
+// controls show: a name where the control shows none (or shows its value), and the
+// headers of a grid.
+//
+// Without these the platform already describes its controls: a grid as a table of cells,
+// the current one focused and selected.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Controls.h"
+
+class TCustomGrid;
+class THeaderControl;
+
+// The name that a screen reader gives control in place of what it shows; an empty name
+// gives back the control's own. A combo box, whose name is its value, is labelled with it.
+void SetAccessibleName(TControl* control, const String& name);
+// What a screen reader says of control after its name (what a button does).
+void SetAccessibleDescription(TControl* control, const String& description);
+
+// The sections of header name the columns of grid (fixed rows do too); none ends it.
+void SetAccessibleColumnHeaders(TCustomGrid* grid, THeaderControl* header);
+// The cells of column col name the rows of grid (fixed columns do too); -1 ends it.
+void SetAccessibleRowHeaders(TCustomGrid* grid, int32_t col);
