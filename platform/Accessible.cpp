@@ -379,6 +379,14 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   TControl* c = OwnControl(widget);
   if (!c || c->ComponentState().Contains(csDestroying)) return nullptr;
   if (c->Is<TCustomGrid>()) return MakeGridInterface(widget);
+  if (c->Is<THeaderControl>()) return MakeHeaderInterface(widget);
+  if (c->Is<TPageControl>()) return MakePagesInterface(widget);
+  if (c->Is<TStatusBar>()) return MakeStatusInterface(widget);
+  if (c->Is<TLabel>()) return MakeLabelInterface(widget);
+  if (c->Is<TAnimate>()) return MakeAnimateInterface(widget);
+  if (c->Is<TImage>()) return new TControlInterface(widget, QAccessible::Graphic);
+  if (c->Is<TBevel>()) return new TControlInterface(widget, QAccessible::Separator);
+  if (c->Is<TSplitter>()) return new TControlInterface(widget, QAccessible::Splitter);
   if (c->Is<TPanel>())
     return new TControlInterface(widget, QAccessible::Pane, TCaptionName::WithAccelChar);
   if (c->Is<TTabSheet>())

@@ -16,6 +16,8 @@
 #include "platform/ControlsPrivate.h"
 
 class TCustomGrid;
+class TLabel;
+class TPageControl;
 
 namespace Accessible {
 
@@ -39,6 +41,15 @@ void Tell(QAccessibleEvent& event);
 void Notify(const TControl* control, QAccessible::Event event, int child = -1);
 void ValueChanged(const TControl* control, int child, const QString& value);
 void StateChanged(const TControl* control, int child, QAccessible::State changed);
+
+// A caption or a hint changed (a caption names labels, panels, pages and forms; a hint
+// names an animation and describes the others).
+void CaptionChanged(const TControl* control);
+void HintChanged(const TControl* control);
+// A label's caption or FocusControl changed (previous: the one it labelled before).
+void LabelChanged(const TLabel* label, const TWinControl* previous);
+// The page shown changed.
+void ActivePageChanged(const TPageControl* pages);
 
 // The grid's current cell moved, it took the focus, a cell's text or its shape changed.
 void CurrentCellMoved(const TCustomGrid* grid);
@@ -119,8 +130,14 @@ class TControlInterface : public QAccessibleWidget {
   TCaptionName CaptionName_;
 };
 
-// The interfaces of the controls that draw parts of their own (AccessibleGrid.cpp).
+// The interfaces of the controls that draw parts of their own (AccessibleGrid.cpp,
+// AccessibleParts.cpp), and of those heard by what they show (AccessibleControls.cpp).
 QAccessibleInterface* MakeGridInterface(QWidget* widget);
+QAccessibleInterface* MakeHeaderInterface(QWidget* widget);
+QAccessibleInterface* MakePagesInterface(QWidget* widget);
+QAccessibleInterface* MakeStatusInterface(QWidget* widget);
+QAccessibleInterface* MakeLabelInterface(QWidget* widget);
+QAccessibleInterface* MakeAnimateInterface(QWidget* widget);
 
 // ---- Parts ----------------------------------------------------------------------------
 

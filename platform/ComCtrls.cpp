@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/AccessibleQt.h"
 #include "platform/ComCtrlsQt.h"
 #include "platform/ControlsPrivate.h"
 #include "platform/Menus.h"
@@ -46,6 +47,8 @@ void THeaderSection::SetText(const String& value) {
   if (value == Text_) return;
   Text_ = value;
   Changed();
+  if (auto* sections = dynamic_cast<THeaderSections*>(Collection()))
+    Accessible::Notify(sections->Header(), QAccessible::NameChanged, Index());
 }
 
 void THeaderSection::SetWidth(int32_t value) {
@@ -320,7 +323,10 @@ constexpr int PanelGap = 2;
 
 TStatusBar::TStatusBar(TComponent* owner)
     : TCustomControl(owner), Panels_(std::make_unique<TStatusPanels>()) {
-  Panels_->OnUpdate = [this](TCollectionItem*) { Invalidate(); };
+  Panels_->OnUpdate = [this](TCollectionItem* panel) {
+    Invalidate();
+    if (panel && !SimplePanel_) Accessible::Notify(this, QAccessible::NameChanged, panel->Index());
+  };
   SetColor(clBtnFace);
   SetAlign(alBottom);
   SetBounds(Left(), Top(), 200, 19);
@@ -334,12 +340,14 @@ void TStatusBar::SetSimplePanel(bool value) {
   if (value == SimplePanel_) return;
   SimplePanel_ = value;
   Invalidate();
+  Accessible::Notify(this, QAccessible::ObjectReorder);
 }
 
 void TStatusBar::SetSimpleText(const String& value) {
   if (value == SimpleText_) return;
   SimpleText_ = value;
   Invalidate();
+  if (SimplePanel_) Accessible::Notify(this, QAccessible::NameChanged, 0);
 }
 
 void TStatusBar::SetSizeGrip(bool value) {

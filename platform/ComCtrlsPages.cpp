@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/AccessibleQt.h"
 #include "platform/ComCtrls.h"
 #include "platform/ComCtrlsQt.h"
 #include "platform/Menus.h"
@@ -73,7 +74,9 @@ void TTabSheet::SetTabVisible(bool value) {
 
 void TTabSheet::TextChanged() {
   TWinControl::TextChanged();
-  if (PageControl_) PageControl_->TabsChanged();
+  if (!PageControl_) return;
+  PageControl_->TabsChanged();
+  Accessible::Notify(PageControl_, QAccessible::NameChanged, TabIndex());
 }
 
 // ---- TPageControl geometry ------------------------------------------------------------
@@ -185,7 +188,10 @@ void TPageControl::SetTabWidth(int16_t value) {
   Invalidate();
 }
 
-void TPageControl::TabsChanged() { Invalidate(); }
+void TPageControl::TabsChanged() {
+  Invalidate();
+  Accessible::Notify(this, QAccessible::ObjectReorder);
+}
 
 // ---- Switching ------------------------------------------------------------------------
 
@@ -240,6 +246,7 @@ void TPageControl::SetActivePage(TTabSheet* page) {
   ActivePage_ = page;
   ShowActive();
   Invalidate();
+  Accessible::ActivePageChanged(this);
 }
 
 int32_t TPageControl::ActivePageIndex() const {

@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <algorithm>
 
+#include "platform/AccessibleQt.h"
 #include "platform/ControlsPrivate.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
@@ -337,6 +338,7 @@ void TControl::SetHint(const String& value) {
   if (value == Hint_) return;
   Hint_ = value;
   ApplyHint();
+  Accessible::HintChanged(this);
 }
 
 void TControl::SetShowHint(bool value) {
@@ -384,6 +386,7 @@ void TControl::SetText(const String& value) {
   if (value == Text_) return;
   Text_ = value;
   TextChanged();
+  Accessible::CaptionChanged(this);
 }
 
 void TControl::TextChanged() {}

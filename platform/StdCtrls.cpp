@@ -25,6 +25,7 @@
 #include <QValidator>
 #include <climits>
 
+#include "platform/AccessibleQt.h"
 #include "platform/ControlsPrivate.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
@@ -157,15 +158,18 @@ void TLabel::SetShowAccelChar(bool value) {
   ShowAccelChar_ = value;
   AdjustBounds();
   UpdateAccelerator();
+  Accessible::LabelChanged(this, FocusControl_);
   Invalidate();
 }
 
 void TLabel::SetFocusControl(TWinControl* value) {
   if (value == FocusControl_) return;
   if (FocusControl_) RemoveFreeNotification(FocusControl_);
+  TWinControl* previous = FocusControl_;
   FocusControl_ = value;
   if (value) FreeNotification(value);
   UpdateAccelerator();
+  Accessible::LabelChanged(this, previous);
 }
 
 void TLabel::Notification(TComponent* component, TOperation operation) {
@@ -261,6 +265,7 @@ void TLabel::TextChanged() {
   TGraphicControl::TextChanged();
   AdjustBounds();
   UpdateAccelerator();
+  Accessible::LabelChanged(this, FocusControl_);
   Invalidate();
 }
 
@@ -281,6 +286,7 @@ void TLabel::Loaded() {
   TGraphicControl::Loaded();
   AdjustBounds();
   UpdateAccelerator();
+  Accessible::LabelChanged(this, FocusControl_);
 }
 
 // ---- TButton --------------------------------------------------------------------------
