@@ -9,7 +9,9 @@
 #include <QAccessibleEvent>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMetaObject>
 #include <algorithm>
 #include <utility>
 
@@ -375,9 +377,13 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
   if (auto* buddy = dynamic_cast<TBuddyLabel*>(widget)) return new TBuddyInterface(buddy);
-  if (!Described(widget)) return nullptr;
   TControl* c = OwnControl(widget);
   if (!c || c->ComponentState().Contains(csDestroying)) return nullptr;
+  if (c->Is<TCustomForm>() && WidgetOf(c) == widget) return MakeFormInterface(widget);
+  if (auto* edit = dynamic_cast<TCustomEdit*>(c);
+      edit && edit->ReadOnly() && qobject_cast<QLineEdit*>(widget))
+    return MakeReadOnlyEditInterface(widget);
+  if (!Described(widget)) return nullptr;
   if (c->Is<TCustomGrid>()) return MakeGridInterface(widget);
   if (c->Is<THeaderControl>()) return MakeHeaderInterface(widget);
   if (c->Is<TPageControl>()) return MakePagesInterface(widget);
@@ -394,11 +400,41 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   return new TControlInterface(widget, QAccessible::Client);
 }
 
+// A control that takes the focus for a part of it (a grid for its current cell, a page
+// control for its tab) hands it on: Qt tells of the widget's focus after the change, the
+// part's comes after that, so that the reader lands on the part.
+void FocusMoved(QWidget*, QWidget* now) {
+  if (!now || !Listening() || !Described(now)) return;
+  QMetaObject::invokeMethod(
+      now,
+      [w = QPointer<QWidget>(now)] {
+        auto* iface =
+            w && w->hasFocus()
+                ? dynamic_cast<TControlInterface*>(QAccessible::queryAccessibleInterface(w))
+                : nullptr;
+        QAccessibleInterface* part = iface && iface->isValid() ? iface->focusChild() : nullptr;
+        if (!part || part->object()) return;
+        QAccessibleEvent e(w, QAccessible::Focus);
+        e.setChild(iface->indexOfChild(part));
+        Tell(e);
+      },
+      Qt::QueuedConnection);
+}
+
+QMetaObject::Connection FocusWatch;
+
 }  // namespace
 
-void Install() { QAccessible::installFactory(Factory); }
+void Install() {
+  QAccessible::installFactory(Factory);
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+    FocusWatch = QObject::connect(app, &QApplication::focusChanged, app, FocusMoved);
+}
 
-void Uninstall() { QAccessible::removeFactory(Factory); }
+void Uninstall() {
+  QObject::disconnect(FocusWatch);
+  QAccessible::removeFactory(Factory);
+}
 
 }  // namespace Accessible
 

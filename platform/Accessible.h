@@ -5,8 +5,10 @@
 // Without these the platform already describes its controls: a grid as a table of cells,
 // the current one focused and selected; a header's sections as column headers; pages as
 // page tabs, the shown one selected; a status bar's panels as text; a label by its caption,
-// and as the label of its FocusControl; an animation by its hint. Names that are captions
-// follow the caption.
+// and as the label of its FocusControl; an animation by its hint; a form as a frame, a
+// modal dialog while it is shown modally, a message box as an alert that says its message;
+// a read-only edit box as text that cannot be edited. Names that are captions follow the
+// caption.
 #pragma once
 
 #include <cstdint>

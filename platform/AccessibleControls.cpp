@@ -1,12 +1,15 @@
 // Controls that a screen reader hears by what they show: a label by its caption (and as the
-// label of its FocusControl), an animation by its hint.
+// label of its FocusControl), an animation by its hint, a form by its caption (a frame, a
+// modal dialog, or an alert that says its message), a read-only edit box as text to read.
 //
-// Sections: labels | animations | telling of changes.
+// Sections: labels | animations | telling of changes | forms | read-only edit boxes.
 #include <QAccessibleEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "platform/AccessibleQt.h"
 #include "platform/ComCtrls.h"
+#include "platform/Forms.h"
 #include "platform/QtBridge.h"
 #include "platform/StdCtrls.h"
 
@@ -105,6 +108,85 @@ void LabelChanged(const TLabel* label, const TWinControl* previous) {
     QAccessibleEvent e(labelled, QAccessible::NameChanged);
     Tell(e);
   }
+}
+
+// ---- Forms ----------------------------------------------------------------------------
+
+namespace {
+
+// A form's window: a frame; a dialog while it is shown modally; an alert when it is a
+// message box, whose description is its message.
+class TFormInterface : public TControlInterface {
+ public:
+  explicit TFormInterface(QWidget* widget) : TControlInterface(widget, QAccessible::Window) {}
+  TCustomForm* Form() const { return dynamic_cast<TCustomForm*>(Control()); }
+  QAccessible::Role role() const override {
+    TCustomForm* f = Form();
+    if (f && TControlPrivate::Of(f).Alert) return QAccessible::AlertMessage;
+    return f && f->Modal() ? QAccessible::Dialog : QAccessible::Window;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = TControlInterface::state();
+    TCustomForm* f = Form();
+    s.modal = f && f->Modal();
+    return s;
+  }
+};
+
+// ---- Read-only edit boxes -------------------------------------------------------------
+
+// Qt says that every line edit is editable, a read-only one too: a read-only edit box of
+// ours is text to read, with its selection and cursor.
+class TReadOnlyEditInterface : public TControlInterface, public TReadOnlyText {
+ public:
+  explicit TReadOnlyEditInterface(QWidget* widget)
+      : TControlInterface(widget, QAccessible::EditableText) {}
+  QLineEdit* Line() const { return static_cast<QLineEdit*>(widget()); }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Value ? Line()->text() : TControlInterface::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = TControlInterface::state();
+    s.readOnly = true;
+    s.editable = false;
+    s.selectableText = true;
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return TControlInterface::interface_cast(type);
+  }
+  QString ShownText() const override { return Line()->text(); }
+  int cursorPosition() const override { return Line()->cursorPosition(); }
+  int selectionCount() const override { return Line()->hasSelectedText() ? 1 : 0; }
+  void selection(int index, int* start, int* end) const override {
+    *start = *end = 0;
+    if (index != 0 || !Line()->hasSelectedText()) return;
+    *start = Line()->selectionStart();
+    *end = *start + static_cast<int>(Line()->selectedText().size());
+  }
+};
+
+}  // namespace
+
+QAccessibleInterface* MakeFormInterface(QWidget* widget) { return new TFormInterface(widget); }
+QAccessibleInterface* MakeReadOnlyEditInterface(QWidget* widget) {
+  return new TReadOnlyEditInterface(widget);
+}
+
+void ModalChanged(const TCustomForm* form) {
+  QAccessible::State modal;
+  modal.modal = true;
+  StateChanged(form, -1, modal);
+}
+
+void ReadOnlyChanged(const TCustomEdit* edit) {
+  // The interface that Qt keeps for the widget is of the other kind now: it goes, and the
+  // next one asked for is of the right kind.
+  QWidget* w = WidgetOf(edit);
+  if (!w || !qobject_cast<QLineEdit*>(w) || edit->ComponentState().Contains(csLoading)) return;
+  if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
 }  // namespace Accessible

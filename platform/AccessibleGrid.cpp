@@ -4,7 +4,6 @@
 //
 // Sections: cells | the table | telling of changes.
 #include <QAccessibleEvent>
-#include <QMetaObject>
 #include <QVariant>
 #include <algorithm>
 #include <limits>
@@ -297,21 +296,6 @@ void CurrentCellMoved(const TCustomGrid* grid) {
   const QWidget* w = WidgetOf(grid);
   if (w && w->hasFocus()) Notify(grid, QAccessible::Focus, child);
   Notify(grid, QAccessible::Selection, child);
-}
-
-void GridFocused(const TCustomGrid* grid) {
-  if (!Listening()) return;
-  // Qt tells of the widget's focus after this; the cell's comes after that, so that the
-  // reader lands on the cell.
-  QWidget* w = WidgetOf(grid);
-  QMetaObject::invokeMethod(
-      w,
-      [w] {
-        TCustomGrid* g = GridOf(w);
-        if (g && w->hasFocus() && !g->ComponentState().Contains(csDestroying))
-          Notify(g, QAccessible::Focus, CellChild(g, g->Col(), g->Row()));
-      },
-      Qt::QueuedConnection);
 }
 
 void CellTextChanged(const TCustomGrid* grid, int32_t col, int32_t row, const String& text) {

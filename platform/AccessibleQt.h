@@ -15,6 +15,8 @@
 
 #include "platform/ControlsPrivate.h"
 
+class TCustomEdit;
+class TCustomForm;
 class TCustomGrid;
 class TLabel;
 class TPageControl;
@@ -50,10 +52,13 @@ void HintChanged(const TControl* control);
 void LabelChanged(const TLabel* label, const TWinControl* previous);
 // The page shown changed.
 void ActivePageChanged(const TPageControl* pages);
+// A form began or ended being shown modally.
+void ModalChanged(const TCustomForm* form);
+// An edit box became read-only or editable again.
+void ReadOnlyChanged(const TCustomEdit* edit);
 
-// The grid's current cell moved, it took the focus, a cell's text or its shape changed.
+// The grid's current cell moved, a cell's text or the grid's shape changed.
 void CurrentCellMoved(const TCustomGrid* grid);
-void GridFocused(const TCustomGrid* grid);
 void CellTextChanged(const TCustomGrid* grid, int32_t col, int32_t row, const String& text);
 void GridReshaped(const TCustomGrid* grid);
 
@@ -138,6 +143,8 @@ QAccessibleInterface* MakePagesInterface(QWidget* widget);
 QAccessibleInterface* MakeStatusInterface(QWidget* widget);
 QAccessibleInterface* MakeLabelInterface(QWidget* widget);
 QAccessibleInterface* MakeAnimateInterface(QWidget* widget);
+QAccessibleInterface* MakeFormInterface(QWidget* widget);
+QAccessibleInterface* MakeReadOnlyEditInterface(QWidget* widget);
 
 // ---- Parts ----------------------------------------------------------------------------
 

@@ -165,6 +165,7 @@ TErrorBox::TErrorBox(TComponent* owner) : TForm(owner) {
   SetPosition(poScreenCenter);
   SetCaption(Application && !Application->Title().empty() ? Application->Title() : "Error");
   SetKeyPreview(true);
+  TControlPrivate::Of(this).Alert = true;
   QWidget* client = ClientWidgetOf(this);
   auto* icon = new QLabel(client);
   icon->setPixmap(client->style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32));
@@ -191,6 +192,7 @@ void TErrorBox::SetMessage(const String& message) {
   auto* text = ClientWidgetOf(this)->findChild<QLabel*>("errorText");
   auto* button = ClientWidgetOf(this)->findChild<QPushButton*>("errorOk");
   text->setText(ToQString(message));
+  WidgetOf(this)->setAccessibleDescription(ToQString(message));
   // As wide as the text needs, within reason; as high as its lines.
   const QFontMetrics fm(text->font());
   const int textWidth = std::clamp(fm.horizontalAdvance(text->text()) + 8, 150, 420);

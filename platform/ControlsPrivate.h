@@ -34,6 +34,8 @@ class TControlPrivate {
   // A form's window: its modal loop while one runs, and its menu bar while Menu is set.
   QEventLoop* ModalLoop = nullptr;
   QMenuBar* MenuBar = nullptr;
+  // A form that is a message box: screen readers hear it as an alert.
+  bool Alert = false;
 };
 
 // The widget behind control; none for a plain TControl.

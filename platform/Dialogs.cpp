@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/ControlsPrivate.h"
 #include "platform/ExtCtrls.h"
 #include "platform/Published.h"
 #include "platform/QtBridge.h"
@@ -139,6 +140,9 @@ std::unique_ptr<TForm> CreateMessageDialog(const String& msg, TMsgDlgType type,
   form->SetBorderStyle(bsDialog);
   form->SetPosition(poScreenCenter);
   form->SetCaption(type == mtCustom ? ApplicationTitle() : String(Titles[type]));
+  // A screen reader hears the box as an alert that says its message.
+  TControlPrivate::Of(form.get()).Alert = true;
+  WidgetOf(form.get())->setAccessibleDescription(ToQString(msg));
 
   std::vector<TMsgDlgBtn> shown;
   for (int b = mbYes; b <= mbHelp; ++b)

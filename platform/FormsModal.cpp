@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/AccessibleQt.h"
 #include "platform/ControlsPrivate.h"
 #include "platform/Forms.h"
 #include "platform/ScopeExit.h"
@@ -89,9 +90,13 @@ TModalResult TCustomForm::ShowModal() {
     RestoreWindows(disabled, previous);
   });
   Modal_ = true;
+  Accessible::ModalChanged(this);
   if (Application) Application->ModalForms_.push_back(this);
   TScopeExit leave([&] {
-    if (alive) Modal_ = false;
+    if (alive) {
+      Modal_ = false;
+      Accessible::ModalChanged(this);
+    }
     if (Application) std::erase(Application->ModalForms_, this);
   });
   Show();

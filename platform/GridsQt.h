@@ -36,11 +36,8 @@ struct TCustomGrid::Impl : QObject {
         return true;
       }
       case QEvent::FocusIn:
-        Accessible::GridFocused(Grid);
-        Grid->Invalidate();  // the current cell is drawn differently with the focus
-        return false;
       case QEvent::FocusOut:
-        Grid->Invalidate();
+        Grid->Invalidate();  // the current cell is drawn differently with the focus
         return false;
       default:
         return false;

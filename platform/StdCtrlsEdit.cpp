@@ -17,6 +17,7 @@
 #include <QValidator>
 #include <climits>
 
+#include "platform/AccessibleQt.h"
 #include "platform/ControlsPrivate.h"
 #include "platform/Published.h"
 #include "platform/QtBridge.h"
@@ -246,11 +247,13 @@ void TCustomEdit::SetMaxLength(int32_t value) {
 }
 
 void TCustomEdit::SetReadOnly(bool value) {
+  const bool changed = value != ReadOnly_;
   ReadOnly_ = value;
   if (auto* line = LineOf(WidgetOf(this)))
     line->setReadOnly(value);
   else if (auto* memo = MemoOf(WidgetOf(this)))
     memo->setReadOnly(value);
+  if (changed) Accessible::ReadOnlyChanged(this);
 }
 
 void TCustomEdit::SetBorderStyle(TFormBorderStyle value) {

@@ -80,8 +80,15 @@ TEST_F(AccessibleControlsTest, PagesAreTabsOfATabListWithTheShownOneSelected) {
   }
   sheets[1]->SetTabVisible(false);
   pages->SetActivePage(sheets[0]);
+  auto* edit = Make<TEdit>(0, 210, 100, 21);
   Show();
-  pages->SetFocus();
+  edit->SetFocus();
+  {
+    // Taking the focus lands the reader on the tab of the page shown.
+    AccessibleEvents heard;
+    pages->SetFocus();
+    EXPECT_TRUE(WaitFor([&] { return heard.Told(pages, QAccessible::Focus, 0); }));
+  }
   QAccessibleInterface* list = InterfaceOf(pages);
   EXPECT_EQ(list->role(), QAccessible::PageTabList);
   // The tabs that show, then the pages themselves.
