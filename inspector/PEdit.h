@@ -201,6 +201,8 @@ class TFrmProperties : public TForm {
   void ApplyRowFilter(const String& text);
   bool PassesRowFilter(const String& name) const;
   void OutlineChosen(TObject* chosen);
+  // What a screen reader names the window's controls by (PEditWindow.cpp).
+  void NameForScreenReaders();
   // ---- layout (PEditLayout.cpp)
   void FitColumns(THeaderControl* header, TStringGrid* grid);
   void FitPage(THeaderControl* header, TStringGrid* grid);

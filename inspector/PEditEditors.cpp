@@ -11,6 +11,7 @@
 #include "inspector/PEdit.h"
 #include "inspector/PEditKinds.h"
 #include "model/PropUni.h"
+#include "platform/Accessible.h"
 #include "platform/ComCtrls.h"
 #include "platform/ExtCtrls.h"
 #include "platform/Graphics.h"
@@ -69,6 +70,9 @@ void TFrmProperties::PlaceEditor() {
   if (!Session_.Kind) return;
   // The editor is known before it fills: the name tables are read into it (EGetStrs).
   TWinControl* editor = Session_.Editor = Session_.Kind->Control(*this);
+  // A screen reader hears the editor named by its row and as the editor of its cell.
+  SetAccessibleEditedCell(editor, PropGrid, 1, row);
+  if (Session_.Kind->Button) SetAccessibleEditedCell(EditorExe, PropGrid, 1, row);
   TRect rect = EditorRect(row);
   Session_.Kind->Fill(*this, editor, property, rect);
   editor->SetBoundsRect(rect);
@@ -90,8 +94,12 @@ TFrmProperties::TEditorSession TFrmProperties::CloseEditor() {
   // Forgotten before hiding: a focused editor hears of its exit, which must find nothing
   // open to write.
   const TEditorSession ended = Session_.End();
-  if (ended.Editor) ended.Editor->Hide();
+  if (ended.Editor) {
+    ended.Editor->Hide();
+    SetAccessibleEditedCell(ended.Editor, nullptr, 0, 0);
+  }
   if (EditorExe->Visible()) EditorExe->Hide();
+  SetAccessibleEditedCell(EditorExe, nullptr, 0, 0);
   return ended;
 }
 

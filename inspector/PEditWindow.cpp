@@ -4,6 +4,7 @@
 #include "controls/colorcombo.h"
 #include "inspector/PEdit.h"
 #include "model/PropUni.h"
+#include "platform/Accessible.h"
 #include "platform/ComCtrls.h"
 #include "platform/ExtCtrls.h"
 #include "platform/Grids.h"
@@ -98,6 +99,20 @@ void TFrmProperties::FormCreate(TObject*) {
   GridMeth->OnMouseMove = TMouseMoveEvent(this, &TFrmProperties::GridMouseMove);
   PropGrid->SetShowHint(true);
   GridMeth->SetShowHint(true);
+  NameForScreenReaders();
+}
+
+void TFrmProperties::NameForScreenReaders() {
+  SetAccessibleName(ListComp, "Component");
+  SetAccessibleName(PropGrid, "Properties");
+  SetAccessibleName(GridMeth, "Events");
+  SetAccessibleName(FilterEdit, "Filter");
+  // Each grid reads as a table whose Name column names its rows, under its header.
+  SetAccessibleColumnHeaders(PropGrid, H1);
+  SetAccessibleColumnHeaders(GridMeth, H2);
+  SetAccessibleRowHeaders(PropGrid, 0);
+  SetAccessibleRowHeaders(GridMeth, 0);
+  SetAccessibleDescription(EditButton, "Opens the dialog editor");
 }
 
 void TFrmProperties::FormDestroy(TObject*) {

@@ -1,6 +1,6 @@
 // What screen readers and other assistive technologies learn of controls beyond what the
-// controls show: a name where the control shows none (or shows its value), and the
-// headers of a grid.
+// controls show: a name where the control shows none (or shows its value), the headers of
+// a grid, and the cell that an in-place editor edits.
 //
 // Without these the platform already describes its controls: a grid as a table of cells,
 // the current one focused and selected; a header's sections as column headers; pages as
@@ -28,3 +28,8 @@ void SetAccessibleDescription(TControl* control, const String& description);
 void SetAccessibleColumnHeaders(TCustomGrid* grid, THeaderControl* header);
 // The cells of column col name the rows of grid (fixed columns do too); -1 ends it.
 void SetAccessibleRowHeaders(TCustomGrid* grid, int32_t col);
+
+// editor, placed over cell (col, row) of grid, edits that cell: it is named and labelled by
+// the cell that names the row (the cell itself when no column does), and the cell tells
+// that editor controls it. A null grid ends it and gives editor its own name back.
+void SetAccessibleEditedCell(TWinControl* editor, TCustomGrid* grid, int32_t col, int32_t row);

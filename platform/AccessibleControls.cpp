@@ -181,10 +181,11 @@ void ModalChanged(const TCustomForm* form) {
 }
 
 void ReadOnlyChanged(const TCustomEdit* edit) {
-  // The interface that Qt keeps for the widget is of the other kind now: it goes, and the
-  // next one asked for is of the right kind.
+  // The interface that Qt keeps for the widget (made as soon as Qt first tells of it, while
+  // a form is read too) is of the other kind now: it goes, and the next one asked for is of
+  // the right kind.
   QWidget* w = WidgetOf(edit);
-  if (!w || !qobject_cast<QLineEdit*>(w) || edit->ComponentState().Contains(csLoading)) return;
+  if (!w || !qobject_cast<QLineEdit*>(w)) return;
   if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w))
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }

@@ -58,12 +58,10 @@ class TCellInterface : public TPartInterface,
     TCustomGrid* g = Grid();
     return g && Exists() ? ScreenRect(g, g->CellRect(Col_, Row_)) : QRect();
   }
-  QAccessible::Role role() const override {
-    TCustomGrid* g = Grid();
-    if (g && Row_ < g->FixedRows()) return QAccessible::ColumnHeader;
-    if (g && NamesRows(g, Col_)) return QAccessible::RowHeader;
-    return QAccessible::Cell;
-  }
+  // Cells that name rows or columns are cells too: Qt's bridge counts header roles as
+  // children outside the grid of cells, and would place them wrong. The table and the
+  // cells tell which cells head which.
+  QAccessible::Role role() const override { return QAccessible::Cell; }
   QAccessible::State state() const override;
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match) const override;
@@ -323,4 +321,24 @@ void SetAccessibleColumnHeaders(TCustomGrid* grid, THeaderControl* header) {
 
 void SetAccessibleRowHeaders(TCustomGrid* grid, int32_t col) {
   TGridAccess::Of(grid).RowHeaderCol = col;
+}
+
+void SetAccessibleEditedCell(TWinControl* editor, TCustomGrid* grid, int32_t col, int32_t row) {
+  using Accessible::TBuddyLabel;
+  QWidget* w = WidgetOf(editor);
+  if (!w) return;
+  if (!grid) {
+    if (TBuddyLabel* b = TBuddyLabel::Of(w, false); b && b->Grid()) delete b;
+    w->setAccessibleName(QString());
+    return;
+  }
+  // Qt's widgets are labelled only by a label beside them: the buddy label stands for the
+  // cell that names the row, and its text names the editor.
+  TBuddyLabel* b = TBuddyLabel::Of(w, true);
+  if (!b) return;
+  b->SetTarget(nullptr);
+  b->SetCell(WidgetOf(grid), col, row);
+  const QString name = ToQString(TGridAccess::CellText(grid, Accessible::LabelCol(grid, col), row));
+  b->SetName(name);
+  w->setAccessibleName(name);
 }

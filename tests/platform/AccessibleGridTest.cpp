@@ -82,7 +82,6 @@ TEST_F(AccessibleGridTest, NameAndHeadersComeFromWhatTheGridIsGiven) {
   EXPECT_TRUE(Cell(3, 1)->tableCellInterface()->rowHeaderCells().isEmpty());
 
   SetAccessibleRowHeaders(Grid, 0);
-  EXPECT_EQ(Cell(3, 0)->role(), QAccessible::RowHeader);
   const QList<QAccessibleInterface*> rowHeaders =
       Cell(3, 1)->tableCellInterface()->rowHeaderCells();
   ASSERT_EQ(rowHeaders.size(), 1);
@@ -92,7 +91,8 @@ TEST_F(AccessibleGridTest, NameAndHeadersComeFromWhatTheGridIsGiven) {
   // Fixed rows name the columns.
   Grid->SetFixedRows(1);
   Grid->SetCells(1, 0, "Value");
-  EXPECT_EQ(Cell(0, 1)->role(), QAccessible::ColumnHeader);
+  EXPECT_TRUE(Cell(0, 1)->tableCellInterface()->columnHeaderCells().isEmpty());
+  EXPECT_FALSE(Cell(0, 1)->state().focusable);
   const QList<QAccessibleInterface*> colHeaders =
       Cell(5, 1)->tableCellInterface()->columnHeaderCells();
   ASSERT_EQ(colHeaders.size(), 1);
