@@ -132,10 +132,12 @@ QAccessible::State TCellInterface::state() const {
   return s;
 }
 
+// The cells that head a cell's column (row), the same for every cell of it, a heading cell
+// too: screen readers ask the first cell of a column (row) for the header of all of it.
 QList<QAccessibleInterface*> TCellInterface::columnHeaderCells() const {
   QList<QAccessibleInterface*> headers;
   TCustomGrid* g = Grid();
-  if (!g || Row_ < g->FixedRows()) return headers;
+  if (!g) return headers;
   for (int32_t r = 0; r < g->FixedRows(); ++r)
     if (QAccessibleInterface* cell = Sibling(Col_, r)) headers.append(cell);
   if (!headers.isEmpty()) return headers;
@@ -148,7 +150,7 @@ QList<QAccessibleInterface*> TCellInterface::columnHeaderCells() const {
 QList<QAccessibleInterface*> TCellInterface::rowHeaderCells() const {
   QList<QAccessibleInterface*> headers;
   TCustomGrid* g = Grid();
-  if (!g || NamesRows(g, Col_)) return headers;
+  if (!g) return headers;
   for (int32_t c = 0; c < g->FixedCols(); ++c)
     if (QAccessibleInterface* cell = Sibling(c, Row_)) headers.append(cell);
   const int32_t named = RowHeaderCol(g);
@@ -267,7 +269,7 @@ class TGridInterface : public TControlInterface, public QAccessibleTableInterfac
 };
 
 QString TGridInterface::columnDescription(int column) const {
-  QAccessibleInterface* cell = cellAt(Grid() ? Grid()->FixedRows() : 0, column);
+  QAccessibleInterface* cell = cellAt(0, column);
   QAccessibleTableCellInterface* c = cell ? cell->tableCellInterface() : nullptr;
   const QList<QAccessibleInterface*> headers =
       c ? c->columnHeaderCells() : QList<QAccessibleInterface*>();

@@ -82,9 +82,9 @@ def cell_place(cell):
     index = cell.getIndexInParent()
     row, col = t.getRowAtIndex(index), t.getColumnAtIndex(index)
     place = f"row {row}"
-    header = t.getRowDescription(row)
-    if header and header != cell.name:
-        place += f' "{header}"'
+    header = t.getRowHeader(row)
+    if header is not None and header.name and header.name != cell.name:
+        place += f' "{header.name}"'
     column = t.getColumnHeader(col)
     place += f", column {col}" + (f' "{column.name}"' if column is not None and column.name else "")
     return place

@@ -86,12 +86,14 @@ TEST_F(AccessibleGridTest, NameAndHeadersComeFromWhatTheGridIsGiven) {
       Cell(3, 1)->tableCellInterface()->rowHeaderCells();
   ASSERT_EQ(rowHeaders.size(), 1);
   EXPECT_EQ(rowHeaders.front(), Cell(3, 0));
+  EXPECT_EQ(Cell(3, 0)->tableCellInterface()->rowHeaderCells(), rowHeaders);
   EXPECT_EQ(Table()->tableInterface()->rowDescription(3), "Name3");
 
   // Fixed rows name the columns.
   Grid->SetFixedRows(1);
   Grid->SetCells(1, 0, "Value");
-  EXPECT_TRUE(Cell(0, 1)->tableCellInterface()->columnHeaderCells().isEmpty());
+  // Every cell of a column has the same header, the heading cell itself too.
+  EXPECT_EQ(Cell(0, 1)->tableCellInterface()->columnHeaderCells(), QList{Cell(0, 1)});
   EXPECT_FALSE(Cell(0, 1)->state().focusable);
   const QList<QAccessibleInterface*> colHeaders =
       Cell(5, 1)->tableCellInterface()->columnHeaderCells();
