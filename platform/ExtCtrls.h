@@ -184,7 +184,8 @@ class TSplitter : public TGraphicControl {
   TResizeStyle ResizeStyle() const { return ResizeStyle_; }
   void SetResizeStyle(TResizeStyle value) { ResizeStyle_ = value; }
 
-  // Asked with the neighbour's new size before it is applied; may change it or refuse.
+  // Asked with the neighbour's new size at each movement of a drag, before the bar shows
+  // there; may change it or refuse it (the bar stays where it was last accepted).
   TCanResizeEvent OnCanResize;
   // After a drag has resized the neighbour.
   TNotifyEvent OnMoved;

@@ -163,8 +163,12 @@ int TSplitter::NewSize(int pointerPos) const {
 void TSplitter::MouseMove(TShiftState shift, int x, int y) {
   TGraphicControl::MouseMove(shift, x, y);
   if (!D_->Dragging || !D_->Neighbour) return;
-  const int size = NewSize(Vertical() ? Left() + x : Top() + y);
+  int size = NewSize(Vertical() ? Left() + x : Top() + y);
   if (size == D_->Size) return;
+  // Asked while dragging, so that the bar shows only where it may be dropped.
+  bool accept = true;
+  if (OnCanResize) OnCanResize(this, size, accept);
+  if (!accept || !D_->Neighbour || size == D_->Size) return;
   D_->Size = size;
   if (ResizeStyle_ == rsUpdate)
     Apply(size);
@@ -208,9 +212,6 @@ void TSplitter::MoveIndicator(int size) {
 void TSplitter::Apply(int size) {
   TControl* n = D_->Neighbour;
   if (!n) return;
-  bool accept = true;
-  if (OnCanResize) OnCanResize(this, size, accept);
-  if (!accept || !D_->Neighbour) return;
   // The neighbour keeps the edge that it is aligned to: a bottom pane grows upward, so
   // that its bottom edge, which orders it among the bottom-aligned controls, stays put.
   const TRect r = n->BoundsRect();

@@ -288,7 +288,7 @@ void TCustomForm::ApplyClientGeometry() {
   if (fixed) {
     window->setFixedSize(size);
   } else {
-    window->setMinimumSize(0, 0);
+    ApplyMinTrackSize(size.width(), size.height());
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     window->resize(size);
   }
@@ -299,6 +299,26 @@ void TCustomForm::ApplyClientGeometry() {
     PlacedTop_ = Top_;
     window->move(Left_, Top_);
   }
+}
+
+void TCustomForm::SetMinTrackSize(int width, int height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (width == MinTrackWidth_ && height == MinTrackHeight_) return;
+  MinTrackWidth_ = width;
+  MinTrackHeight_ = height;
+  if (const QWidget* window = WidgetOf(this)) ApplyMinTrackSize(window->width(), window->height());
+}
+
+void TCustomForm::ApplyMinTrackSize(int width, int height) {
+  QWidget* window = WidgetOf(this);
+  const bool sizeable = BorderStyle_ == bsSizeable || BorderStyle_ == bsSizeToolWin;
+  if (!window || !sizeable) return;
+  // Never above the size that the window is given, which code may make smaller.
+  const TFrameMetrics m = FrameMetrics(BorderStyle_);
+  const QSize least(std::max(0, MinTrackWidth_ - 2 * m.Frame),
+                    std::max(0, MinTrackHeight_ - 2 * m.Frame - m.Caption));
+  window->setMinimumSize(least.boundedTo(QSize(width, height)));
 }
 
 void TCustomForm::UserResized(int clientWidth, int clientHeight) {
@@ -378,10 +398,12 @@ void TCustomForm::ApplyWindowFlags() {
     f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (BorderIcons_.Contains(biSystemMenu))
       f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    const bool dialog =
-        BorderStyle_ == bsDialog || BorderStyle_ == bsToolWindow || BorderStyle_ == bsSizeToolWin;
+    // A dialog offers neither button; a tool window offers minimize where it asks for it
+    // (the window manager draws it), never maximize.
+    const bool dialog = BorderStyle_ == bsDialog;
+    const bool tool = BorderStyle_ == bsToolWindow || BorderStyle_ == bsSizeToolWin;
     if (!dialog && BorderIcons_.Contains(biMinimize)) f |= Qt::WindowMinimizeButtonHint;
-    if (!dialog && BorderIcons_.Contains(biMaximize)) f |= Qt::WindowMaximizeButtonHint;
+    if (!dialog && !tool && BorderIcons_.Contains(biMaximize)) f |= Qt::WindowMaximizeButtonHint;
     if (BorderIcons_.Contains(biHelp)) f |= Qt::WindowContextHelpButtonHint;
   }
   if (FormStyle_ == fsStayOnTop || ModalOnTop_) f |= Qt::WindowStaysOnTopHint;

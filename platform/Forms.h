@@ -118,6 +118,9 @@ class TCustomForm : public TWinControl {
   void SetBorderIcons(TBorderIcons value);
   TPosition Position() const { return Position_; }
   void SetPosition(TPosition value) { Position_ = value; }
+  // The least outer size to which the user can drag the frame of a sizeable window (0:
+  // none). Code may still set a smaller size; the frame then keeps at least that one.
+  void SetMinTrackSize(int width, int height);
   TFormStyle FormStyle() const { return FormStyle_; }
   // fsStayOnTop keeps the window above the others; a shown window stays shown in place.
   void SetFormStyle(TFormStyle value);
@@ -207,6 +210,7 @@ class TCustomForm : public TWinControl {
   bool RunModalLoop(bool& release);
   void PlaceWindow();
   void ApplyClientGeometry();
+  void ApplyMinTrackSize(int width, int height);  // of the window widget
   void UserResized(int clientWidth, int clientHeight);
   void CloseByUser();
   void FocusChanged(TWinControl* control);  // the focus moved to control (none: left it)
@@ -240,6 +244,7 @@ class TCustomForm : public TWinControl {
   bool ChangingFlags_ = false;
   bool ModalOnTop_ = false;  // a modal loop keeps it above windows that stay on top
   int PlacedLeft_ = -1000000, PlacedTop_ = -1000000;  // where the window was last moved to
+  int MinTrackWidth_ = 0, MinTrackHeight_ = 0;
 };
 
 // The form class that descriptions name; publishes what a form offers the inspector.

@@ -383,6 +383,25 @@ TEST_F(SplitterTest, LiveResizeAndCanResizeHook) {
   EXPECT_FALSE(asked.empty());
 }
 
+TEST_F(SplitterTest, TheBarShowsOnlyWhereTheHookLetsItBeDropped) {
+  Build(alLeft);
+  ASSERT_EQ(Split->ResizeStyle(), rsPattern);
+  int asked = 0;
+  Split->OnCanResize = TCanResizeEvent([&](TObject*, int32_t& size, bool&) {
+    ++asked;
+    size = std::min(size, 130);
+  });
+  PressAt(Split, 1, 1);
+  MoveTo(Split, 80, 1);
+  EXPECT_GT(asked, 0);  // asked while the button is still down
+  EXPECT_EQ(Side->Width(), 100);
+  ReleaseAt(Split, 80, 1);
+  EXPECT_EQ(Side->Width(), 130);
+  // The other way, past the edge: only MinSize holds it.
+  Drag(-400, 0);
+  EXPECT_EQ(Side->Width(), Split->MinSize());
+}
+
 // A strip at the edge (a status bar), a pane beside it and the splitter beside the pane,
 // all aligned to the same edge, as a window with a preview pane has them.
 TEST_F(SplitterTest, WithSeveralControlsAtItsEdgeOnlyThePaneBesideItChangesSize) {

@@ -92,6 +92,56 @@ TEST(FormsTest, TheUserResizingTheWindowResizesTheFormAndFiresOnResize) {
   EXPECT_EQ(resizes, 2);
 }
 
+TEST(FormsTest, TheUserCannotDragTheFrameBelowTheLeastSizeButCodeCan) {
+  FormList forms;
+  TForm* form = forms.Make();
+  form->SetBorderStyle(bsSizeToolWin);
+  form->SetBounds(6, 163, 298, 463);
+  ShowAndActivate(form);
+  form->SetMinTrackSize(160, 180);
+  struct Case {
+    int Width, Height;  // what the user drags the frame to (outer)
+    bool ByCode;
+    int ExpectWidth, ExpectHeight;
+  };
+  for (const Case c : {Case{33, 14, false, 160, 180}, Case{300, 14, false, 300, 180},
+                       Case{33, 500, false, 160, 500}, Case{60, 100, true, 60, 100},
+                       // the frame keeps at least what code made it, and grows again
+                       Case{20, 20, false, 60, 100}, Case{400, 420, false, 400, 420},
+                       Case{33, 14, false, 160, 180}}) {
+    if (c.ByCode) {
+      form->SetBounds(form->Left(), form->Top(), c.Width, c.Height);
+    } else {
+      WidgetOf(form)->resize(c.Width - 8, c.Height - 8 - 16);
+    }
+    ProcessEvents();
+    EXPECT_EQ(form->Width(), c.ExpectWidth) << c.Width << "x" << c.Height;
+    EXPECT_EQ(form->Height(), c.ExpectHeight) << c.Width << "x" << c.Height;
+  }
+}
+
+TEST(FormsTest, ToolWindowsOfferMinimizeWhereAskedButNeverMaximize) {
+  FormList forms;
+  TForm* form = forms.Make();
+  ShowAndActivate(form);
+  struct Case {
+    TFormBorderStyle Style;
+    bool Minimize, Maximize;  // offered with every border icon asked for
+  };
+  for (const Case c : {Case{bsSizeToolWin, true, false}, Case{bsToolWindow, true, false},
+                       Case{bsDialog, false, false}, Case{bsSizeable, true, true}}) {
+    form->SetBorderStyle(c.Style);
+    form->SetBorderIcons({biSystemMenu, biMinimize, biMaximize});
+    Qt::WindowFlags flags = WidgetOf(form)->windowFlags();
+    EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint), c.Minimize) << int(c.Style);
+    EXPECT_EQ(bool(flags & Qt::WindowMaximizeButtonHint), c.Maximize) << int(c.Style);
+    form->SetBorderIcons({biSystemMenu});
+    flags = WidgetOf(form)->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint) << int(c.Style);
+    EXPECT_TRUE(WidgetOf(form)->isVisible()) << int(c.Style);
+  }
+}
+
 // ---- Properties on the window ---------------------------------------------------------
 
 TEST(FormsTest, CaptionColourFontAndStyleReachTheWindow) {
