@@ -167,6 +167,8 @@ class TFrmProperties : public TForm {
   String ValueName(const TEProperty* row, int32_t value) const;
   void Forget(TComponent* component);
   // ---- editors (PEditEditors.cpp)
+  // Tells of a grid row in the status bar; nothing for none.
+  void ShowRowStatus(int32_t row);
   void PlaceEditor();
   // Ends the session and hides its editor; gives what was open.
   TEditorSession CloseEditor();
@@ -208,9 +210,23 @@ class TFrmProperties : public TForm {
   void FitPage(THeaderControl* header, TStringGrid* grid);
   void SectionResized(THeaderControl* header, THeaderSection* section, TStringGrid* grid);
   void GridResized(TObject* sender);
+  // The width wanted for a page's "Name" column (the designed third, or where the user
+  // dropped the divider) and the width it was last given, as far as the window allowed.
+  struct TNameColumn {
+    int Wanted = 0;
+    int Given = 0;
+  };
+  TNameColumn& NameColumn(THeaderControl* header);
+  int LeastPagesHeight() const;
+  void UpdateMinTrackSize();
+  void KeepGridsInView();
+  void PreviewCanResize(TObject* sender, int32_t& size, bool& accept);
+  void PagesResized(TObject* sender);
 
   bool ValuePressed_ = false;
-  String RowFilter_;  // in upper case; empty shows every row
+  TNameColumn NameColumns_[2];  // of H1, H2
+  int32_t StatusRow_ = -1;      // the row that the status text tells of; -1 for none
+  String RowFilter_;            // in upper case; empty shows every row
   TPersistent* CurrentObject_ = nullptr;
   TEditorSession Session_;
   // Shared with a commit in progress: a class editor's dialog may replace it meanwhile.

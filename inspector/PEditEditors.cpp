@@ -29,8 +29,14 @@ TTypeKind KindOf(const TEProperty* row) { return row->PropInfo->PropType->Kind; 
 
 void TFrmProperties::PropGridSelectCell(TObject*, int32_t col, int32_t row, bool& canSelect) {
   canSelect = col != 0;
-  StatusBar1->Panels()->Items(0)->SetText("Property: " + PropGrid->Cells(0, row) +
-                                          ", Value:" + PropGrid->Cells(1, row));
+  ShowRowStatus(row);
+}
+
+void TFrmProperties::ShowRowStatus(int32_t row) {
+  const bool shown = PropGrid->Visible() && row >= 0 && row < PropGrid->RowCount();
+  StatusRow_ = shown ? row : -1;
+  StatusBar1->Panels()->Items(0)->SetText(
+      shown ? "Property: " + PropGrid->Cells(0, row) + ", Value:" + PropGrid->Cells(1, row) : "");
 }
 
 // ---- Placing and closing -------------------------------------------------------------
@@ -255,6 +261,7 @@ void TFrmProperties::Commit(TEditorSession session, const String& value, bool wr
   if (!writeCell) return;
   int32_t v = 0;
   PropGrid->SetCells(1, gridRow, named && TryStrToInt(result, v) ? PickedName(row, v) : result);
+  if (StatusRow_ == gridRow) ShowRowStatus(gridRow);
   if (CurrentObject_ && CurrentObject_->Is<TComponent>())
     RenameEntry(static_cast<TComponent*>(CurrentObject_));
 }

@@ -13,9 +13,15 @@
 
 namespace {
 
-// The least that the "Value" section keeps, so that its right edge never lies on the
-// divider and both stay within reach of the mouse.
+// The least that each section keeps, so that neither column is lost and the divider and
+// the right edge of "Value" stay within reach of the mouse.
+constexpr int kMinNameWidth = 8;
 constexpr int kMinValueWidth = 8;
+// The least outer width to which the user can narrow the window: the designed "Name"
+// column with room for values beside it.
+constexpr int kMinWindowWidth = 160;
+// Rows that the grids keep in view however short the window or however tall the preview.
+constexpr int kMinGridRows = 3;
 
 THeaderSection* Section(THeaderControl* header, int index) {
   return header->Sections()->Items(index);
@@ -27,16 +33,23 @@ int SharedWidth(THeaderControl* header, TStringGrid* grid) {
   return grid->Visible() ? std::min(grid->ClientWidth(), header->Width()) : header->Width();
 }
 
-// Gives "Name" `name` pixels, within the shared width, and "Value" the rest: the two
-// sections always end where the grid's columns end.
-void ShareOut(THeaderControl* header, TStringGrid* grid, int name) {
+// Gives "Name" the width wanted for it as far as the shared width allows, and "Value" the
+// rest: the two sections always end where the grid's columns end. "Value" gives way first,
+// down to its least width; where not even both least widths fit, they share half and half.
+void ShareOut(THeaderControl* header, TStringGrid* grid, int wanted) {
   const int shared = SharedWidth(header, grid);
-  name = std::clamp(name, 0, std::max(shared - kMinValueWidth, 0));
+  const int name = shared >= kMinNameWidth + kMinValueWidth
+                       ? std::clamp(wanted, kMinNameWidth, shared - kMinValueWidth)
+                       : (shared + 1) / 2;
   Section(header, 0)->SetWidth(name);
   Section(header, 1)->SetWidth(shared - name);
 }
 
 }  // namespace
+
+TFrmProperties::TNameColumn& TFrmProperties::NameColumn(THeaderControl* header) {
+  return header == H2 ? NameColumns_[1] : NameColumns_[0];
+}
 
 void TFrmProperties::FitColumns(THeaderControl* header, TStringGrid* grid) {
   grid->SetColWidths(0, Section(header, 0)->Width());
@@ -45,12 +58,17 @@ void TFrmProperties::FitColumns(THeaderControl* header, TStringGrid* grid) {
 }
 
 void TFrmProperties::FitPage(THeaderControl* header, TStringGrid* grid) {
-  ShareOut(header, grid, Section(header, 0)->Width());
+  TNameColumn& column = NameColumn(header);
+  // A width that code gave the section since is wanted from now on.
+  if (Section(header, 0)->Width() != column.Given) column.Wanted = Section(header, 0)->Width();
+  ShareOut(header, grid, column.Wanted);
+  column.Given = Section(header, 0)->Width();
   FitColumns(header, grid);
 }
 
 void TFrmProperties::FormResize(TObject*) {
   ListComp->SetWidth(Width() - 10);
+  KeepGridsInView();
   FitPage(H1, PropGrid);
   FitPage(H2, GridMeth);
   CloseEditors();
@@ -62,9 +80,54 @@ void TFrmProperties::SectionResized(THeaderControl* header, THeaderSection* sect
   const int name = section && section->Text() == "Name"
                        ? Section(header, 0)->Width()
                        : SharedWidth(header, grid) - Section(header, 1)->Width();
+  // What the user gave is what "Name" keeps, as far as the window lets it.
+  TNameColumn& column = NameColumn(header);
   ShareOut(header, grid, name);
+  column.Wanted = column.Given = Section(header, 0)->Width();
   FitColumns(header, grid);
 }
+
+// The least height of the pages: the filter field when open, the tabs and the page's
+// margins, the header and a few rows.
+int TFrmProperties::LeastPagesHeight() const {
+  const TRect page = PageControl1->DisplayRect();
+  const int filter = FilterEdit && FilterEdit->Visible() ? FilterEdit->Height() : 0;
+  // Each row is followed by its grid line.
+  const int row = PropGrid->DefaultRowHeight() + PropGrid->GridLineWidth();
+  return filter + page.Top + page.Left + H1->Height() + kMinGridRows * row;
+}
+
+// The user cannot drag the window smaller than its fixed parts, the least pages and, while
+// the preview shows, the least pane with its splitter.
+void TFrmProperties::UpdateMinTrackSize() {
+  int height =
+      Height() - ClientHeight() + Panel1->Height() + StatusBar1->Height() + LeastPagesHeight();
+  if (GroupBox1->Visible()) height += Splitter1->Height() + Splitter1->MinSize();
+  SetMinTrackSize(kMinWindowWidth, height);
+}
+
+// A window made shorter takes the height from the preview pane before the grids lose
+// their least rows.
+void TFrmProperties::KeepGridsInView() {
+  const int missing = LeastPagesHeight() - Panel2->Height();
+  if (GroupBox1->Visible() && missing > 0) {
+    const int height = std::max(GroupBox1->Height() - missing, Splitter1->MinSize());
+    if (height < GroupBox1->Height()) {
+      // Its bottom edge stays: it orders the pane among the bottom-aligned controls.
+      const TRect r = GroupBox1->BoundsRect();
+      GroupBox1->SetBounds(r.Left, r.Bottom - height, r.Width(), height);
+    }
+  }
+  UpdateMinTrackSize();
+}
+
+void TFrmProperties::PreviewCanResize(TObject*, int32_t& size, bool&) {
+  // The pane grows only as far as the grids keep their least rows.
+  const int most = GroupBox1->Height() + Panel2->Height() - LeastPagesHeight();
+  size = std::min(size, std::max(most, Splitter1->MinSize()));
+}
+
+void TFrmProperties::PagesResized(TObject*) { UpdateMinTrackSize(); }
 
 void TFrmProperties::H1SectionResize(THeaderControl*, THeaderSection* section) {
   SectionResized(H1, section, PropGrid);
@@ -90,6 +153,7 @@ void TFrmProperties::Test1Click(TObject*) {
   Splitter1->SetVisible(on);
   GroupBox1->SetVisible(on);
   Splitter1->SetTop(GroupBox1->Top() - 3);
+  KeepGridsInView();
 }
 
 void TFrmProperties::Stretch1Click(TObject*) {

@@ -109,10 +109,16 @@ void TFrmProperties::ListCompChange(TObject* sender) {
   if (!object || !object->Is<TPersistent>()) {
     ShowRows(PropGrid, 0);
     ShowRows(GridMeth, 0);
+    ShowRowStatus(-1);
     return;
   }
   Snapshot_ = std::make_shared<TComponentProperties>(object);
   CurrentObject_ = static_cast<TPersistent*>(object);
+  // Another component starts at its first row, scrolled to the top.
+  for (TStringGrid* grid : {PropGrid, GridMeth}) {
+    grid->SetRow(0);
+    grid->SetTopRow(0);
+  }
   FillGrids();
   if (sender == ListComp) OutlineChosen(object);
 }
@@ -163,6 +169,8 @@ void TFrmProperties::FillGrids() {
   // More or fewer rows may show or hide the scroll bar.
   FitPage(H1, PropGrid);
   FitPage(H2, GridMeth);
+  // The rows changed under the status text: it tells of the current one.
+  ShowRowStatus(PropGrid->Row());
 }
 
 String TFrmProperties::DisplayedValue(const TEProperty* row, const String& value) const {

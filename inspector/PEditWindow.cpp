@@ -76,8 +76,10 @@ void TFrmProperties::FormCreate(TObject*) {
   OnFilterProperty = nullptr;
   OnFilterComponent = nullptr;
   CurrentObject_ = nullptr;
-  H1->Sections()->Items(0)->SetWidth(H1->Width() / 3);
-  H2->Sections()->Items(0)->SetWidth(H2->Width() / 3);
+  for (THeaderControl* header : {H1, H2}) {
+    header->Sections()->Items(0)->SetWidth(header->Width() / 3);
+    NameColumn(header) = {header->Width() / 3, header->Width() / 3};
+  }
   // An editor that is showing moves with its row when the grid scrolls, and neither grid
   // scrolls its Name column away.
   PropGrid->OnTopLeftChanged = TNotifyEvent(this, &TFrmProperties::GridScrolled);
@@ -100,6 +102,10 @@ void TFrmProperties::FormCreate(TObject*) {
   PropGrid->SetShowHint(true);
   GridMeth->SetShowHint(true);
   NameForScreenReaders();
+  // Neither the frame nor the preview's splitter squeezes the grids to nothing.
+  Splitter1->OnCanResize = TCanResizeEvent(this, &TFrmProperties::PreviewCanResize);
+  Panel2->OnResize = TNotifyEvent(this, &TFrmProperties::PagesResized);
+  UpdateMinTrackSize();
 }
 
 void TFrmProperties::NameForScreenReaders() {

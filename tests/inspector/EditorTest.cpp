@@ -526,3 +526,37 @@ TEST_F(EditorTest, AChangeOfTheListDropsAnUncommittedEdit) {
   EXPECT_FALSE(Window->EditText->Visible());
   EXPECT_EQ(Window->EditorRow(), -1);
 }
+
+TEST_F(EditorTest, AfterACommitTheStatusTellsTheValueReadBack) {
+  struct Case {
+    const char* Row;
+    const char* Typed;  // into the text box; none: the third entry of the pick list
+    bool Enter;         // committed by Enter, the editor staying; else by leaving it
+    const char* Shown;  // as the object reports it back
+  };
+  for (const Case c : {Case{"Caption", "Hello", false, "Hello"}, Case{"Width", "0090", true, "90"},
+                       Case{"ModalResult", nullptr, false, "mrCancel"}}) {
+    Show(Host->Button1);
+    const int32_t row = RowOf(c.Row);
+    OpenEditor(c.Row);
+    const String before = Window->StatusBar1->Panels()->Items(0)->Text();
+    ASSERT_NE(before.find(c.Row), String::npos) << c.Row;
+    if (c.Typed) {
+      Window->EditText->SelectAll();
+      Type(c.Typed);
+    } else {
+      Pick(Window->EditCombo, 2);
+    }
+    if (c.Enter) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      Settle();
+    } else {
+      Leave();
+    }
+    ASSERT_EQ(Window->PropGrid->Cells(1, row), c.Shown) << c.Row;
+    EXPECT_EQ(Window->StatusBar1->Panels()->Items(0)->Text(),
+              String("Property: ") + c.Row + ", Value:" + c.Shown)
+        << c.Row;
+  }
+  EXPECT_TRUE(Errors.empty());
+}

@@ -122,3 +122,22 @@ TEST_F(FilterTest, TheDialogButtonIsDroppedUnpressed) {
 }
 
 }  // namespace
+
+TEST_F(FilterTest, TheStatusTellsOfTheRowCurrentAfterFiltering) {
+  Show(Host->Button1);
+  ClickValue(RowOf("Caption"));
+  Leave();
+  TStringGrid* grid = Window->PropGrid;
+  auto status = [&] { return Window->StatusBar1->Panels()->Items(0)->Text(); };
+  OpenFilter();
+  for (const char* text : {"ta", "zzz", "Caption", ""}) {
+    Filter(text);
+    if (!grid->Visible()) {
+      EXPECT_EQ(status(), "") << text;
+      continue;
+    }
+    EXPECT_EQ(status(),
+              "Property: " + grid->Cells(0, grid->Row()) + ", Value:" + grid->Cells(1, grid->Row()))
+        << text;
+  }
+}

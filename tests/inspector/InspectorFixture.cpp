@@ -132,3 +132,11 @@ void InspectorTest::ClickListEntry(int index, bool ctrl) {
                     QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
   Settle();
 }
+
+void InspectorTest::ShowPage(TTabSheet* sheet) {
+  const TRect tab = Window->PageControl1->TabRect(sheet->PageIndex());
+  QTest::mouseClick(WidgetOf(Window->PageControl1), Qt::LeftButton, {},
+                    QPoint((tab.Left + tab.Right) / 2, (tab.Top + tab.Bottom) / 2));
+  Settle();
+  ASSERT_EQ(Window->PageControl1->ActivePage(), sheet);
+}

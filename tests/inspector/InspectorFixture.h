@@ -95,4 +95,6 @@ class InspectorTest : public InspectorWindowTest<THostForm> {
   void Pick(TCustomComboBox* combo, int index);
   // Clicks an entry of the set list (with Ctrl held to add or remove it).
   void ClickListEntry(int index, bool ctrl);
+  // Clicks the tab of a page of the window.
+  void ShowPage(TTabSheet* sheet);
 };

@@ -37,6 +37,15 @@ class LayoutTest : public InspectorTest {
     w->resize(w->width() + dx, w->height() + dy);
     Settle();
   }
+  // Drags the preview's splitter by `by` pixels, downward when positive.
+  void DragSplitter(int by) {
+    QWidget* w = WidgetOf(Window->Splitter1);
+    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(20, 1));
+    QTest::mouseMove(w, QPoint(20, 1 + by / 2));
+    QTest::mouseMove(w, QPoint(20, 1 + by));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(20, 1 + by));
+    Settle();
+  }
   void DragHeader(THeaderControl* header, int fromX, int toX) {
     QWidget* w = WidgetOf(header);
     QTest::mousePress(w, Qt::LeftButton, {}, QPoint(fromX, 9));
@@ -259,12 +268,7 @@ TEST_F(LayoutTest, ThePreviewSplitterResizesThePaneAndTheStatusBarStaysAtTheBott
   };
   int expected = height;
   for (const Case c : {Case{-40, 40}, Case{-30, 30}, Case{25, -25}}) {
-    QWidget* w = WidgetOf(split);
-    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(20, 1));
-    QTest::mouseMove(w, QPoint(20, 1 + c.By / 2));
-    QTest::mouseMove(w, QPoint(20, 1 + c.By));
-    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(20, 1 + c.By));
-    Settle();
+    DragSplitter(c.By);
     expected += c.Grow;
     EXPECT_EQ(pane->Height(), expected) << c.By;
     EXPECT_EQ(status->Height(), statusHeight);
@@ -274,4 +278,176 @@ TEST_F(LayoutTest, ThePreviewSplitterResizesThePaneAndTheStatusBarStaysAtTheBott
     EXPECT_EQ(Window->Panel2->Top() + Window->Panel2->Height(), split->Top());
     ExpectFitted(Window->H1, Window->PropGrid);
   }
+}
+
+// ---- The Name column through narrowing and widening ------------------------------------
+
+class NameColumnTest : public LayoutTest {
+ protected:
+  struct Page {
+    TTabSheet* Sheet;
+    THeaderControl* Header;
+    TStringGrid* Grid;
+  };
+  std::vector<Page> Pages() const {
+    return {{Window->TabSheet1, Window->H1, Window->PropGrid},
+            {Window->TabSheet2, Window->H2, Window->GridMeth}};
+  }
+  // The user drags the window's frame until the window is this wide (outer pixels), as
+  // far as the window lets it.
+  void DragFrameTo(int width, int height = -1) {
+    QWidget* w = WidgetOf(Window);
+    const int frameX = Window->Width() - w->width();
+    const int frameY = Window->Height() - w->height();
+    w->resize(width - frameX, height < 0 ? w->height() : height - frameY);
+    Settle();
+  }
+  // Both sections fill the grid's width and neither is lost while there is room for both.
+  static void ExpectBothShown(const Page& p, const char* when) {
+    if (SectionWidth(p.Header, 0) + SectionWidth(p.Header, 1) < 2) return;
+    ExpectFitted(p.Header, p.Grid);
+    EXPECT_GT(SectionWidth(p.Header, 0), 0) << when;
+    EXPECT_GT(SectionWidth(p.Header, 1), 0) << when;
+  }
+};
+
+TEST_F(NameColumnTest, TheDesignedNameWidthComesBackAfterAnyNarrowing) {
+  Show(Host->Button1);
+  ResizeBy(0, 0);
+  const int start = Window->Width();
+  for (const Page& p : Pages()) {
+    ShowPage(p.Sheet);
+    const int designed = SectionWidth(p.Header, 0);
+    struct Case {
+      const char* How;
+      int Width;    // outer width of the window
+      bool ByCode;  // a host sets it; the user's frame has a least width
+    };
+    for (const Case c :
+         {Case{"frame to 60", 60, false}, Case{"frame to 33", 33, false},
+          Case{"back", start, false}, Case{"very wide", 1900, false}, Case{"code 60", 60, true},
+          Case{"code 33", 33, true}, Case{"code 20", 20, true}, Case{"back again", start, false}}) {
+      if (c.ByCode) {
+        Window->SetWidth(c.Width);
+        Settle();
+      } else {
+        DragFrameTo(c.Width);
+      }
+      ExpectBothShown(p, c.How);
+      EXPECT_LE(SectionWidth(p.Header, 0), designed) << c.How;
+      if (Window->Width() >= start) {
+        EXPECT_EQ(SectionWidth(p.Header, 0), designed) << c.How;
+      }
+    }
+  }
+}
+
+TEST_F(NameColumnTest, TheWidthTheUserDraggedComesBackInEitherOrder) {
+  Show(Host->Button1);
+  ResizeBy(0, 0);
+  const int start = Window->Width();
+  struct Case {
+    const char* How;
+    bool NarrowFirst;
+    int DropFromRight;  // where the divider is dropped: pixels left of the grid's right edge
+  };
+  for (const Page& p : Pages()) {
+    ShowPage(p.Sheet);
+    for (const Case c : {Case{"drag wide, narrow", false, 40}, Case{"narrow, drag", true, 40},
+                         Case{"narrow, drop past the right edge", true, -80},
+                         Case{"narrow, drop past the left edge", true, 100000},
+                         Case{"drag past the left edge, narrow", false, 100000}}) {
+      if (c.NarrowFirst) DragFrameTo(33);
+      const int shared = p.Grid->Visible() ? p.Grid->ClientWidth() : p.Header->Width();
+      DragHeader(p.Header, SectionWidth(p.Header, 0), shared - c.DropFromRight);
+      ExpectBothShown(p, c.How);
+      const int given = SectionWidth(p.Header, 0);
+      if (!c.NarrowFirst) {
+        DragFrameTo(33);
+        ExpectBothShown(p, c.How);
+        EXPECT_LE(SectionWidth(p.Header, 0), given) << c.How;
+      }
+      DragFrameTo(start);
+      EXPECT_EQ(SectionWidth(p.Header, 0), given) << c.How;
+      DragFrameTo(1900);
+      EXPECT_EQ(SectionWidth(p.Header, 0), given) << c.How;
+      ExpectBothShown(p, c.How);
+      DragFrameTo(start);
+    }
+  }
+}
+
+TEST_F(NameColumnTest, AHiddenPageGetsItsNameWidthBackWhenShown) {
+  Show(Host->Button1);
+  ResizeBy(0, 0);
+  const int start = Window->Width();
+  const Page events = Pages()[1];
+  ShowPage(events.Sheet);
+  const int shared = events.Grid->Visible() ? events.Grid->ClientWidth() : events.Header->Width();
+  DragHeader(events.Header, SectionWidth(events.Header, 0), shared - 30);
+  const int given = SectionWidth(events.Header, 0);
+  ShowPage(Window->TabSheet1);
+  DragFrameTo(33);
+  DragFrameTo(start + 50);
+  ShowPage(events.Sheet);
+  EXPECT_EQ(SectionWidth(events.Header, 0), given);
+  ExpectBothShown(events, "shown again");
+}
+
+TEST_F(NameColumnTest, TheFrameStopsAtAUsableSizeWithOrWithoutThePreview) {
+  Show(Host->Button1);
+  ResizeBy(0, 0);
+  const int width = Window->Width(), height = Window->Height();
+  for (const bool preview : {false, true}) {
+    if (preview) {
+      ActionOf(Window->Test1)->trigger();
+      Settle();
+    }
+    DragFrameTo(33, 14);
+    EXPECT_GT(Window->Width(), 33) << preview;
+    EXPECT_GT(Window->ListComp->Width(), 0) << preview;
+    // A few rows of the grid stay in view, under the header and the tabs.
+    EXPECT_GE(Window->PropGrid->VisibleRowCount(), 3) << preview;
+    EXPECT_GE(Window->PropGrid->Top(), Window->H1->Top() + Window->H1->Height()) << preview;
+    ExpectBothShown(Pages()[0], "at the least size");
+    EXPECT_EQ(Window->StatusBar1->Top() + Window->StatusBar1->Height(), Window->ClientHeight());
+    if (preview) {
+      EXPECT_GT(Window->GroupBox1->Height(), 0);
+      EXPECT_EQ(Window->GroupBox1->Top() + Window->GroupBox1->Height(), Window->StatusBar1->Top());
+      EXPECT_EQ(Window->Splitter1->Top() + Window->Splitter1->Height(), Window->GroupBox1->Top());
+    }
+    DragFrameTo(width, height);
+    EXPECT_EQ(Window->Width(), width) << preview;
+    EXPECT_EQ(Window->Height(), height) << preview;
+  }
+}
+
+TEST_F(NameColumnTest, ThePreviewSplitterLeavesTheGridItsRows) {
+  Show(Host->Button1);
+  ActionOf(Window->Test1)->trigger();
+  Settle();
+  TSplitter* split = Window->Splitter1;
+  struct Case {
+    int By;  // pointer movement; upward when negative
+  };
+  // Far past the top of the window, then far past its bottom, then back up a little.
+  for (const Case c : {Case{-2000}, Case{-50}, Case{2000}, Case{-40}}) {
+    const int before = Window->GroupBox1->Height();
+    DragSplitter(c.By);
+    EXPECT_GE(Window->PropGrid->VisibleRowCount(), 3) << c.By;
+    EXPECT_GT(Window->GroupBox1->Height(), 0) << c.By;
+    if (c.By < 0) {
+      EXPECT_GE(Window->GroupBox1->Height(), before) << c.By;
+    } else {
+      EXPECT_LT(Window->GroupBox1->Height(), before) << c.By;
+    }
+    EXPECT_EQ(Window->Panel2->Top() + Window->Panel2->Height(), split->Top()) << c.By;
+  }
+}
+
+TEST_F(LayoutTest, TheWindowOffersMinimizeButNotMaximize) {
+  const Qt::WindowFlags flags = WidgetOf(Window)->windowFlags();
+  EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
 }

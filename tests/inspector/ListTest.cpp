@@ -1,9 +1,11 @@
 // The component list and the two grids: what is listed and selected, which rows show
 // and what their Value cells say, the two hooks, and components that the host destroys.
 
+#include <QTest>
 #include <memory>
 #include <set>
 
+#include "platform/ControlsPrivate.h"
 #include "tests/inspector/InspectorFixture.h"
 
 namespace {
@@ -291,4 +293,56 @@ TEST_F(InspectorTest, ComponentsListedAgainDropTheirEntryWhenDestroyed) {
   EXPECT_EQ(ListTexts(Window->ListComp), ExpectedEntries(Host));
   EXPECT_EQ(SelectedText(Window->ListComp), "Button1: TButton");
   EXPECT_EQ(Window->CurrentObject(), Host->Button1);
+}
+
+// ---- Choosing another component ---------------------------------------------------------
+
+namespace {
+
+String StatusText(TFrmProperties* window) { return window->StatusBar1->Panels()->Items(0)->Text(); }
+
+String RowStatus(TStringGrid* grid, int32_t row) {
+  return "Property: " + grid->Cells(0, row) + ", Value:" + grid->Cells(1, row);
+}
+
+}  // namespace
+
+TEST_F(InspectorTest, AnotherComponentStartsAtItsFirstRowScrolledToTheTopOnBothPages) {
+  struct Case {
+    const char* How;
+    bool ByList;  // the user picks it in the list with the keyboard; else a host inspects it
+    TComponent* Next;
+  };
+  for (const Case c : {Case{"list", true, Host->Edit1}, Case{"inspect", false, Host->Button2},
+                       Case{"list, the form", true, Host}}) {
+    // Short enough that both grids of a button scroll.
+    Window->SetHeight(220);
+    Show(Host->Button1);
+    // Down at the last rows of both grids, by the keyboard.
+    for (TStringGrid* grid : {Window->PropGrid, Window->GridMeth}) {
+      ShowPage(grid == Window->GridMeth ? Window->TabSheet2 : Window->TabSheet1);
+      grid->SetFocus();
+      Settle();
+      QTest::keyClick(WidgetOf(grid), Qt::Key_End, Qt::ControlModifier);
+      QTest::keyClick(WidgetOf(grid), Qt::Key_PageDown);
+      Settle();
+      ASSERT_GT(grid->TopRow(), 0) << c.How;
+      ASSERT_GT(grid->Row(), 0) << c.How;
+    }
+    const String before = StatusText(Window);
+    if (c.ByList) {
+      Pick(Window->ListComp, Window->ListComp->Items()->IndexOfObject(c.Next));
+    } else {
+      Show(c.Next);
+    }
+    ASSERT_EQ(Window->CurrentObject(), c.Next) << c.How;
+    for (TStringGrid* grid : {Window->PropGrid, Window->GridMeth}) {
+      EXPECT_EQ(grid->Row(), 0) << c.How;
+      EXPECT_EQ(grid->TopRow(), 0) << c.How;
+      EXPECT_FALSE(grid->CellRect(1, 0).IsEmpty()) << c.How;
+    }
+    // The status tells of the row now current, not of the previous component's.
+    EXPECT_EQ(StatusText(Window), RowStatus(Window->PropGrid, 0)) << c.How;
+    EXPECT_NE(StatusText(Window), before) << c.How;
+  }
 }
