@@ -150,10 +150,16 @@ void TFrmProperties::PageControl1Change(TObject* sender) { FormResize(sender); }
 void TFrmProperties::Test1Click(TObject*) {
   Test1->SetChecked(!Test1->Checked());
   const bool on = Test1->Checked();
+  // Hidden, the pane kept the place it had in a window that may since have been made
+  // shorter: it goes back right above the status bar, not below it.
+  if (on) GroupBox1->SetTop(StatusBar1->Top() - GroupBox1->Height());
   Splitter1->SetVisible(on);
   GroupBox1->SetVisible(on);
   Splitter1->SetTop(GroupBox1->Top() - 3);
   KeepGridsInView();
+  // Asked for in a window too short for it even at its least, the pane makes it taller.
+  const int missing = LeastPagesHeight() - Panel2->Height();
+  if (on && missing > 0) SetHeight(Height() + missing);
 }
 
 void TFrmProperties::Stretch1Click(TObject*) {

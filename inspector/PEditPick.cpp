@@ -42,6 +42,7 @@ void TFrmProperties::OpenFilter() {
     // Above the page control, whatever order the two were aligned in before.
     FilterEdit->SetTop(-1);
     FilterEdit->Show();
+    UpdateMinTrackSize();
   }
   FilterEdit->SetFocus();
   FilterEdit->SelectAll();
@@ -52,6 +53,7 @@ void TFrmProperties::CloseFilter() {
   FilterEdit->SetText("");
   ApplyRowFilter("");
   FilterEdit->Hide();
+  UpdateMinTrackSize();
   if (!focused) return;
   TStringGrid* grid = PageControl1->ActivePage() == TabSheet2 ? GridMeth : PropGrid;
   if (grid->Visible()) grid->SetFocus();

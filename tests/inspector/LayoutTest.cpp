@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 
 #include "platform/ControlsPrivate.h"
 #include "platform/MenusQt.h"
@@ -394,31 +395,52 @@ TEST_F(NameColumnTest, AHiddenPageGetsItsNameWidthBackWhenShown) {
   ExpectBothShown(events, "shown again");
 }
 
-TEST_F(NameColumnTest, TheFrameStopsAtAUsableSizeWithOrWithoutThePreview) {
+TEST_F(NameColumnTest, TheFrameStopsAtAUsableSizeWhateverTheWindowShows) {
   Show(Host->Button1);
   ResizeBy(0, 0);
   const int width = Window->Width(), height = Window->Height();
-  for (const bool preview : {false, true}) {
-    if (preview) {
-      ActionOf(Window->Test1)->trigger();
-      Settle();
-    }
+  auto togglePreview = [&] {
+    ActionOf(Window->Test1)->trigger();
+    Settle();
+  };
+  struct Case {
+    const char* How;
+    std::function<void()> Before;  // before the frame is dragged to its least size
+    std::function<void()> After;   // once it is there
+  };
+  const Case cases[] = {
+      {"plain", nullptr, nullptr},
+      {"preview", togglePreview, nullptr},
+      {"preview and filter",
+       [&] {
+         Window->PropGrid->SetFocus();
+         PressKey(Window->PropGrid, 'F', TShiftState{ssCtrl});
+         Settle();
+         ASSERT_TRUE(Window->FilterEdit->Visible());
+       },
+       nullptr},
+      // The pane shown in a window already at its least size.
+      {"preview shown late", togglePreview, togglePreview},
+  };
+  for (const Case& c : cases) {
+    if (c.Before) c.Before();
     DragFrameTo(33, 14);
-    EXPECT_GT(Window->Width(), 33) << preview;
-    EXPECT_GT(Window->ListComp->Width(), 0) << preview;
+    if (c.After) c.After();
+    EXPECT_GT(Window->Width(), 33) << c.How;
+    EXPECT_GT(Window->ListComp->Width(), 0) << c.How;
     // A few rows of the grid stay in view, under the header and the tabs.
-    EXPECT_GE(Window->PropGrid->VisibleRowCount(), 3) << preview;
-    EXPECT_GE(Window->PropGrid->Top(), Window->H1->Top() + Window->H1->Height()) << preview;
-    ExpectBothShown(Pages()[0], "at the least size");
+    EXPECT_GE(Window->PropGrid->VisibleRowCount(), 3) << c.How;
+    EXPECT_GE(Window->PropGrid->Top(), Window->H1->Top() + Window->H1->Height()) << c.How;
+    ExpectBothShown(Pages()[0], c.How);
     EXPECT_EQ(Window->StatusBar1->Top() + Window->StatusBar1->Height(), Window->ClientHeight());
-    if (preview) {
-      EXPECT_GT(Window->GroupBox1->Height(), 0);
+    if (Window->GroupBox1->Visible()) {
+      EXPECT_GT(Window->GroupBox1->Height(), 0) << c.How;
       EXPECT_EQ(Window->GroupBox1->Top() + Window->GroupBox1->Height(), Window->StatusBar1->Top());
       EXPECT_EQ(Window->Splitter1->Top() + Window->Splitter1->Height(), Window->GroupBox1->Top());
     }
     DragFrameTo(width, height);
-    EXPECT_EQ(Window->Width(), width) << preview;
-    EXPECT_EQ(Window->Height(), height) << preview;
+    EXPECT_EQ(Window->Width(), width) << c.How;
+    EXPECT_EQ(Window->Height(), height) << c.How;
   }
 }
 
