@@ -59,6 +59,10 @@ class TFrmProperties : public TForm {
   // an unowned component that is no form, the window shows nothing.
   void SetComponent(TComponent* component);
 
+  // Shows or hides the image preview pane, with its splitter right above it, and checks
+  // "Image preview" to match; a window too short for it grows as far as the grids need.
+  void ShowPreview(bool on);
+
   // The snapshot row that grid row `row` of the Properties grid shows; none outside.
   TEProperty* GridRowProperty(int32_t row) const;
   // The object whose rows are shown; none while nothing is selected.

@@ -147,9 +147,10 @@ void TFrmProperties::GridResized(TObject* sender) {
 
 void TFrmProperties::PageControl1Change(TObject* sender) { FormResize(sender); }
 
-void TFrmProperties::Test1Click(TObject*) {
-  Test1->SetChecked(!Test1->Checked());
-  const bool on = Test1->Checked();
+void TFrmProperties::Test1Click(TObject*) { ShowPreview(!Test1->Checked()); }
+
+void TFrmProperties::ShowPreview(bool on) {
+  Test1->SetChecked(on);
   // Hidden, the pane kept the place it had in a window that may since have been made
   // shorter: it goes back right above the status bar, not below it.
   if (on) GroupBox1->SetTop(StatusBar1->Top() - GroupBox1->Height());

@@ -57,9 +57,7 @@ void TQuarnel::SetShowImagePreview(bool value) {
   if (value == ShowImagePreview_) return;
   ShowImagePreview_ = value;
   if (!Inspector_) return;
-  Inspector_->Test1->SetChecked(value);
-  Inspector_->Splitter1->SetVisible(value);
-  Inspector_->GroupBox1->SetVisible(value);
+  Inspector_->ShowPreview(value);
 }
 
 void TQuarnel::SetAllowPicking(bool value) {

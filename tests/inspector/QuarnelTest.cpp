@@ -16,6 +16,7 @@ class TQuarnelHost : public TForm {
 
 }  // namespace
 
+#include "platform/ControlsPrivate.h"
 #include "platform/Published.h"
 
 PUBLISH(TQuarnelHost) {
@@ -128,6 +129,24 @@ TEST_F(QuarnelTest, ShowImagePreviewShowsAndHidesThePane) {
   q->SetShowImagePreview(false);
   EXPECT_FALSE(w->Test1->Checked());
   EXPECT_FALSE(w->Splitter1->Visible());
+}
+
+TEST_F(QuarnelTest, ShowImagePreviewInAWindowMadeShortLeavesTheGridItsRows) {
+  Read("  object Quarnel1: TQuarnel\n    StartComponent = Button1\n  end\n");
+  TQuarnel* q = Host->Quarnel1;
+  TFrmProperties* w = q->Inspector();
+  ShowAndActivate(w);
+  // The user drags the frame as short and narrow as it goes, then asks for the preview.
+  WidgetOf(w)->resize(10, 10);
+  ProcessEvents();
+  q->SetShowImagePreview(true);
+  ProcessEvents();
+  EXPECT_TRUE(w->Test1->Checked());
+  EXPECT_EQ(w->StatusBar1->Top() + w->StatusBar1->Height(), w->ClientHeight());
+  EXPECT_EQ(w->GroupBox1->Top() + w->GroupBox1->Height(), w->StatusBar1->Top());
+  EXPECT_EQ(w->Splitter1->Top() + w->Splitter1->Height(), w->GroupBox1->Top());
+  EXPECT_EQ(w->Panel2->Top() + w->Panel2->Height(), w->Splitter1->Top());
+  EXPECT_GE(w->PropGrid->VisibleRowCount(), 3);
 }
 
 TEST_F(QuarnelTest, ShowImagePreviewFromTheDescription) {
