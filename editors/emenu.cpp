@@ -8,6 +8,7 @@
 
 #include "editors/Util.h"
 #include "inspector/PEdit.h"
+#include "platform/Accessible.h"
 #include "platform/Buttons.h"
 #include "platform/ComCtrls.h"
 #include "platform/ListControls.h"
@@ -90,6 +91,9 @@ void FillMenuTree(TTreeNode* node, TMenuItem* item) {
 void TFrmMenu::FormCreate(TObject*) {
   // The second window shows the items of this menu only.
   PComp->Inspector()->ListComp->SetEnabled(false);
+  // The tree has no label of its own; screen readers name it for what it shows.
+  SetAccessibleName(MenuEdit, "Menu items");
+  MenuEdit->OnChange = TTVChangedEvent(this, &TFrmMenu::MenuEditChange);
 }
 
 void TFrmMenu::FormClose(TObject*, TCloseAction&) {
@@ -103,6 +107,13 @@ void TFrmMenu::MenuEditClick(TObject*) {
   BitBtn2->SetEnabled(node != nullptr);
   // The nodes' items die with their menu: none is touched once it is gone.
   if (node && EditedMenu()) InspectItem(static_cast<TMenuItem*>(node->Data()));
+}
+
+void TFrmMenu::MenuEditChange(TObject* sender, TTreeNode* node) {
+  // A click that changes the selection comes on to MenuEditClick: that item is not
+  // inspected twice.
+  if (!node || !EditedMenu() || PComp->InspectedComponent() == node->Data()) return;
+  MenuEditClick(sender);
 }
 
 void TFrmMenu::BitBtn1Click(TObject*) {

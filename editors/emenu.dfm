@@ -54,6 +54,7 @@ object FrmMenu: TFrmMenu
     Width = 36
     Height = 13
     Caption = 'Caption'
+    FocusControl = Edit1
   end
   object PComp: TQuarnel
     Left = 142

@@ -25,6 +25,8 @@ class TFrmMenu : public TForm {
   void FormClose(TObject* Sender, TCloseAction& Action);
   void Edit1Change(TObject* Sender);
   void MenuEditClick(TObject* Sender);
+  // The keyboard chooses a node without a click: it is inspected all the same.
+  void MenuEditChange(TObject* Sender, TTreeNode* Node);
   void BitBtn1Click(TObject* Sender);
   void BitBtn2Click(TObject* Sender);
 

@@ -5,6 +5,7 @@
 
 #include "editors/StEdit.h"
 #include "inspector/PEdit.h"
+#include "platform/Accessible.h"
 #include "platform/CommonDialogs.h"
 #include "platform/ExtDlgs.h"
 #include "platform/Graphics.h"
@@ -37,6 +38,9 @@ void EditStrings(TObject* instance, PPropInfo prop) {
     ~ClearRef() { StringEditor = nullptr; }
   } clearRef;
   form->Editor->Lines()->Assign(list);
+  // The memo has no label: screen readers name it after the list it edits, as the grid's
+  // own editors are named after their rows.
+  SetAccessibleName(form->Editor, prop->Name);
   if (form->ShowModal() == mrOk) list->Assign(form->Editor->Lines());
 }
 

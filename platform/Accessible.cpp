@@ -165,6 +165,16 @@ std::vector<TBuddyLabel*> CellEditors(const QWidget* grid) {
   return found;
 }
 
+void NameByBuddies(QWidget* root) {
+  for (QLabel* label : root->findChildren<QLabel*>()) {
+    QWidget* buddy = label->buddy();
+    if (!buddy || dynamic_cast<TBuddyLabel*>(label) || !buddy->accessibleName().isEmpty()) continue;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(buddy);
+    if (iface && iface->text(QAccessible::Name).isEmpty())
+      buddy->setAccessibleName(CaptionText(FromQString(label->text()), true));
+  }
+}
+
 namespace {
 
 // What a buddy label says: the interface it stands for, or a label of its own text.

@@ -98,6 +98,11 @@ class TBuddyLabel final : public QLabel {
   QString Name_;
 };
 
+// Names the widgets in root that Qt leaves nameless though a label says what they are for
+// (Qt names line edits after their buddy labels, but not lists): a dialog of Qt's hosted
+// in a form of ours.
+void NameByBuddies(QWidget* root);
+
 // The interface that a buddy label stands for; itself when it stands for nothing else.
 const QAccessibleInterface* Resolve(const QAccessibleInterface* iface);
 // The editors whose buddy labels stand for cells of grid.

@@ -6,6 +6,8 @@
 // TOpenDialog | publishing.
 #include "platform/CommonDialogs.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +29,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "platform/AccessibleQt.h"
 #include "platform/ControlsPrivate.h"
 #include "platform/Forms.h"
 #include "platform/GraphicsQt.h"
@@ -82,6 +85,10 @@ bool RunHosted(TCommonDialog& owner, QDialog* dialog, const String& caption,
   form->SetPosition(poScreenCenter);
   form->SetCaption(caption);
   new TDialogPane(form.get(), dialog);
+  // The form names the dialog inside it; Qt's lists of fonts and styles have no name of
+  // their own but the label above them.
+  dialog->setAccessibleName(ToQString(caption));
+  Accessible::NameByBuddies(dialog);
   const QSize hint = dialog->sizeHint().expandedTo(dialog->minimumSizeHint());
   form->SetClientSize(hint.width(), hint.height());
   if (owner.OnShow) owner.OnShow(&owner);
@@ -218,6 +225,14 @@ bool TFontDialog::Execute() {
   start.setStyleName(StyleFor(start));
   dialog->setCurrentFont(start);
 
+  // Qt labels the list of sizes by nothing (its label names the size field above it): the
+  // one list of the dialog's own that a screen reader would find nameless.
+  Accessible::NameByBuddies(dialog);
+  for (QAbstractItemView* list : dialog->findChildren<QAbstractItemView*>())
+    if (list->window() == dialog && list->accessibleName().isEmpty() &&
+        QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name).isEmpty())
+      list->setAccessibleName(QApplication::translate("TFontDialog", "Size"));
+
   QComboBox* colors = nullptr;
   if (QGroupBox* effects = EffectsGroup(dialog)) {
     if (Options_.Contains(fdEffects)) colors = AddColorList(dialog, effects, Font_->Color());
@@ -301,6 +316,7 @@ class TPicturePreview final : public QFrame {
  public:
   TPicturePreview() {
     setObjectName("picturePreview");
+    setAccessibleName(QApplication::translate("TOpenPictureDialog", "Preview"));
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     auto* layout = new QVBoxLayout(this);
     Size_ = new QLabel(QApplication::translate("TOpenPictureDialog", "(None)"));

@@ -9,6 +9,7 @@
 #include "platform/ComCtrls.h"
 #include "platform/ControlsPrivate.h"
 #include "tests/editors/EditorsFixture.h"
+#include "tests/support/AccessibleEvents.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -383,6 +384,52 @@ TEST_F(MenuEditorTest, TheKeyboardAloneAddsAnItem) {
   EXPECT_TRUE(ScriptRan);
   ASSERT_EQ(Host->MainMenu1->Items()->Count(), 1);
   EXPECT_EQ(Host->MainMenu1->Items()->Items(0)->Caption(), "Keys");
+}
+
+TEST_F(MenuEditorTest, TheKeyboardAloneChoosesItemsToInspectAndAScreenReaderReadsThem) {
+  RunEditor(Host->PopupMenu1, "Items", [&](TCustomForm* form) {
+    TFrmMenu* dialog = Dialog(form);
+    ShowAndActivate(form);
+    // The caption field is named and labelled by the label above it.
+    QAccessibleInterface* field = InterfaceOf(dialog->Edit1);
+    EXPECT_EQ(field->text(QAccessible::Name), "Caption");
+    const auto labels = field->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->role(), QAccessible::StaticText);
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Caption");
+    EXPECT_EQ(InterfaceOf(dialog->MenuEdit)->role(), QAccessible::Tree);
+
+    // Down and Up, past neighbours and back: each node chosen is inspected in the second
+    // window, whose table reads the item's caption.
+    dialog->MenuEdit->SetFocus();
+    ProcessEvents();
+    PressKey(dialog->MenuEdit, VK_HOME);
+    ProcessEvents();
+    for (const auto& [key, item] :
+         {std::pair{VK_DOWN, Host->Cut1}, {VK_DOWN, Host->Paste1}, {VK_UP, Host->Cut1},
+          {VK_HOME, Host->Edit1}, {VK_END, Host->View1}}) {
+      SCOPED_TRACE(item->Caption());
+      if (!form->Active()) ShowAndActivate(form);
+      dialog->MenuEdit->SetFocus();
+      PressKey(dialog->MenuEdit, key);
+      ProcessEvents();
+      ASSERT_NE(dialog->MenuEdit->Selected(), nullptr);
+      EXPECT_EQ(dialog->MenuEdit->Selected()->Data(), item);
+      TFrmProperties* second = Second(dialog);
+      ASSERT_NE(second, nullptr);
+      EXPECT_EQ(second->CurrentObject(), item);
+      EXPECT_TRUE(dialog->BitBtn2->Enabled());
+      QAccessibleTableInterface* table = InterfaceOf(second->PropGrid)->tableInterface();
+      ASSERT_NE(table, nullptr);
+      int caption = -1;
+      for (int r = 0; r < table->rowCount(); ++r)
+        if (table->cellAt(r, 0)->text(QAccessible::Name) == "Caption") caption = r;
+      ASSERT_GE(caption, 0);
+      EXPECT_EQ(table->cellAt(caption, 1)->text(QAccessible::Name),
+                QString::fromStdString(item->Caption()));
+    }
+  });
+  EXPECT_TRUE(ScriptRan);
 }
 
 TEST_F(MenuEditorTest, AddSubItemWithoutASelectedNodeDoesNothing) {
