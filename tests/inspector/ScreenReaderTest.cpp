@@ -187,6 +187,31 @@ TEST_F(ScreenReaderTest, ACommitIsToldAsTheCellsNewValue) {
   }
 }
 
+TEST_F(ScreenReaderTest, AValuePickedFromAListIsToldAsTheCellsNewValue) {
+  Show(Host->Sample1);
+  struct Case {
+    const char* Row;
+    TCustomComboBox* Combo;
+    const char* Picked;
+  };
+  for (const Case& c : {Case{"Flag", Window->EditCombo, "True"},
+                        {"Align", Window->EditCombo, "alClient"},
+                        {"Color", Window->CColor, "clBlue"}}) {
+    SCOPED_TRACE(c.Row);
+    OpenEditor(c.Row);
+    AccessibleEvents heard;
+    const int index = c.Combo->Items()->IndexOf(c.Picked);
+    ASSERT_GE(index, 0);
+    Pick(c.Combo, index);
+    Leave();
+    const auto values = heard.Of(Window->PropGrid, QAccessible::ValueChanged);
+    ASSERT_FALSE(values.empty());
+    for (const auto& told : values) EXPECT_EQ(told.Child, CellChild(RowOf(c.Row), 1));
+    EXPECT_EQ(values.back().Value, c.Picked);
+    EXPECT_EQ(Window->PropGrid->Cells(1, RowOf(c.Row)), c.Picked);
+  }
+}
+
 TEST_F(ScreenReaderTest, FilteredRowsAndAnotherComponentKeepTheLabelsTrue) {
   Show(Host->Sample1);
   Window->PropGrid->SetFocus();
