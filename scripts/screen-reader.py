@@ -16,6 +16,7 @@ ABOUT = "About properties editor"
 
 walking = [False]  # what is told before the walk begins (the program starting) is not said
 focused = [None]  # the object that last said it has the focus
+window_of_focus = [None]  # the window that holds it, said when the focus moves to another
 commits = []  # cells whose value the program told us changed
 changes = []  # what the program told since the last key, to say after it
 
@@ -116,6 +117,20 @@ def spoken(acc):
     return " ".join(words)
 
 
+WINDOWS = (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT, pyatspi.ROLE_WINDOW)
+
+
+def window_holding(acc):
+    """The frame, dialog or alert that holds acc: the outermost one, as a screen reader
+    names the window it is in (a dialog of Qt's hosted in one of ours is not another)."""
+    found = None
+    while acc is not None and acc.getRole() != pyatspi.ROLE_APPLICATION:
+        if acc.getRole() in WINDOWS:
+            found = acc
+        acc = acc.parent
+    return found
+
+
 def from_app(event):
     try:
         return event.source.getApplication().name == APP
@@ -131,13 +146,21 @@ def on_event(event):
         if event.type.startswith("object:state-changed:focused"):
             if event.detail1:
                 focused[0] = source
+                holder = window_holding(source)
+                if holder is not None and holder != window_of_focus[0]:
+                    window_of_focus[0] = holder
+                    say("window", spoken(holder))
                 say("focus", spoken(source))
         elif event.type.startswith("object:property-change:accessible-value"):
             if source.getRole() == pyatspi.ROLE_TABLE_CELL:
                 commits.append(source.name)
                 changes.append(f'value of table cell ({cell_place(source)}) is now "{source.name}"')
         elif event.type.startswith("object:property-change:accessible-name"):
-            if source.getRole() in (pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_PAGE_TAB):
+            # A button renamed in the demo is the commit seen from there; the inspector's
+            # own buttons (a dialog filling its captions, "..." named for its row) are not.
+            holder = window_holding(source) if source.getRole() == pyatspi.ROLE_PUSH_BUTTON else None
+            if source.getRole() in (pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_PAGE_TAB) or \
+                    (holder is not None and holder.name == DEMO):
                 say("heard", f'{source.getRoleName()} now reads "{source.name}"')
     except Exception as error:  # an object gone meanwhile
         say("heard", f"(an object that went: {error})")
@@ -193,7 +216,9 @@ def main():
     if about is not None:
         walking[0] = True
         say("window", spoken(about))
-        for text in pyatspi.findAllDescendants(about, lambda a: a.getRole() == pyatspi.ROLE_LABEL):
+        for text in pyatspi.findAllDescendants(
+                about, lambda a: a.getRole() == pyatspi.ROLE_LABEL
+                and a.getState().contains(pyatspi.STATE_SHOWING)):
             say("reads", f'label "{text.name}"')
         has = find(about, lambda a: a.getState().contains(pyatspi.STATE_FOCUSED))
         say("reads", "has the focus: " + (spoken(has) if has is not None else "nothing"))
@@ -286,6 +311,60 @@ def main():
     if CAPTION not in commits:
         say("error", "no commit was heard")
         return 1
+    return dialog_editor(combo)
+
+
+def to_row(name):
+    """Arrows from the focused cell to the row whose Name cell reads name."""
+    cell = focused[0]
+    t = cell.parent.queryTable()
+    target = next((r for r in range(t.nRows) if t.getAccessibleAt(r, 0).name == name), None)
+    if target is None:
+        say("error", f'no row "{name}"')
+        return None
+    current = t.getRowAtIndex(cell.getIndexInParent())
+    while current != target:
+        key("Down" if current < target else "Up")
+        current += 1 if current < target else -1
+    return target
+
+
+def dialog_editor(combo):
+    """Opens the String Editor on ComboBox1's Items with the keyboard alone, cancels it, and
+    says where the focus lands."""
+    say("step", "Shift+Tab back to the component list, Down until ComboBox1")
+    for _ in range(4):
+        if focused[0] is not None and focused[0].getRole() == pyatspi.ROLE_COMBO_BOX:
+            break
+        key("shift+Tab")
+    for _ in range(40):
+        if combo.name.startswith("ComboBox1:"):
+            break
+        key("Down")
+    say("step", "Tab to the Properties table, arrows to the Items row")
+    for _ in range(4):
+        key("Tab")
+        if focused[0] is not None and focused[0].getRole() == pyatspi.ROLE_TABLE_CELL:
+            break
+    if focused[0] is None or focused[0].getRole() != pyatspi.ROLE_TABLE_CELL:
+        say("error", "the Properties table never took the focus")
+        return 1
+    row = to_row("Items")
+    if row is None:
+        return 1
+    say("step", 'Enter goes to the row\'s "..." button, Space opens the String Editor')
+    key("Return")
+    key("space")
+    pump(1.0)
+    if window_of_focus[0] is None or window_of_focus[0].name != "String Editor":
+        say("error", "the String Editor never took the focus")
+        return 1
+    say("step", "Escape closes it, changing nothing")
+    key("Escape")
+    pump(1.0)
+    landed = focused[0]
+    say("reads", "after the dialog, the focus is on: "
+        + (spoken(landed) if landed is not None else "nothing"))
     return 0
 
 
