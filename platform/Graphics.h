@@ -329,8 +329,8 @@ class TGraphic : public TPersistent {
   virtual void SetTransparent(bool on);
 
   // Reads the file in this graphic's own format, whatever its extension; raises
-  // EInvalidGraphic when the file is missing or not of that format, and then keeps the
-  // image that it had.
+  // EInvalidGraphic when the file is missing, empty or not of that format, and then keeps
+  // the image that it had.
   void LoadFromFile(const String& fileName);
   // Writes the image in this graphic's format; raises EInvalidGraphic when it cannot.
   void SaveToFile(const String& fileName) const;

@@ -174,20 +174,27 @@ void TGraphic::LoadFromFile(const String& fileName) {
   if (!file.open(QIODevice::ReadOnly))
     throw EInvalidGraphic(
         Format("Cannot open file \"%s\": %s", {fileName, file.errorString().toStdString()}));
+  // An empty file holds no image: loading it is refused like any other file that is not
+  // one, rather than emptying the graphic.
+  if (file.size() == 0)
+    throw EInvalidGraphic(
+        Format("%s: \"%s\" is empty, not %s", {InvalidMessage(), fileName, FileKind()}));
   // Read through the file rather than from a copy in memory: a large file costs only its
   // image, and the bytes are kept only when small.
   TImageData data;
-  if (file.size() > 0) {
-    if (!ReadFrames(file, FileFormat(), data.Frames, data.OriginalFormat))
-      throw EInvalidGraphic(
-          Format("%s: \"%s\" is not %s", {InvalidMessage(), fileName, FileKind()}));
-    if (file.size() <= kMaxOriginal && file.seek(0)) data.Original = file.readAll();
-  }
+  if (!ReadFrames(file, FileFormat(), data.Frames, data.OriginalFormat))
+    throw EInvalidGraphic(Format("%s: \"%s\" is not %s", {InvalidMessage(), fileName, FileKind()}));
+  if (file.size() <= kMaxOriginal && file.seek(0)) data.Original = file.readAll();
   *Data_ = std::move(data);
   Changed();
 }
 
-void TGraphic::LoadFromBytes(const std::vector<uint8_t>& bytes) { Load(bytes, "", false); }
+void TGraphic::LoadFromBytes(const std::vector<uint8_t>& bytes) {
+  // The bytes of an empty file: no image, as LoadFromFile says (ReadData's empty data, by
+  // contrast, is a description's empty graphic).
+  if (bytes.empty()) throw EInvalidGraphic(InvalidMessage());
+  Load(bytes, "", false);
+}
 
 std::vector<uint8_t> TGraphic::SaveToBytes() const {
   if (Empty()) return {};

@@ -166,6 +166,7 @@ TEST_F(PictureEditorTest, AFileThatDoesNotLoadReachesTheErrorBoxAndChangesNothin
   Host->BitBtn1->Glyph()->SetSize(4, 4);
   Host->Icon()->LoadFromFile(FromQString(Dir.filePath("red.ico")));
   Host->Image1->Picture()->LoadFromFile(FromQString(Dir.filePath("dark.png")));
+  for (const char* empty : {"empty.ico", "empty.bmp", "empty.png"}) Write(empty, QByteArray());
   const int forms = Application->FormCount();
   struct Case {
     TComponent* component;
@@ -177,7 +178,11 @@ TEST_F(PictureEditorTest, AFileThatDoesNotLoadReachesTheErrorBoxAndChangesNothin
        {Case{Host, "Icon", "garbage.ico", "Icon image is not valid"},
         Case{Host, "Icon", "dark.png", "Icon image is not valid"},
         Case{Host->BitBtn1, "Glyph", "garbage.bmp", "Bitmap image is not valid"},
-        Case{Host->Image1, "Picture", "picture.xyz", "Unknown picture file extension (.xyz)"}}) {
+        Case{Host->Image1, "Picture", "picture.xyz", "Unknown picture file extension (.xyz)"},
+        Case{Host, "Icon", "empty.ico", "Icon image is not valid"},
+        Case{Host->BitBtn1, "Glyph", "empty.bmp", "Bitmap image is not valid"},
+        Case{Host->Image1, "Picture", "empty.png", "Image is not valid"},
+        Case{Host->Image1, "Picture", "empty.ico", "Icon image is not valid"}}) {
     Errors.clear();
     RunEditor(c.component, c.prop, [&](TCustomForm* form) {
       QFileDialog* qt = FileDialogIn(form);
@@ -191,6 +196,7 @@ TEST_F(PictureEditorTest, AFileThatDoesNotLoadReachesTheErrorBoxAndChangesNothin
     EXPECT_EQ(Application->ModalForm(), nullptr);
   }
   EXPECT_EQ(Host->Icon()->Width(), 32);
+  EXPECT_FALSE(WidgetOf(Host)->windowIcon().isNull()) << "the title bar keeps its icon";
   EXPECT_EQ(Host->BitBtn1->Glyph()->Width(), 4);
   EXPECT_EQ(Host->Image1->Picture()->Width(), 6);
   EXPECT_TRUE(Host->Image1->Picture()->Graphic() &&

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -905,6 +906,62 @@ TEST_F(FilesTest, BrokenAndMissingFilesRaise) {
   EXPECT_EQ(ErrorOf<EInvalidGraphic>([&] { picture.LoadFromFile(missing); }),
             "Cannot open file \"" + missing + "\": there is no such file");
   EXPECT_EQ(picture.Graphic(), nullptr);
+}
+
+// An empty file is no image of any kind: each graphic, and a picture by any extension,
+// refuses it and keeps the image it had.
+TEST_F(FilesTest, AnEmptyFileIsRefusedAndTheImageKept) {
+  for (const char* name : {"empty.ico", "empty.bmp", "empty.png", "empty.jpg", "EMPTY.ICO"})
+    Write(name, QByteArray());
+  struct Case {
+    std::function<std::unique_ptr<TGraphic>()> Make;
+    const char* Loaded;  // a valid file of the graphic's kind
+    const char* Empty;
+    const char* Message;
+    const char* Kind;
+  };
+  const std::vector<Case> cases = {
+      {[] { return std::make_unique<TIcon>(); }, "blue.ico", "empty.ico", "Icon image is not valid",
+       "an ICO file"},
+      {[] { return std::make_unique<TIcon>(); }, "blue.ico", "EMPTY.ICO", "Icon image is not valid",
+       "an ICO file"},
+      {[] { return std::make_unique<TBitmap>(); }, "green.bmp", "empty.bmp",
+       "Bitmap image is not valid", "a BMP file"},
+      {[] { return std::make_unique<TBitmap>(); }, "green.bmp", "empty.ico",
+       "Bitmap image is not valid", "a BMP file"},
+      {[] { return std::make_unique<TPortableImage>(); }, "red.png", "empty.png",
+       "Image is not valid", "an image file of a known kind"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Empty);
+    std::unique_ptr<TGraphic> graphic = c.Make();
+    graphic->LoadFromFile(Path(c.Loaded));
+    const int width = graphic->Width();
+    ASSERT_GT(width, 0);
+    int changes = 0;
+    graphic->OnChange = TNotifyEvent([&](TObject*) { ++changes; });
+    const String empty = Path(c.Empty);
+    EXPECT_EQ(ErrorOf<EInvalidGraphic>([&] { graphic->LoadFromFile(empty); }),
+              String(c.Message) + ": \"" + empty + "\" is empty, not " + c.Kind);
+    EXPECT_EQ(graphic->Width(), width);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(ErrorOf<EInvalidGraphic>([&] { graphic->LoadFromBytes({}); }), c.Message);
+    EXPECT_EQ(graphic->Width(), width);
+  }
+  for (const char* name : {"empty.ico", "empty.bmp", "empty.png", "empty.jpg"}) {
+    SCOPED_TRACE(name);
+    TPicture picture;
+    picture.LoadFromFile(Path("green.bmp"));
+    TGraphic* held = picture.Graphic();
+    EXPECT_NE(ErrorOf<EInvalidGraphic>([&] { picture.LoadFromFile(Path(name)); }), "(no error)");
+    EXPECT_EQ(picture.Graphic(), held);
+    EXPECT_EQ(picture.Width(), 16);
+  }
+  // A description's empty data is still the empty graphic it always was.
+  TIcon icon;
+  icon.LoadFromFile(Path("blue.ico"));
+  icon.ReadData({});
+  EXPECT_TRUE(icon.Empty());
 }
 
 TEST_F(FilesTest, SavedGraphicsReadBackEqual) {
