@@ -20,6 +20,7 @@
 #include "platform/ListControlsQt.h"
 #include "platform/Published.h"
 #include "platform/QtBridge.h"
+#include "platform/ScopeExit.h"
 #include "platform/WidgetHost.h"
 
 // ---- Type information -----------------------------------------------------------------
@@ -127,6 +128,12 @@ void TListControlItems::Delete(int index) {
 void TListControlItems::Clear() {
   Items_.clear();
   View_->ItemsCleared();
+}
+
+void TListControlItems::Assign(TPersistent* source) {
+  View_->BeginReplace();
+  const TScopeExit end([this] { View_->EndReplace(); });
+  TStrings::Assign(source);
 }
 
 void TListControlItems::SetSorted(bool on) {

@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "platform/ControlsPrivate.h"
 #include "platform/ListControlsQt.h"
@@ -223,18 +224,30 @@ struct TCustomComboBox::Impl final : TItemsView {
     Combo->setItemText(index, ToQString(text));
     --Combo->Silent;
   }
+  // The edit text is the control's own, not an entry's: it stays when the entries go
+  // (Clear of the control itself empties both).
   void ItemsCleared() override {
-    if (Batch > 0) {
-      Defer();
-      Target = -1;
-      TargetText.clear();  // the field empties with the list
-      return;
-    }
-    ++Combo->Silent;
-    Combo->clear();
-    if (Combo->isEditable()) Combo->lineEdit()->clear();  // the field empties with the list
-    --Combo->Silent;
+    Change([&] { Combo->clear(); }, [](int) { return -1; });
   }
+  // A list replaced as a whole (the String Editor's OK, Items := other) still shows the
+  // entry that was selected where the new list has one of the same text: the text of a
+  // pick-only combo box is its selected entry's.
+  void BeginReplace() override {
+    if (Replacing++ > 0) return;
+    const int index = Pending ? Target : Combo->currentIndex();
+    Reselect = index >= 0 ? std::optional<String>(Owner->ItemList()->Text(index)) : std::nullopt;
+  }
+  void EndReplace() override {
+    if (Replacing == 0 || --Replacing > 0 || !Reselect) return;
+    const TListControlItems* items = Owner->ItemList();
+    int found = -1;
+    for (int i = 0; i < items->Count() && found < 0; ++i)
+      if (items->Text(i) == *Reselect) found = i;
+    Reselect.reset();
+    if (found >= 0) Change([] {}, [found](int) { return found; });
+  }
+  int Replacing = 0;
+  std::optional<String> Reselect;
   void ItemsReordered(const std::vector<int>& from) override {
     Change([&] { Refill(); },
            [&](int before) {

@@ -23,6 +23,9 @@ class TItemsView {
   // at once at the end.
   virtual void BeginBatch() {}
   virtual void EndBatch() {}
+  // Around Assign, which replaces every entry: the view may keep what it showed.
+  virtual void BeginReplace() {}
+  virtual void EndReplace() {}
 };
 
 // The entries of a combo or list box: strings with objects, kept in order, and in sort
@@ -44,6 +47,7 @@ class TListControlItems : public TStrings {
   int AddObject(const String& s, TObject* obj) override;
   void Delete(int index) override;
   void Clear() override;
+  void Assign(TPersistent* source) override;
 
   bool Sorted() const { return Sorted_; }
   void SetSorted(bool on);

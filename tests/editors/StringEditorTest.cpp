@@ -51,6 +51,47 @@ TEST_F(StringEditorTest, OkWithTheTextUnchangedStillDropsThePairedObjects) {
   EXPECT_EQ(items->GetObject(1), nullptr);
 }
 
+// The combo box's own text is not part of its list: OK keeps what the field shows, in
+// the style that can be typed into and in the pick-only one (its selected entry).
+TEST_F(StringEditorTest, OkKeepsTheComboBoxText) {
+  struct Case {
+    TComboBoxStyle Style;
+    const char* Text;   // typed, or the entry picked
+    const char* Added;  // typed at the memo's end before OK; none: OK unchanged
+    const char* Expected;
+  };
+  for (const Case& c : {Case{csDropDown, "ComboBox1", nullptr, "ComboBox1"},
+                        Case{csDropDown, "ComboBox1", "gamma", "ComboBox1"},
+                        Case{csDropDownList, "beta", nullptr, "beta"},
+                        Case{csDropDownList, "beta", "gamma", "beta"}}) {
+    SCOPED_TRACE(std::string(c.Text) + (c.Added ? " + " + std::string(c.Added) : ""));
+    TComboBox* combo = Host->ComboBox1;
+    combo->SetStyle(c.Style);
+    combo->Items()->Clear();
+    for (const char* t : {"alpha", "beta"}) combo->Items()->Add(t);
+    combo->SetText(c.Text);
+    ASSERT_EQ(combo->Text(), c.Text);
+    RunEditor(combo, "Items", [&](TCustomForm* form) {
+      TStringEditor* dialog = Dialog(form);
+      if (c.Added) {
+        dialog->Editor->SetFocus();
+        PressKey(dialog->Editor, VK_END, {ssCtrl});
+        PressKey(dialog->Editor, VK_RETURN);
+        TypeText(dialog->Editor, c.Added);
+      }
+      ASSERT_TRUE(ClickButton(form, "OK"));
+    });
+    EXPECT_TRUE(ScriptRan);
+    EXPECT_EQ(combo->Items()->Count(), c.Added ? 3 : 2);
+    EXPECT_EQ(combo->Text(), c.Expected);
+    EXPECT_EQ(WidgetTextOf(combo), std::optional<std::string>(c.Expected)) << "what it shows";
+    Show(Host);
+    Show(combo);
+    EXPECT_EQ(ValueOf("Text"), c.Expected) << "the Text row";
+    EXPECT_TRUE(Errors.empty());
+  }
+}
+
 TEST_F(StringEditorTest, CancelEscAndTheCloseBoxChangeNothing) {
   enum Way { CancelButton, EscInMemo, CloseBox };
   for (Way way : {CancelButton, EscInMemo, CloseBox}) {

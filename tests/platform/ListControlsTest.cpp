@@ -236,6 +236,81 @@ TEST_F(ListControlsTest, TextOfAPickListSelectsTheEntryAndEditTextStaysItsOwn) {
   EXPECT_EQ(edit->ItemIndex(), -1);
 }
 
+// What the user typed into the field, or picked in a pick-only list, stays when code
+// replaces or clears the entries: only the control's own Clear empties it.
+TEST_F(ListControlsTest, ReplacingOrClearingTheEntriesKeepsTheText) {
+  struct Case {
+    const char* What;
+    std::function<void(TComboBox*)> Do;
+    const char* EditText;  // Text afterwards, editable styles
+    const char* PickText;  // Text afterwards, pick-only styles
+  };
+  const auto assign = [](std::vector<const char*> texts, bool sorted = false) {
+    return [texts, sorted](TComboBox* c) {
+      c->SetSorted(sorted);
+      TStringList other;
+      for (const char* t : texts) other.Add(t);
+      c->Items()->Assign(&other);
+    };
+  };
+  const std::vector<Case> cases{
+      {"the same entries again", assign({"alpha", "Spy me", "gamma"}), "ComboBox1", "Spy me"},
+      {"other entries, sorted, the picked one among them", assign({"zeta", "Spy me", "b"}, true),
+       "ComboBox1", "Spy me"},
+      {"the picked one last of many", assign({"a", "b", "c", "d", "e", "Spy me"}), "ComboBox1",
+       "Spy me"},
+      {"entries without the picked one", assign({"x", "y"}), "ComboBox1", ""},
+      {"no entries", assign({}), "ComboBox1", ""},
+      {"the entries cleared", [](TComboBox* c) { c->Items()->Clear(); }, "ComboBox1", ""},
+      {"cleared and filled inside an update",
+       [](TComboBox* c) {
+         c->Items()->BeginUpdate();
+         c->Items()->Clear();
+         c->Items()->Add("Spy me");
+         c->Items()->EndUpdate();
+       },
+       "ComboBox1", ""},
+      {"assigned inside an update",
+       [&](TComboBox* c) {
+         c->Items()->BeginUpdate();
+         assign({"q", "Spy me"})(c);
+         c->Items()->EndUpdate();
+       },
+       "ComboBox1", "Spy me"},
+      {"the control's own Clear", [](TComboBox* c) { c->Clear(); }, "", ""},
+  };
+  for (TComboBoxStyle style : {csDropDown, csSimple, csDropDownList, csOwnerDrawFixed}) {
+    const bool editable = style == csDropDown || style == csSimple;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.What) + ", style " + std::to_string(style));
+      auto* combo = Make<TComboBox>(10, 10, 200, 21);
+      combo->SetStyle(style);
+      for (const char* t : {"alpha", "Spy me", "gamma"}) combo->Items()->Add(t);
+      Show();
+      combo->SetFocus();
+      // The user's part: typed into the field, or picked with the arrow key.
+      if (editable) {
+        QTest::keyClicks(QApplication::focusWidget(), "ComboBox1");
+      } else {
+        combo->SetItemIndex(0);
+        QTest::keyClick(ComboWidget(combo), Qt::Key_Down);
+      }
+      ASSERT_EQ(combo->Text(), editable ? "ComboBox1" : "Spy me");
+      Recorder rec;
+      combo->OnChange = rec.Note("change");
+      c.Do(combo);
+      const String expected = editable ? c.EditText : c.PickText;
+      EXPECT_EQ(combo->Text(), expected);
+      EXPECT_EQ(FromQString(ComboWidget(combo)->currentText()), expected) << "what it shows";
+      if (!editable && !expected.empty()) {
+        EXPECT_EQ(combo->ItemIndex(), combo->Items()->IndexOf(expected));
+      }
+      EXPECT_TRUE(rec.Log.empty());
+      delete combo;
+    }
+  }
+}
+
 // ---- The user picks -------------------------------------------------------------------
 
 TEST_F(ListControlsTest, PickingFromTheOpenListFiresClickThenChange) {
