@@ -234,6 +234,14 @@ void TFrmProperties::EditorExit(TObject* sender) {
     if (EditorExe->Visible()) EditorExe->Hide();
     return;
   }
+  // The "..." button hides as its dialog opens: its row keeps the focus, which comes back
+  // there when the dialog closes, rather than going on to the next control (the component
+  // list, where the next arrow key would choose another component).
+  if (Session_.Kind && Session_.Kind->Button && Session_.Editor->Focused() &&
+      PropGrid->CanFocus()) {
+    PropGrid->SetFocus();
+    if (control != Session_.Editor) return;  // the move ended the session
+  }
   // The editor closes now: what it was open for is taken before anything can re-enter.
   const TEditorSession ended = CloseEditor();
   if (!ended.Property || !ended.Kind || !Snapshot_) return;
