@@ -237,6 +237,9 @@ bool TControl::Showing() const {
 
 void TControl::SetEnabled(bool value) {
   if (value == Enabled_) return;
+  // Before Qt sees it: Qt would hand the focus round to the form's first control.
+  if (!value)
+    if (TCustomForm* form = GetParentForm(this)) form->ControlDisabling(this);
   Enabled_ = value;
   EnabledChanged();
 }

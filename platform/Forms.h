@@ -213,9 +213,10 @@ class TCustomForm : public TWinControl {
   void ApplyMinTrackSize(int width, int height);  // of the window widget
   void UserResized(int clientWidth, int clientHeight);
   void CloseByUser();
-  void FocusChanged(TWinControl* control);  // the focus moved to control (none: left it)
-  void ControlRemoved(TControl* control);   // leaving the form: forget it, no events
-  void ControlHidden(TControl* control);    // hidden: the focus leaves it (OnExit)
+  void FocusChanged(TWinControl* control);   // the focus moved to control (none: left it)
+  void ControlRemoved(TControl* control);    // leaving the form: forget it, no events
+  void ControlHidden(TControl* control);     // hidden: the focus leaves it (OnExit)
+  void ControlDisabling(TControl* control);  // about to be disabled: the focus moves on
   void FocusFirst();
   void MenuChanged();
   void MenuItemsChanged();

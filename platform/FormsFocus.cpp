@@ -1,6 +1,7 @@
 // Forms: the active control of a form, with OnEnter and OnExit as the focus moves.
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -69,6 +70,44 @@ void TCustomForm::ControlHidden(TControl* control) {
     FocusChanged(now);
   else
     FocusChanged(nullptr);
+}
+
+// A focused control that is disabled would keep the keyboard and do nothing with it: the
+// focus goes to its nearest neighbour in tab order, the next tab stop after it or, at the
+// end of the order, the one before it; never round to the form's first control, far from
+// where the user was.
+void TCustomForm::ControlDisabling(TControl* control) {
+  if (control == this || Quiet() || !Visible_ || !control->Is<TWinControl>()) return;
+  auto* going = static_cast<TWinControl*>(control);
+  if (!ActiveControl_ || !going->ContainsControl(ActiveControl_)) return;
+  std::vector<TWinControl*> order;
+  std::function<void(const TWinControl*)> collect = [&](const TWinControl* p) {
+    for (TWinControl* c : p->TabList_) {
+      order.push_back(c);
+      collect(c);
+    }
+  };
+  collect(this);
+  const auto usable = [&](TWinControl* c) {
+    return !going->ContainsControl(c) && c->TabStop() && c->CanFocus() && WidgetOf(c) &&
+           WidgetOf(c)->focusPolicy() != Qt::NoFocus;
+  };
+  const auto at = std::find(order.begin(), order.end(), going);
+  if (at == order.end()) return;
+  TWinControl* next = nullptr;
+  for (auto it = std::next(at); it != order.end() && !next; ++it)
+    if (usable(*it)) next = *it;
+  for (auto it = at; it != order.begin() && !next;)
+    if (usable(*--it)) next = *it;
+  if (!next) {
+    FocusChanged(nullptr);
+    return;
+  }
+  next->SetFocus();
+  // An inactive window keeps its own idea of the focus, which Qt would move on when the
+  // control goes: it gets the same one, for when the window is active again.
+  if (QWidget* w = WidgetOf(next); w && ActiveControl_ == next && !w->hasFocus())
+    w->setFocus(Qt::OtherFocusReason);
 }
 
 namespace {

@@ -399,6 +399,69 @@ TEST_F(AboutTest, TheKeyboardAloneCyclesTheAddressBlockAndTheButtons) {
   EXPECT_EQ(visited, expected);
 }
 
+// "Special thanks..." disables itself while the credits run: the keyboard is not left
+// with it, the focus goes to Ok, and the next key closes the box during the run.
+TEST_F(AboutTest, TheFocusMovesToOkWhileTheCreditsRun) {
+  struct Case {
+    const char* What;
+    bool Mouse;     // pressed with the mouse, else reached by Tab and pressed by Space
+    uint16_t Then;  // the key that follows
+    bool Pause;     // that key comes in the pause
+  };
+  for (const Case& c :
+       {Case{"keys, Space", false, VK_SPACE, false}, Case{"keys, Enter", false, VK_RETURN, false},
+        Case{"keys, Space in the pause", false, VK_SPACE, true},
+        Case{"mouse, Space", true, VK_SPACE, false},
+        Case{"mouse, Enter in the pause", true, VK_RETURN, true}}) {
+    SCOPED_TRACE(c.What);
+    SetUp();
+    TWinControl* focusedInRun = nullptr;
+    bool running = false;
+    ScriptNextModal([&](TCustomForm*) {
+      EXPECT_TRUE(WaitUntil([&] { return Box->Active(); }));
+      if (c.Mouse) {
+        ClickAt(Box->Button2);
+      } else {
+        PressKey(Box.get(), VK_TAB);
+        PressKey(Box.get(), VK_TAB);
+        ASSERT_EQ(Box->ActiveControl(), Box->Button2);
+        PressKey(Box.get(), VK_SPACE);
+      }
+      ProcessEvents();
+      running = Box->Timer1->Enabled() && !Box->Button2->Enabled();
+      if (c.Pause) {
+        EXPECT_TRUE(StepToPause(Box.get()));
+      }
+      focusedInRun = Box->ActiveControl();
+      EXPECT_TRUE(Box->Button1->Focused());
+      PressKey(Box.get(), c.Then);
+      if (Box->ModalResult() == mrNone) {
+        ADD_FAILURE() << "the key pressed nothing";
+        Box->SetModalResult(mrCancel);
+      }
+    });
+    EXPECT_EQ(Box->ShowModal(), mrOk);
+    EXPECT_TRUE(running);
+    EXPECT_EQ(focusedInRun, Box->Button1);
+    EXPECT_FALSE(Box->Timer1->Enabled());
+    EXPECT_FALSE(Box->Timer2->Enabled());
+  }
+}
+
+// After a whole run "Special thanks..." is enabled again; the focus stays on Ok.
+TEST_F(AboutTest, AfterTheRunTheFocusStaysOnOk) {
+  ShowAndActivate(Box.get());
+  PressKey(Box.get(), VK_TAB);
+  PressKey(Box.get(), VK_TAB);
+  PressKey(Box.get(), VK_SPACE);
+  ASSERT_EQ(Box->ActiveControl(), Box->Button1);
+  RunCredits(Box.get());
+  EXPECT_TRUE(Idle(Box.get()));
+  EXPECT_EQ(Box->ActiveControl(), Box->Button1);
+  PressKey(Box.get(), VK_TAB);
+  EXPECT_EQ(Box->ActiveControl(), Box->Button2) << "and Tab reaches it again";
+}
+
 TEST_F(AboutTest, TheCloseBoxEndsTheLoopWithCancelAndLateTimerEventsDoNothing) {
   ScriptNextModal([&](TCustomForm*) {
     ClickAt(Box->Button2);

@@ -542,6 +542,62 @@ TEST_F(FocusTest, HidingTheFocusedControlFiresItsExit) {
   EXPECT_EQ(Log[1], "exit panel");
 }
 
+// A focused control that is disabled hands the focus to its nearest neighbour in tab
+// order: the next tab stop, or at the end of the order the one before; never round to
+// the first control, and nowhere when no other control can take it.
+TEST_F(FocusTest, DisablingTheFocusedControlMovesTheFocusToItsNeighbour) {
+  // Tab order: Edit1, Panel (Edit2, Edit4), Edit3.
+  auto* edit3 = Add<TCtEdit>(Form, 10, 160, 100, 21);
+  auto* edit4 = Add<TCtEdit>(Panel, 10, 40, 100, 21);
+  const auto name = [&](TWinControl* c) -> std::string {
+    return c == edit3 ? "edit3" : c == edit4 ? "edit4" : c ? Label(c) : "none";
+  };
+  for (TWinControl* c : {static_cast<TWinControl*>(edit3), static_cast<TWinControl*>(edit4)}) {
+    c->OnEnter = TNotifyEvent([&, c](TObject*) { Log.push_back("enter " + name(c)); });
+    c->OnExit = TNotifyEvent([&, c](TObject*) { Log.push_back("exit " + name(c)); });
+  }
+  struct Case {
+    TCtEdit* Focused;
+    std::vector<TWinControl*> Disabled;  // in this order
+    TWinControl* Expected;
+    std::vector<std::string> Events;
+  };
+  const std::vector<Case> cases{
+      {Edit1, {Edit1}, Edit2, {"exit edit1", "enter panel", "enter edit2"}},
+      {Edit2, {Edit2}, edit4, {"exit edit2", "enter edit4"}},
+      {edit4, {Panel}, edit3, {"exit edit4", "exit panel", "enter edit3"}},
+      {edit3, {edit3}, edit4, {"exit edit3", "enter panel", "enter edit4"}},
+      {Edit2, {edit4, Edit2}, edit3, {"exit edit2", "exit panel", "enter edit3"}},
+      {Edit1, {edit3}, Edit1, {}},
+      {edit3, {Edit1, Panel, edit3}, nullptr, {"exit edit3"}},
+  };
+  ShowAndActivate(Form);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(name(c.Focused) + " focused, " + std::to_string(c.Disabled.size()) + " disabled");
+    for (TWinControl* w : {static_cast<TWinControl*>(Edit1), static_cast<TWinControl*>(Panel),
+                           static_cast<TWinControl*>(Edit2), static_cast<TWinControl*>(edit3),
+                           static_cast<TWinControl*>(edit4)})
+      w->SetEnabled(true);
+    ClickAt(c.Focused);
+    ASSERT_EQ(Form->ActiveControl(), c.Focused);
+    Log.clear();
+    for (TWinControl* w : c.Disabled) w->SetEnabled(false);
+    ProcessEvents();
+    EXPECT_EQ(name(Form->ActiveControl()), name(c.Expected));
+    EXPECT_EQ(Log, c.Events);
+    if (!c.Expected) continue;
+    EXPECT_TRUE(c.Expected->Focused());
+    // The keys go there too.
+    auto* edit = static_cast<TCtEdit*>(c.Expected);
+    const String before = edit->Value();
+    TypeText(Form, "k");
+    EXPECT_EQ(edit->Value(), before + "k");
+    // Enabled again, the control does not take the focus back.
+    for (TWinControl* w : c.Disabled) w->SetEnabled(true);
+    EXPECT_EQ(Form->ActiveControl(), c.Expected);
+  }
+}
+
 TEST_F(FocusTest, AnErrorInOnExitIsReportedAfterTheFocusHasMoved) {
   ShowAndActivate(Form);
   Edit1->SetFocus();
