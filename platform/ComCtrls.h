@@ -481,7 +481,9 @@ class TAnimate : public TCustomControl {
   // Choosing a clip opens it (closing the previous one).
   TCommonAVI CommonAVI() const { return CommonAVI_; }
   void SetCommonAVI(TCommonAVI value);
-  // Files are not played here: a file name is kept and takes the place of a built-in clip.
+  // Files are not played here: the name of an AVI file is kept and takes the place of a
+  // built-in clip. A missing file, or one that is no AVI clip, raises EInvalidOperation
+  // and the clip that was open stays.
   const String& FileName() const { return FileName_; }
   void SetFileName(const String& value);
   bool Open() const { return Open_; }

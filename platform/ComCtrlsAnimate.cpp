@@ -3,6 +3,8 @@
 // frame by frame, on a timer.
 //
 // Sections: the clips | TAnimate | publishing.
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -263,7 +265,29 @@ void TAnimate::SetCommonAVI(TCommonAVI value) {
   }
 }
 
+namespace {
+
+// A clip file that cannot be opened is refused before anything changes, so that the clip
+// that was showing stays.
+void CheckClipFile(const String& fileName) {
+  QFile file(QString::fromStdString(fileName));
+  if (!QFileInfo(file).isFile())
+    throw EInvalidOperation(
+        Format("Cannot open AVI file \"%s\": there is no such file", {fileName}));
+  if (!file.open(QIODevice::ReadOnly))
+    throw EInvalidOperation(
+        Format("Cannot open AVI file \"%s\": %s", {fileName, file.errorString().toStdString()}));
+  // A RIFF file of form type "AVI ".
+  const QByteArray head = file.read(12);
+  if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "AVI ")
+    throw EInvalidOperation(
+        Format("Cannot open AVI file \"%s\": it is not an AVI clip", {fileName}));
+}
+
+}  // namespace
+
 void TAnimate::SetFileName(const String& value) {
+  if (!value.empty() && value != FileName_) CheckClipFile(value);
   FileName_ = value;
   if (!value.empty() && CommonAVI_ != aviNone) {
     DoClose();

@@ -40,6 +40,7 @@ const std::map<String, String> kClassSkips{
 // Properties that take no value of their own here, and why.
 const std::map<String, String> kPropertySkips{
     {"TMenu.Items", "the menu's own item tree: a menu refuses another"},
+    {"TAnimate.FileName", "names an AVI file that must exist: the animation's tests make one"},
 };
 
 void SetByName(TObject* obj, const char* name, int32_t value) {

@@ -20,6 +20,7 @@
 #include "platform/ComCtrls.h"
 #include "platform/ControlsPrivate.h"
 #include "platform/Dialogs.h"
+#include "platform/Grids.h"
 #include "platform/ListControls.h"
 #include "platform/MenusQt.h"
 #include "platform/StdCtrls.h"
@@ -184,6 +185,41 @@ TEST_F(DemoTest, ScrollBarEditorAsksAndChangesNothing) {
     EXPECT_EQ(bar->Range(), 300);
     EXPECT_EQ(bar->Position(), 40);
     EXPECT_EQ(bar->Increment(), 12);
+  }
+}
+
+// Typed into the inspector, a clip file that does not open is refused with the error
+// box; the animation keeps its clip and the row its value.
+TEST_F(DemoTest, AClipFileThatDoesNotOpenIsRefusedAndTheClipKept) {
+  TFrmProperties* inspector = Form->PC1->Inspector();
+  ShowAndActivate(inspector);
+  Form->PC1->Inspect(Form->Animate1);
+  ProcessEvents();
+  TStringGrid* grid = inspector->PropGrid;
+  int32_t row = -1;
+  for (int32_t r = 0; r < grid->RowCount() && row < 0; ++r)
+    if (grid->Cells(0, r) == "FileName") row = r;
+  ASSERT_GE(row, 0);
+  const String shown = grid->Cells(1, row);
+  for (const char* typed : {"/nonexistent/clip.avi", "missing.avi", "."}) {
+    SCOPED_TRACE(typed);
+    CaptureErrors errors;
+    const TRect cell = grid->CellRect(1, row);
+    ClickAt(grid, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+    ProcessEvents();
+    ASSERT_TRUE(inspector->EditText->Focused());
+    TypeText(inspector, typed);
+    PressKey(inspector, VK_RETURN);
+    ProcessEvents();
+    ASSERT_EQ(errors.Messages.size(), 1u);
+    EXPECT_EQ(errors.Messages[0].rfind("Cannot open AVI file \"", 0), 0u) << errors.Messages[0];
+    EXPECT_EQ(Form->Animate1->CommonAVI(), aviFindComputer);
+    EXPECT_TRUE(Form->Animate1->Open()) << "the clip still shows";
+    EXPECT_EQ(Form->Animate1->FileName(), "");
+    EXPECT_EQ(grid->Cells(1, row), shown);
+    PressKey(inspector, VK_ESCAPE);
+    PressKey(inspector, VK_ESCAPE);
+    ProcessEvents();
   }
 }
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include "platform/ComCtrls.h"
@@ -596,10 +598,58 @@ TEST_F(AnimateTest, RefusesWhatItCannotPlay) {
   Anim->SetCommonAVI(aviFindFile);
   EXPECT_THROW(Anim->SetStopFrame(9), EInvalidOperation);
   EXPECT_THROW(Anim->SetStartFrame(0), EInvalidOperation);
-  Anim->SetFileName("clip.avi");
+  EXPECT_TRUE(Log.empty());
+}
+
+// A clip file is checked before the open clip goes: a name that opens nothing is refused
+// with a message, the clip that was showing stays, and a real AVI file takes its place.
+TEST_F(AnimateTest, AFileThatIsNoClipIsRefusedAndTheOpenClipKept) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const auto write = [&](const char* name, const QByteArray& bytes) {
+    QFile f(dir.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return dir.filePath(name).toStdString();
+  };
+  const String missing = dir.filePath("missing.avi").toStdString();
+  const String empty = write("empty.avi", QByteArray());
+  const String text = write("notes.avi", "no clip in here");
+  const String wave = write("sound.avi", QByteArray("RIFF\x04\0\0\0WAVE", 12));
+  const String clip = write("clip.avi", QByteArray("RIFF\x04\0\0\0AVI LIST", 16));
+  struct Case {
+    String File;
+    String Error;
+  };
+  for (const Case& c : {Case{missing, "there is no such file"},
+                        Case{dir.path().toStdString(), "there is no such file"},
+                        Case{empty, "it is not an AVI clip"}, Case{text, "it is not an AVI clip"},
+                        Case{wave, "it is not an AVI clip"}}) {
+    SCOPED_TRACE(c.File);
+    Anim->SetCommonAVI(aviFindFile);
+    Anim->SetActive(true);
+    Log.clear();
+    try {
+      Anim->SetFileName(c.File);
+      ADD_FAILURE() << "accepted";
+    } catch (const EInvalidOperation& e) {
+      EXPECT_EQ(e.Message, "Cannot open AVI file \"" + c.File + "\": " + c.Error);
+    }
+    EXPECT_EQ(Anim->FileName(), "");
+    EXPECT_EQ(Anim->CommonAVI(), aviFindFile);
+    EXPECT_TRUE(Anim->Open());
+    EXPECT_TRUE(Anim->Active()) << "it goes on playing";
+    EXPECT_TRUE(Log.empty());
+    Anim->SetActive(false);
+  }
+  // Through the type information, as the inspector and the form reader write it.
+  SetStrProp(Anim, GetPropInfo(Anim, "FileName"), clip);
+  EXPECT_EQ(GetStrProp(Anim, GetPropInfo(Anim, "FileName")), clip);
+  EXPECT_EQ(Anim->FileName(), clip);
   EXPECT_FALSE(Anim->Open());
   EXPECT_EQ(Anim->CommonAVI(), aviNone);
-  EXPECT_TRUE(Log.empty());
+  Anim->SetFileName("");
+  EXPECT_EQ(Anim->FileName(), "");
 }
 
 TEST(AnimateReadTest, ADescriptionOpensTheClipAndStartsItOnlyWhenAsked) {
