@@ -51,6 +51,14 @@ std::unordered_map<int32_t, TComponent*>& LiveComponents() {
 }
 int32_t NextHandle = 0;
 
+// The owners whose failed reads are being undone (reads nest), and how many of their
+// components are kept.
+struct TDiscard {
+  const TComponent* Root;
+  size_t Kept;
+};
+std::vector<TDiscard> Discards;
+
 }  // namespace
 
 // The named components of an owner, found by name with letter case ignored. Names are
@@ -275,10 +283,20 @@ void TComponent::RemoveFreeNotification(TComponent* other) {
 void TComponent::Notification(TComponent* component, TOperation operation) {
   // Owned components hear of each other's removal too, so that none keeps a reference;
   // while this component is being destroyed they all go anyway.
-  if (operation == opRemove && component && !State_.Contains(csDestroying))
-    for (TComponent* c : std::vector<TComponent*>(Components_))
-      if (c != component) c->Notification(component, operation);
+  if (operation != opRemove || !component || State_.Contains(csDestroying)) return;
+  size_t told = Components_.size();
+  for (const TDiscard& d : Discards)
+    if (d.Root == this) told = std::min(told, d.Kept);
+  // By index, no copy: a form may own a hundred thousand, and a handler may take some away.
+  for (size_t i = 0; i < told && i < Components_.size(); ++i)
+    if (TComponent* c = Components_[i]; c != component) c->Notification(component, operation);
 }
+
+void TComponent::BeginDiscard(const TComponent* root, size_t kept) {
+  Discards.push_back({root, kept});
+}
+
+void TComponent::EndDiscard() { Discards.pop_back(); }
 
 TComponent* TComponent::FindByHandle(int32_t handle) {
   const auto it = LiveComponents().find(handle);

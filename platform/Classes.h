@@ -213,6 +213,10 @@ class TComponent : public TPersistent {
  private:
   // A failed read takes the root out of its loading state without calling Loaded.
   friend void ReadComponentText(TComponent* root, const String& text);
+  // While a failed read takes its components away again, root tells of each end only the
+  // first kept components that it owns (those it had before the read): the others all go.
+  static void BeginDiscard(const TComponent* root, size_t kept);
+  static void EndDiscard();
   // Forms own tens of thousands of components: names are found through a hash of the
   // owned components by name, and free-notification links are dropped without a search.
   struct TNameIndex;

@@ -572,7 +572,9 @@ void TWinControl::RemoveControl(TControl* control) {
   const bool together = ParentWidgetTakesIt(control, this);
   if (QWidget* w = WidgetOf(control); w && !w->isWindow() && !together) {
     w->hide();
-    w->setParent(nullptr);
+    // A control being destroyed deletes its widget next, and Qt lets a deleted widget out
+    // of its parent at once; taking it out first walks the window's whole focus chain.
+    if (!Going(control)) w->setParent(nullptr);
   }
   if (control->Align_ != alNone && !ComponentState().Contains(csDestroying)) AlignControls();
   ControlsChanged();
@@ -580,9 +582,12 @@ void TWinControl::RemoveControl(TControl* control) {
 
 void TWinControl::Loaded() {
   TControl::Loaded();
+  // Children are loaded after their parent, but for the root's, which load first: the
+  // parent that loads last places them all at once.
+  TakeReadTabOrders();
   // Tab stops switched on while reading join the order now.
   ApplyTabOrder();
-  if (TabOrderWanted_ >= 0) {
+  if (TabOrderWanted_ >= 0 && !(Parent_ && Parent_->ComponentState().Contains(csLoading))) {
     const int wanted = TabOrderWanted_;
     TabOrderWanted_ = -1;
     MoveInTabOrder(wanted);

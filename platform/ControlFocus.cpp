@@ -66,6 +66,28 @@ void TWinControl::MoveInTabOrder(int value) {
   Parent_->ApplyTabOrder();
 }
 
+void TWinControl::TakeReadTabOrders() {
+  std::vector<TWinControl*> movers, rest;
+  for (TWinControl* c : TabList_) (c->TabOrderWanted_ >= 0 ? movers : rest).push_back(c);
+  if (movers.empty()) return;
+  // In ascending order of the place asked, the later of equals first (it asked last): each
+  // takes the place it asked for, the others keep their order around them. One at a time,
+  // in the order read, a control could push one placed before it out of its place.
+  std::reverse(movers.begin(), movers.end());
+  std::stable_sort(movers.begin(), movers.end(), [](const TWinControl* a, const TWinControl* b) {
+    return a->TabOrderWanted_ < b->TabOrderWanted_;
+  });
+  TabList_.clear();
+  auto next = rest.begin();
+  for (TWinControl* c : movers) {
+    while (TabList_.size() < static_cast<size_t>(c->TabOrderWanted_) && next != rest.end())
+      TabList_.push_back(*next++);
+    TabList_.push_back(c);
+    c->TabOrderWanted_ = -1;
+  }
+  TabList_.insert(TabList_.end(), next, rest.end());
+}
+
 void TWinControl::LinkLastTabStop() {
   if (TabList_.empty() || !WidgetOf(TabList_.back())) return;
   for (auto it = std::next(TabList_.rbegin()); it != TabList_.rend(); ++it)

@@ -557,6 +557,8 @@ class TWinControl : public TControl {
   void ApplyTabOrder();
   void LinkLastTabStop();  // the last of TabList_ after the one before it
   void MoveInTabOrder(int value);
+  // The children's tab orders read from a description, all in one pass.
+  void TakeReadTabOrders();
   std::vector<TControl*> Controls_;
   std::vector<TWinControl*> TabList_;
   int32_t HelpContext_ = 0;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/ScopeExit.h"
 #include "platform/TypInfo.h"
 
 // ---- Integer identifiers -------------------------------------------------------------
@@ -432,10 +433,15 @@ void ReadComponentText(TComponent* root, const String& text) {
   // Syntax errors surface before anything is built.
   const formreader::ObjectNode tree = formreader::Parse(text);
   formreader::Builder builder(root, tree);
+  const size_t kept = root->Components_.size();
   root->BeginLoading();
   try {
     builder.Build();
   } catch (...) {
+    // The components of the read go together: none hears of another's end (each tells
+    // those that asked through free notification), which keeps the undo linear.
+    TComponent::BeginDiscard(root, kept);
+    const TScopeExit endDiscard([] { TComponent::EndDiscard(); });
     builder.Undo();
     root->SetState(csLoading, false);
     root->SetState(csReading, false);

@@ -680,6 +680,24 @@ TEST_F(ControlsTest, TabWalksTheControlsInTheirTabOrder) {
   EXPECT_EQ(TabWalk(Form, edits[3]), (std::vector<String>{"E4", "E1", "E5", "E2", "E6"}));
 }
 
+// Neighbours destroyed one by one, the focused one among them, leave the keyboard's road
+// through the rest whole.
+TEST_F(ControlsTest, TabWalksPastDestroyedNeighbours) {
+  std::vector<TCtEdit*> edits;
+  for (int i = 0; i < 6; ++i) {
+    edits.push_back(Add<TCtEdit>(Form, 10, 10 + 25 * i, 100, 21));
+    edits.back()->SetName("E" + IntToStr(i + 1));
+  }
+  ShowAndActivate(Form);
+  edits[2]->SetFocus();
+  for (int gone : {2, 4, 0}) delete edits[static_cast<size_t>(gone)];
+  const TControl* focused = ControlAt(QApplication::focusWidget());
+  EXPECT_TRUE(focused == nullptr || focused == Form || focused == edits[1] ||
+              focused == edits[3] || focused == edits[5]);
+  EXPECT_EQ(TabWalk(Form, edits[1]), (std::vector<String>{"E2", "E4", "E6"}));
+  EXPECT_EQ(edits[5]->TabOrder(), 2);
+}
+
 TEST_F(FocusTest, TabOrdersReadFromADescriptionHoldForTheKeyboard) {
   auto* form = new TForm(nullptr);
   ReadComponentText(form, R"(object F: TForm
@@ -705,6 +723,46 @@ end)");
   EXPECT_EQ(c->TabOrder(), 0);
   EXPECT_EQ(TabWalk(form, b), (std::vector<String>{"B", "D", "A", "E"}));
   delete form;
+}
+
+// Each control that a description gives a tab order takes that place, whatever the order
+// in which they are read; those given none keep their order around them. Read on the form
+// and inside a panel, whose children load after it rather than before.
+TEST_F(FocusTest, EveryReadTabOrderIsTheOneAskedFor) {
+  struct Case {
+    std::vector<int> Orders;  // per control A, B, ...; -1 gives none
+    std::vector<String> Walk;
+  };
+  const Case cases[] = {
+      {{2, 3, 1, 0}, {"D", "C", "A", "B"}},         // one at a time, A would end at 1
+      {{1, -1, 0}, {"C", "A", "B"}},                // B keeps its place among the rest
+      {{0, 0}, {"B", "A"}},                         // of equals, the later asked last
+      {{-1, 7, -1}, {"A", "C", "B"}},               // past the end: at the end
+      {{4, 3, 2, 1, 0}, {"E", "D", "C", "B", "A"}}, // backwards
+  };
+  for (bool inPanel : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << (inPanel ? "in a panel, " : "on the form, ")
+                                      << c.Walk.front() << c.Walk.back());
+      String text = "object F: TForm\n";
+      if (inPanel) text += "  object P: TCtPanel\n";
+      for (size_t i = 0; i < c.Orders.size(); ++i) {
+        text += "  object " + String(1, static_cast<char>('A' + i)) + ": TCtEdit\n";
+        if (c.Orders[i] >= 0) text += "    TabOrder = " + IntToStr(c.Orders[i]) + "\n";
+        text += "  end\n";
+      }
+      if (inPanel) text += "  end\n";
+      auto* form = new TForm(nullptr);
+      ReadComponentText(form, text + "end\n");
+      form->LoadAndCreate();
+      for (size_t i = 0; i < c.Walk.size(); ++i)
+        EXPECT_EQ(static_cast<TWinControl*>(form->FindComponent(c.Walk[i]))->TabOrder(),
+                  static_cast<int>(i));
+      auto* first = static_cast<TWinControl*>(form->FindComponent(c.Walk.front()));
+      EXPECT_EQ(TabWalk(form, first), c.Walk);
+      delete form;
+    }
+  }
 }
 
 // ---- Painting -------------------------------------------------------------------------

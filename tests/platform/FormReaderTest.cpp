@@ -724,6 +724,36 @@ end)"),
   ExpectNothingLeft(form);
 }
 
+// The root's own components hear of every component that a failed read takes away again,
+// last first, and stay.
+TEST_F(FormReaderTest, AFailedReadTellsTheRootsOwnComponentsOfEveryEnd) {
+  struct TListener : TComponent {
+    using TComponent::TComponent;
+    std::vector<String> Heard;
+    void Notification(TComponent* c, TOperation op) override {
+      TComponent::Notification(c, op);
+      if (op == opRemove) Heard.push_back(c->Name());
+    }
+  };
+  TFrForm form(nullptr);
+  auto* before = new TListener(&form);
+  before->SetName("Before");
+  EXPECT_EQ(ReadError(&form, R"(object Form1: TFrForm
+  object Widget1: TFrWidget
+  end
+  object Widget2: TFrWidget
+  end
+  object Widget3: TFrWidget
+    Caption = 'fail in Loaded'
+  end
+end)"),
+            "Line 6: Loaded failed");
+  EXPECT_EQ(before->Heard, (std::vector<String>{"Widget3", "Widget2", "Widget1"}));
+  EXPECT_EQ(form.ComponentCount(), 1);
+  EXPECT_EQ(form.FindComponent("Before"), before);
+  EXPECT_EQ(TFrWidget::Live, 0);
+}
+
 TEST_F(FormReaderTest, AFailedReadKeepsTheRootsOwnName) {
   TFrForm form(nullptr);
   form.SetName("Mine");
