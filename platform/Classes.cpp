@@ -3,9 +3,10 @@
 #include "platform/Classes.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <unordered_map>
-#include <unordered_set>
+#include <utility>
 
 #include "platform/Published.h"
 
@@ -45,8 +46,42 @@ void TPersistent::ReadData(const std::vector<uint8_t>&) {
 
 namespace {
 
-std::unordered_map<int32_t, TComponent*>& LiveComponents() {
-  static std::unordered_map<int32_t, TComponent*> live;
+// The live components by handle. Handles are given in sequence and never again, so they
+// index pages of a table: a form's components sit side by side, and a page whose
+// components have all gone is freed (but the newest, which handles still fill).
+class THandleTable {
+ public:
+  void Add(int32_t handle, TComponent* c) {
+    const size_t page = static_cast<size_t>(handle) / kPage;
+    if (page >= Pages_.size()) Pages_.resize(page + 1);
+    if (!Pages_[page]) Pages_[page] = std::make_unique<Page>();
+    Pages_[page]->Slots[static_cast<size_t>(handle) % kPage] = c;
+    ++Pages_[page]->Live;
+  }
+  void Remove(int32_t handle) {
+    const size_t page = static_cast<size_t>(handle) / kPage;
+    Page& p = *Pages_[page];
+    p.Slots[static_cast<size_t>(handle) % kPage] = nullptr;
+    if (--p.Live == 0 && page + 1 < Pages_.size()) Pages_[page].reset();
+  }
+  TComponent* Find(int32_t handle) const {
+    if (handle <= 0) return nullptr;
+    const size_t page = static_cast<size_t>(handle) / kPage;
+    if (page >= Pages_.size() || !Pages_[page]) return nullptr;
+    return Pages_[page]->Slots[static_cast<size_t>(handle) % kPage];
+  }
+
+ private:
+  static constexpr size_t kPage = 4096;
+  struct Page {
+    std::array<TComponent*, kPage> Slots{};
+    size_t Live = 0;
+  };
+  std::vector<std::unique_ptr<Page>> Pages_;
+};
+
+THandleTable& LiveComponents() {
+  static THandleTable live;
   return live;
 }
 int32_t NextHandle = 0;
@@ -63,27 +98,74 @@ std::vector<TDiscard> Discards;
 
 // The named components of an owner, found by name with letter case ignored. Names are
 // unique among an owner's components, so a name stands for one component at most; a
-// component leaves the index before its name changes and joins it again after.
+// component leaves the index before its name changes and joins it again after. An open
+// table (linear probing) of each name's hash beside its component: a lookup in a form of a
+// hundred thousand touches one or two cache lines, not a chain of nodes.
 struct TComponent::TNameIndex {
-  struct Hash {
-    using is_transparent = void;
-    size_t operator()(std::string_view name) const {
-      uint64_t h = 14695981039346656037ull;  // FNV-1a over the folded bytes
-      for (char c : name) h = (h ^ static_cast<unsigned char>(UpCase(c))) * 1099511628211ull;
-      return static_cast<size_t>(h);
+  // The component of that name, or none.
+  TComponent* Find(std::string_view name) const {
+    if (Slots_.empty()) return nullptr;
+    const uint64_t hash = HashOf(name);
+    for (size_t i = Home(hash);; i = Next(i)) {
+      const Slot& s = Slots_[i];
+      if (!s.Component) return nullptr;
+      if (s.Hash == hash && SameText(s.Component->Name_, name)) return s.Component;
     }
-    size_t operator()(const TComponent* c) const { return (*this)(c->Name_); }
-  };
-  struct Equal {
-    using is_transparent = void;
-    static std::string_view NameOf(std::string_view s) { return s; }
-    static std::string_view NameOf(const TComponent* c) { return c->Name_; }
-    template <class A, class B>
-    bool operator()(const A& a, const B& b) const {
-      return SameText(NameOf(a), NameOf(b));
+  }
+  // Adds c under its name; when another has that name already, returns it and adds nothing.
+  TComponent* Insert(TComponent* c) {
+    if ((Count_ + 1) * 2 > Slots_.size()) Grow();
+    const uint64_t hash = HashOf(c->Name_);
+    size_t i = Home(hash);
+    for (; Slots_[i].Component; i = Next(i))
+      if (Slots_[i].Hash == hash && SameText(Slots_[i].Component->Name_, c->Name_))
+        return Slots_[i].Component;
+    Slots_[i] = {hash, c};
+    ++Count_;
+    return nullptr;
+  }
+  // Takes c out; it must be in under its present name.
+  void Erase(const TComponent* c) {
+    size_t i = Home(HashOf(c->Name_));
+    while (Slots_[i].Component != c) i = Next(i);
+    // Moves back each later entry of the run that may stand in the freed slot.
+    for (size_t j = Next(i); Slots_[j].Component; j = Next(j)) {
+      const size_t home = Home(Slots_[j].Hash);
+      const bool stays = i < j ? (home > i && home <= j) : (home > i || home <= j);
+      if (stays) continue;
+      Slots_[i] = Slots_[j];
+      i = j;
     }
+    Slots_[i] = {};
+    --Count_;
+  }
+
+ private:
+  struct Slot {
+    uint64_t Hash = 0;
+    TComponent* Component = nullptr;  // none: free
   };
-  std::unordered_set<TComponent*, Hash, Equal> Set;
+  static uint64_t HashOf(std::string_view name) {
+    uint64_t h = 14695981039346656037ull;  // FNV-1a over the folded bytes
+    for (char c : name) h = (h ^ static_cast<unsigned char>(UpCase(c))) * 1099511628211ull;
+    return h;
+  }
+  size_t Home(uint64_t hash) const {
+    return static_cast<size_t>((hash * 0x9E3779B97F4A7C15ull) >> 20) & (Slots_.size() - 1);
+  }
+  size_t Next(size_t i) const { return (i + 1) & (Slots_.size() - 1); }
+  void Grow() {
+    std::vector<Slot> old(std::max<size_t>(16, Slots_.size() * 2));
+    old.swap(Slots_);
+    for (const Slot& s : old) {
+      if (!s.Component) continue;
+      size_t i = Home(s.Hash);
+      while (Slots_[i].Component) i = Next(i);
+      Slots_[i] = s;
+    }
+  }
+  std::vector<Slot> Slots_;  // a power of two in size, at most half full
+  size_t Count_ = 0;
 };
 
 // The components to tell of this one's end, in the order they asked. Short lists are
@@ -154,7 +236,7 @@ PUBLISH(TComponent) {
 }
 
 TComponent::TComponent(TComponent* owner) : Handle_(++NextHandle) {
-  LiveComponents()[Handle_] = this;
+  LiveComponents().Add(Handle_, this);
   if (owner) owner->InsertComponent(this);
 }
 
@@ -188,7 +270,7 @@ void TComponent::BeforeDestruction() {
 
 TComponent::~TComponent() {
   TComponent::BeforeDestruction();
-  LiveComponents().erase(Handle_);
+  LiveComponents().Remove(Handle_);
 }
 
 TComponent* TComponent::Components(int index) const {
@@ -205,8 +287,7 @@ int TComponent::ComponentIndex() const {
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
   if (name.empty() || !Names_) return nullptr;
-  const auto it = Names_->Set.find(name);
-  return it == Names_->Set.end() ? nullptr : *it;
+  return Names_->Find(name);
 }
 
 void TComponent::InsertComponent(TComponent* component) {
@@ -216,7 +297,7 @@ void TComponent::InsertComponent(TComponent* component) {
   if (component->Owner_) component->Owner_->RemoveComponent(component);
   if (!component->Name_.empty()) {
     if (!Names_) Names_ = std::make_unique<TNameIndex>();
-    Names_->Set.insert(component);
+    Names_->Insert(component);
   }
   Components_.push_back(component);
   component->Owner_ = this;
@@ -232,7 +313,7 @@ void TComponent::RemoveComponent(TComponent* component) {
   const auto it = std::find(Components_.rbegin(), Components_.rend(), component);
   if (it == Components_.rend()) return;
   Components_.erase(std::next(it).base());
-  if (!component->Name_.empty()) Names_->Set.erase(component);
+  if (!component->Name_.empty()) Names_->Erase(component);
   component->Owner_ = nullptr;
 }
 
@@ -240,16 +321,20 @@ void TComponent::SetName(const String& name) {
   if (name == Name_) return;
   if (!name.empty() && !IsValidIdent(name))
     throw EComponentError(Format("'%s' is not a valid component name", {name}));
-  TNameIndex* index = Owner_ ? Owner_->Names_.get() : nullptr;
-  if (Owner_ && !name.empty()) {
-    TComponent* other = Owner_->FindComponent(name);
-    if (other && other != this)
-      throw EComponentError(Format("A component named %s already exists", {name}));
-    if (!index) index = (Owner_->Names_ = std::make_unique<TNameIndex>()).get();
+  if (!Owner_) {
+    Name_ = name;
+    return;
   }
-  if (index && !Name_.empty()) index->Set.erase(this);
-  Name_ = name;
-  if (index && !Name_.empty()) index->Set.insert(this);
+  if (!Owner_->Names_) Owner_->Names_ = std::make_unique<TNameIndex>();
+  TNameIndex& index = *Owner_->Names_;
+  // Out under the old name first: a new spelling of it ("EDIT1" for "Edit1") is no clash.
+  if (!Name_.empty()) index.Erase(this);
+  String old = std::exchange(Name_, name);
+  if (!Name_.empty() && index.Insert(this)) {
+    Name_ = std::move(old);
+    if (!Name_.empty()) index.Insert(this);
+    throw EComponentError(Format("A component named %s already exists", {name}));
+  }
 }
 
 void TComponent::SetDesigning(bool on) { SetState(csDesigning, on); }
@@ -299,8 +384,7 @@ void TComponent::BeginDiscard(const TComponent* root, size_t kept) {
 void TComponent::EndDiscard() { Discards.pop_back(); }
 
 TComponent* TComponent::FindByHandle(int32_t handle) {
-  const auto it = LiveComponents().find(handle);
-  return it == LiveComponents().end() ? nullptr : it->second;
+  return LiveComponents().Find(handle);
 }
 
 // ---- TStrings ------------------------------------------------------------------------

@@ -256,6 +256,58 @@ TEST(Names, LookupsFollowEveryRenameMoveAndDestructionInOwnersOrder) {
   }
 }
 
+// A form's worth of names, some destroyed and some renamed in scrambled order (the index
+// grows, and entries that collided move back when one before them goes): every lookup
+// still finds its component, in any letter case, and a freed name is free again.
+TEST(Names, ManyNamesStayFoundThroughScrambledRemovalsAndRenames) {
+  constexpr int kCount = 3000;
+  TComponent owner(nullptr);
+  std::vector<TComponent*> made;
+  for (int i = 0; i < kCount; ++i) {
+    made.push_back(new TComponent(&owner));
+    made.back()->SetName("Name" + IntToStr(i));
+  }
+  std::vector<String> now(kCount);  // each one's name now; empty once destroyed
+  for (int i = 0; i < kCount; ++i) now[static_cast<size_t>(i)] = "Name" + IntToStr(i);
+  for (int k = 0; k < kCount; ++k) {
+    const auto i = static_cast<size_t>((k * 7919) % kCount);
+    if (k % 3 == 0) {
+      delete made[i];
+      now[i].clear();
+    } else if (k % 5 == 0) {
+      now[i] = "RENAMED" + IntToStr(static_cast<int>(i));
+      made[i]->SetName(now[i]);
+    }
+  }
+  for (size_t i = 0; i < now.size(); ++i) {
+    const String old = "nAME" + IntToStr(static_cast<int>(i));
+    if (now[i].empty()) {
+      EXPECT_EQ(owner.FindComponent(old), nullptr) << i;
+    } else {
+      EXPECT_EQ(owner.FindComponent(UpperCase(now[i])), made[i]) << i;
+      if (now[i] != "Name" + IntToStr(static_cast<int>(i))) {
+        EXPECT_EQ(owner.FindComponent(old), nullptr) << i;
+      }
+    }
+  }
+  for (size_t i = 0; i < now.size(); ++i) {
+    if (!now[i].empty()) continue;
+    auto* again = new TComponent(&owner);
+    EXPECT_EQ(ErrorOf([&] { again->SetName("name" + IntToStr(static_cast<int>(i))); }),
+              "(no error)");
+  }
+  // A refused rename keeps the old name, still found.
+  std::vector<size_t> alive;
+  for (size_t i = 0; i < now.size() && alive.size() < 2; ++i)
+    if (!now[i].empty()) alive.push_back(i);
+  ASSERT_EQ(alive.size(), 2u);
+  const String taken = UpperCase(now[alive[1]]);
+  EXPECT_EQ(ErrorOf([&] { made[alive[0]]->SetName(taken); }),
+            "A component named " + taken + " already exists");
+  EXPECT_EQ(owner.FindComponent(now[alive[0]]), made[alive[0]]);
+  EXPECT_EQ(owner.FindComponent(taken), made[alive[1]]);
+}
+
 TEST(Names, ANameIsFreeAgainOnceItsComponentIsGoneOrRenamed) {
   TComponent owner(nullptr);
   auto* a = new TCoProbe(&owner, "Edit1");
@@ -476,6 +528,25 @@ TEST(Handles, EveryComponentHasItsOwnAndADestroyedOneIsNotFound) {
   EXPECT_EQ(TComponent::FindByHandle(ha), nullptr);
   delete b;
   delete c;
+}
+
+// Handles of thousands of components, all freed but one and then made anew: the freed
+// answer none, the living and the new are found.
+TEST(Handles, ThousandsFreedAnswerNoneAndNewOnesAreFound) {
+  auto* owner = new TComponent(nullptr);
+  std::vector<int32_t> freed;
+  for (int i = 0; i < 20000; ++i) freed.push_back((new TComponent(owner))->ComponentHandle());
+  auto* kept = new TComponent(nullptr);
+  delete owner;
+  for (int32_t h : freed) ASSERT_EQ(TComponent::FindByHandle(h), nullptr) << h;
+  EXPECT_EQ(TComponent::FindByHandle(kept->ComponentHandle()), kept);
+  auto* fresh = new TComponent(nullptr);
+  EXPECT_GT(fresh->ComponentHandle(), kept->ComponentHandle());
+  EXPECT_EQ(TComponent::FindByHandle(fresh->ComponentHandle()), fresh);
+  EXPECT_EQ(TComponent::FindByHandle(fresh->ComponentHandle() + 1), nullptr);
+  EXPECT_EQ(TComponent::FindByHandle(-1), nullptr);
+  delete fresh;
+  delete kept;
 }
 
 TEST(ComponentState, LoadingAndDesigningFlags) {
