@@ -62,3 +62,37 @@ TEST_F(DialogsScreenReaderTest, EachDialogEditorIsAModalDialogWhoseFieldsAreName
     EXPECT_TRUE(ScriptRan);
   }
 }
+
+TEST_F(DialogsScreenReaderTest, AfterADialogEditorClosesTheReaderLandsOnTheEditedRow) {
+  struct Case {
+    TComponent* Component;
+    const char* Prop;
+    const char* Button;  // pressed to close it
+  };
+  const std::vector<Case> cases{{Host->ComboBox1, "Items", "OK"},
+                                {Host->ComboBox1, "Items", "Cancel"},
+                                {Host->PopupMenu1, "Items", ""},
+                                {Host->Label1, "Font", "Cancel"},
+                                {Host->Image1, "Picture", "Cancel"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Prop) + " " + c.Button);
+    AccessibleEvents heard;
+    RunEditor(c.Component, c.Prop, [&](TCustomForm* form) {
+      heard.Events.clear();  // what the grid told as the row was clicked is not heard now
+      if (*c.Button)
+        ClickButton(form, c.Button);
+      else
+        form->Close();
+    });
+    ASSERT_TRUE(ScriptRan);
+    const int32_t row = RowOf(c.Prop);
+    TStringGrid* grid = Window->PropGrid;
+    QAccessibleInterface* table = InterfaceOf(grid);
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(row, grid->Col());
+    ASSERT_TRUE(
+        WaitFor([&] { return heard.Told(grid, QAccessible::Focus, table->indexOfChild(cell)); }));
+    EXPECT_EQ(grid->Row(), row);
+    EXPECT_TRUE(cell->state().focused);
+    EXPECT_EQ(table->focusChild(), cell);
+  }
+}
