@@ -68,6 +68,10 @@ function(quarnel_add_test_layer layer)
   quarnel_link_all(${name})
   target_link_libraries(${name} PRIVATE GTest::gtest Qt6::Test)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # The Qt-object tests declare QObject classes of their own.
+  if(layer STREQUAL "qt")
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  endif()
   add_test(NAME ${layer} COMMAND ${name})
   set_tests_properties(${layer} PROPERTIES
     TIMEOUT 900

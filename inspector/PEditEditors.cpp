@@ -16,6 +16,7 @@
 #include "platform/ExtCtrls.h"
 #include "platform/Graphics.h"
 #include "platform/Grids.h"
+#include "platform/QtObjects.h"
 #include "platform/ListControls.h"
 #include "platform/StdCtrls.h"
 
@@ -155,7 +156,7 @@ void TFrmProperties::FillReferences(const TEProperty* row) {
   TComponent* root = nullptr;
   if (CurrentObject_ && CurrentObject_->Is<TComponent>()) {
     auto* current = static_cast<TComponent*>(CurrentObject_);
-    root = current->Is<TForm>() ? current : current->Owner();
+    root = current->Is<TForm>() || IsQtRoot(current) ? current : current->Owner();
   }
   TClass cls = GetTypeData(row->PropInfo->PropType)->ClassType;
   // The names are sorted side by side: reaching into each component at every comparison

@@ -8,6 +8,7 @@
 #include "model/PropUni.h"
 #include "platform/Grids.h"
 #include "platform/ListControls.h"
+#include "platform/QtObjects.h"
 #include "platform/StdCtrls.h"
 
 namespace {
@@ -26,11 +27,11 @@ bool EntryBefore(const TEntry& a, const TEntry& b) {
   return byName != 0 ? byName < 0 : CompareListText(*a.Class, *b.Class) < 0;
 }
 
-// The root whose components are listed for component: a form lists itself, anything else
-// its owner.
+// The root whose components are listed for component: a form (or the stand-in of a Qt
+// window) lists itself, anything else its owner.
 TComponent* RootOf(TComponent* component) {
   if (!component) return nullptr;
-  return component->Is<TForm>() ? component : component->Owner();
+  return component->Is<TForm>() || IsQtRoot(component) ? component : component->Owner();
 }
 
 // A grid shows `rows` rows, and only while it has any.

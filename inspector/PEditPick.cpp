@@ -6,6 +6,7 @@
 #include "inspector/PEdit.h"
 #include "platform/ComCtrls.h"
 #include "platform/ExtCtrls.h"
+#include "platform/QtObjects.h"
 #include "platform/Grids.h"
 #include "platform/StdCtrls.h"
 
@@ -78,4 +79,5 @@ void TFrmProperties::ApplyRowFilter(const String& text) {
 
 void TFrmProperties::OutlineChosen(TObject* chosen) {
   if (auto* control = dynamic_cast<TControl*>(chosen)) Application->OutlineControl(control);
+  if (auto* standIn = dynamic_cast<TQtObject*>(chosen)) OutlineQtObject(standIn);
 }

@@ -5,6 +5,7 @@
 #include "platform/ExtCtrls.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"
+#include "platform/QtObjects.h"
 #include "platform/StdCtrls.h"
 
 PUBLISH(TQuarnel) {
@@ -67,10 +68,13 @@ void TQuarnel::SetAllowPicking(bool value) {
     Application->RemovePickHandler(this);
     return;
   }
-  Application->AddPickHandler(this, [this](TControl* picked) {
+  // Our controls and plain Qt widgets alike.
+  const auto inspect = [this](TComponent* picked) {
     Inspect(picked);
     ShowInspector();
-  });
+  };
+  Application->AddPickHandler(this, inspect);
+  AddQtPickHandler(this, inspect);
 }
 
 // Both references hear of their component's end, so that neither dangles. An earlier

@@ -14,6 +14,7 @@
 #include "platform/ControlsPrivate.h"
 #include "platform/Forms.h"
 #include "platform/QtBridge.h"
+#include "platform/QtObjects.h"
 #include "platform/WidgetHost.h"
 
 namespace {
@@ -30,11 +31,13 @@ class TControlFrame : public QWidget {
   }
 
   // Frames the control's widget; false when it is not showing in a window.
-  bool Frame(TControl* control) {
-    QWidget* target = control ? WidgetOf(control) : nullptr;
+  bool Frame(TControl* control) { return control && Frame(WidgetOf(control), control); }
+
+  // Frames target, labelled with the component that stands for it.
+  bool Frame(QWidget* target, const TComponent* component) {
     if (!target || !target->isVisible() || target->window() != parentWidget()) return false;
     const QRect bounds(target->mapTo(parentWidget(), QPoint(0, 0)), target->size());
-    Label_ = QString::fromStdString(control->Name() + ": " + control->ClassName());
+    Label_ = QString::fromStdString(component->Name() + ": " + component->ClassName());
     const QFontMetrics fm(font());
     const QSize labelSize(fm.horizontalAdvance(Label_) + 8, fm.height() + 4);
     // The label sits above the frame, or inside it where the window has no room above.
@@ -94,6 +97,7 @@ class TPicker : public QObject {
   struct THandler {
     const TObject* Owner;
     std::function<void(TControl*)> Pick;
+    std::function<void(TComponent*)> PickQt;  // for plain Qt widgets; none ignores them
   };
   std::vector<THandler> Handlers;
   // By the form's handle: a form that goes without unhooking leaves a key never used.
@@ -101,6 +105,7 @@ class TPicker : public QObject {
   bool Picking = false;
   QPointer<TControlFrame> Frame;
   TComponentRef<TControl> Target;  // the control framed now: it may go meanwhile
+  TComponentRef<TQtObject> QtTarget;  // or the plain Qt widget's stand-in
   std::map<int32_t, QPointer<TControlFrame>> Outlines;  // by the outlined control's handle
   const QEvent* LastKey = nullptr;
   QPointer<QWidget> LastKeyReceiver;
@@ -118,31 +123,65 @@ class TPicker : public QObject {
     if (!Picking) return;
     Picking = false;
     Target = nullptr;
+    QtTarget = nullptr;
     delete Frame;
     QApplication::restoreOverrideCursor();
   }
 
   void Hover(QWidget* w) {
     TControl* control = ControlOf(w);
-    if (!control) return;  // the frame stays where it was
+    if (!control) return HoverQt(w);  // the frame stays where it was when that is none too
     if (control == Target.Get() && Frame) return;
-    QWidget* window = WidgetOf(control)->window();
+    QtTarget = nullptr;
+    if (FrameIn(WidgetOf(control)->window())->Frame(control)) Target = control;
+  }
+
+  TControlFrame* FrameIn(QWidget* window) {
     if (!Frame || Frame->parentWidget() != window) {
       delete Frame;
       Frame = new TControlFrame(window, true);
     }
-    if (Frame->Frame(control)) Target = control;
+    return Frame;
+  }
+
+  // Qt's own inner widgets (a spin box's line edit, a scroll area's viewport) are named
+  // qt_...: the user points at the widget they are part of.
+  static QWidget* Outer(QWidget* w) {
+    while (w && w->parentWidget() && !w->isWindow() &&
+           w->objectName().startsWith(QLatin1String("qt_")))
+      w = w->parentWidget();
+    return w;
+  }
+
+  TQtObject* QtStandInAt(QWidget* w) const {
+    if (!w || Handlers.empty() || !Handlers.back().PickQt) return nullptr;
+    w = Outer(w);
+    TQtObject* standIn = FindQtStandIn(w);
+    return standIn ? standIn : QtStandIn(w);
+  }
+
+  void HoverQt(QWidget* w) {
+    TQtObject* standIn = QtStandInAt(w);
+    if (!standIn || (standIn == QtTarget.Get() && Frame)) return;
+    QWidget* target = standIn->Widget();
+    if (!target) return;
+    Target = nullptr;
+    if (FrameIn(target->window())->Frame(target, standIn)) QtTarget = standIn;
   }
 
   void Pick(QWidget* w) {
     TControl* control = ControlOf(w);
+    TQtObject* standIn = control ? nullptr : QtStandInAt(w);
     End();
-    if (!control || Handlers.empty()) return;
-    const std::function<void(TControl*)> pick = Handlers.back().Pick;
+    if ((!control && !standIn) || Handlers.empty()) return;
+    const THandler handler = Handlers.back();
     try {
-      pick(control);
+      if (control)
+        handler.Pick(control);
+      else
+        handler.PickQt(standIn);
     } catch (...) {
-      HandleCurrentException(control);
+      HandleCurrentException(control ? static_cast<TComponent*>(control) : standIn);
     }
   }
 
@@ -209,11 +248,42 @@ TPicker* ThePicker() {
   return picker;
 }
 
+// Frames widget, which component stands for, for ms milliseconds.
+void Outline(QWidget* widget, const TComponent* component, int ms) {
+  TPicker* p = ThePicker();
+  if (!p) return;
+  std::erase_if(p->Outlines, [](const auto& entry) { return !entry.second; });
+  QPointer<TControlFrame>& outline = p->Outlines[component->ComponentHandle()];
+  if (!outline) outline = new TControlFrame(widget->window(), false);
+  if (!outline->Frame(widget, component)) {
+    delete outline;
+    return;
+  }
+  outline->Expire(ms);
+}
+
 }  // namespace
 
 void TApplication::AddPickHandler(const TObject* owner, std::function<void(TControl*)> handler) {
   RemovePickHandler(owner);
-  if (TPicker* p = ThePicker()) p->Handlers.push_back({owner, std::move(handler)});
+  if (TPicker* p = ThePicker()) p->Handlers.push_back({owner, std::move(handler), nullptr});
+}
+
+void AddQtPickHandler(const TObject* owner, std::function<void(TComponent*)> handler) {
+  TPicker* p = ThePicker();
+  if (!p) return;
+  for (TPicker::THandler& h : p->Handlers)
+    if (h.Owner == owner) h.PickQt = std::move(handler);
+}
+
+TQtObject* QtPickTarget() {
+  TPicker* p = ThePicker();
+  return p && p->Picking ? p->QtTarget.Get() : nullptr;
+}
+
+void OutlineQtObject(TQtObject* standIn, int ms) {
+  QWidget* widget = standIn ? standIn->Widget() : nullptr;
+  if (widget && widget->isVisible()) Outline(widget, standIn, ms);
 }
 
 void TApplication::RemovePickHandler(const TObject* owner) {
@@ -242,16 +312,8 @@ TControl* TApplication::PickTarget() const {
 }
 
 void TApplication::OutlineControl(TControl* control, int ms) {
-  TPicker* p = ThePicker();
-  if (!p || !control || !WidgetOf(control) || !control->Showing()) return;
-  std::erase_if(p->Outlines, [](const auto& entry) { return !entry.second; });
-  QPointer<TControlFrame>& outline = p->Outlines[control->ComponentHandle()];
-  if (!outline) outline = new TControlFrame(WidgetOf(control)->window(), false);
-  if (!outline->Frame(control)) {
-    delete outline;
-    return;
-  }
-  outline->Expire(ms);
+  if (!control || !WidgetOf(control) || !control->Showing()) return;
+  Outline(WidgetOf(control), control, ms);
 }
 
 void TApplication::HookFormKeys(const TCustomForm* form,
