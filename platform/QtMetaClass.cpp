@@ -27,6 +27,7 @@
 #include "platform/GraphicsQt.h"
 #include "platform/Published.h"
 #include "platform/QtObjects.h"
+#include "platform/QtMetaQt.h"
 
 namespace {
 
@@ -264,152 +265,23 @@ class TTextAccess final : public TQtAccess {
   }
 };
 
-// QColor: a colour name of the table where one names it exactly, "#RRGGBB" for another
-// opaque colour, "#AARRGGBB" for a translucent one, clNone for no colour.
-String ColorText(const QColor& c) {
-  if (!c.isValid()) return "clNone";
-  String ident;
-  if (c.alpha() == 255 && ColorToIdent(FromQColor(c), ident) && FromQColor(c) >= 0) return ident;
-  return Text(c.name(c.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb).toUpper());
-}
-
-QColor ColorOf(const String& text, PPropInfo prop) {
-  const String t = Trim(text);
-  if (!t.empty() && t[0] == '#') {
-    const QColor c(QText(t));
-    if (!c.isValid() || (t.size() != 7 && t.size() != 9))
-      throw EConvertError(Format("'%s' is not a valid %s value", {text, prop->PropType->Name}));
-    return c;
-  }
-  const TColor color = StringToColor(t);
-  if (color == clNone) return QColor();
-  return ToQColor(color);
-}
-
+// QColor: a colour name where one fits, else its hexadecimal form.
 class TColorAccess final : public TQtAccess {
  public:
   using TQtAccess::TQtAccess;
-  String GetStr(TObject* obj) const override { return ColorText(Read(obj).value<QColor>()); }
+  String GetStr(TObject* obj) const override { return QtColorText(Read(obj).value<QColor>()); }
   void SetStr(TObject* obj, const String& value) const override {
-    Write(obj, QVariant(ColorOf(value, Info)), value);
+    Write(obj, QVariant(QtColorOf(value, Info->PropType->Name)), value);
   }
 };
 
-// QPoint, QSize, QRect and their float forms: "(x, y)", "(w x h)", "(x, y, w x h)".
-struct TGeometry {
-  int Kind;  // 0 point, 1 size, 2 rect
-  bool Real;
-};
-
-TGeometry GeometryOf(int id) {
-  switch (id) {
-    case QMetaType::QPoint:
-      return {0, false};
-    case QMetaType::QPointF:
-      return {0, true};
-    case QMetaType::QSize:
-      return {1, false};
-    case QMetaType::QSizeF:
-      return {1, true};
-    case QMetaType::QRect:
-      return {2, false};
-    default:
-      return {2, true};
-  }
-}
-
-String Number(double v, bool real) {
-  return real ? FloatToStr(v) : IntToStr(static_cast<int32_t>(v));
-}
-
-// The numbers of a geometry text, and whether its separators are where the kind has them.
-bool ParseGeometry(const String& text, TGeometry g, std::vector<double>& out) {
-  static const char* const kSeparators[3][3] = {{",", nullptr}, {"x", nullptr}, {",", ",", "x"}};
-  const int count = g.Kind == 2 ? 4 : 2;
-  String t = Trim(text);
-  if (t.size() < 2 || t.front() != '(' || t.back() != ')') return false;
-  std::string_view rest(t);
-  rest = rest.substr(1, rest.size() - 2);
-  const auto skip = [&] {
-    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-  };
-  for (int i = 0; i < count; ++i) {
-    skip();
-    if (i > 0) {
-      const char* sep = g.Kind == 2 ? kSeparators[2][i - 1] : kSeparators[g.Kind][0];
-      if (rest.empty() || (rest.front() != sep[0] && !(sep[0] == 'x' && rest.front() == 'X')))
-        return false;
-      rest.remove_prefix(1);
-      skip();
-    }
-    size_t n = 0;
-    while (n < rest.size() && rest[n] != ',' && rest[n] != ' ' && rest[n] != 'x' &&
-           rest[n] != 'X')
-      ++n;
-    const std::string_view number = rest.substr(0, n);
-    rest.remove_prefix(n);
-    if (g.Real) {
-      long double v = 0;
-      if (!TryStrToFloat(number, v) || !std::isfinite(v) ||
-          std::fabs(v) > std::numeric_limits<double>::max())
-        return false;
-      out.push_back(static_cast<double>(v));
-    } else {
-      int32_t v = 0;
-      if (!TryStrToInt(number, v)) return false;
-      out.push_back(v);
-    }
-  }
-  skip();
-  return rest.empty();
-}
-
+// QPoint, QSize, QRect and their float forms, as texts.
 class TGeometryAccess final : public TQtAccess {
  public:
   using TQtAccess::TQtAccess;
-  String GetStr(TObject* obj) const override {
-    const QVariant v = Read(obj);
-    const TGeometry g = GeometryOf(Type().id());
-    const auto n = [&](double d) { return Number(d, g.Real); };
-    switch (g.Kind) {
-      case 0: {
-        const QPointF p = g.Real ? v.toPointF() : QPointF(v.toPoint());
-        return "(" + n(p.x()) + ", " + n(p.y()) + ")";
-      }
-      case 1: {
-        const QSizeF s = g.Real ? v.toSizeF() : QSizeF(v.toSize());
-        return "(" + n(s.width()) + " x " + n(s.height()) + ")";
-      }
-      default: {
-        const QRectF r = g.Real ? v.toRectF() : QRectF(v.toRect());
-        return "(" + n(r.x()) + ", " + n(r.y()) + ", " + n(r.width()) + " x " + n(r.height()) +
-               ")";
-      }
-    }
-  }
+  String GetStr(TObject* obj) const override { return QtGeometryText(Read(obj)); }
   void SetStr(TObject* obj, const String& value) const override {
-    const TGeometry g = GeometryOf(Type().id());
-    std::vector<double> n;
-    if (!ParseGeometry(value, g, n)) {
-      static const char* const kForms[3] = {"(x, y)", "(width x height)", "(x, y, width x height)"};
-      throw EConvertError(Format("'%s' is not a valid %s value: write it as %s",
-                                 {value, Info->PropType->Name, kForms[g.Kind]}));
-    }
-    QVariant v;
-    const auto i = [](double d) { return static_cast<int>(d); };
-    switch (g.Kind) {
-      case 0:
-        v = g.Real ? QVariant(QPointF(n[0], n[1])) : QVariant(QPoint(i(n[0]), i(n[1])));
-        break;
-      case 1:
-        v = g.Real ? QVariant(QSizeF(n[0], n[1])) : QVariant(QSize(i(n[0]), i(n[1])));
-        break;
-      default:
-        v = g.Real ? QVariant(QRectF(n[0], n[1], n[2], n[3]))
-                   : QVariant(QRect(i(n[0]), i(n[1]), i(n[2]), i(n[3])));
-        break;
-    }
-    Write(obj, v, value);
+    Write(obj, QtGeometryOf(value, Type(), Info->PropType->Name), value);
   }
 };
 
@@ -572,35 +444,6 @@ class TShownAccess final : public TQtAccess {
   }
 };
 
-// Signals: read-only events, "assigned" while something is connected.
-class TSignalAccess final : public TPropAccess {
- public:
-  explicit TSignalAccess(QByteArray signature)
-      : Signal_("2" + signature), Ours_(signature == "destroyed(QObject*)" ? 1 : 0) {}
-  TMethod GetMethod(TObject* obj) const override {
-    auto* standIn = dynamic_cast<TQtObject*>(obj);
-    QObject* object = standIn ? standIn->Object() : nullptr;
-    if (!object || Receivers(object) <= Ours_) return {};
-    return {&kConnected, obj};
-  }
-  void SetMethod(TObject*, const TMethod&, const std::any&) const override {
-    throw EPropertyError(Format("Signal %s cannot be connected here", {Info->Name}));
-  }
-  bool Writable() const override { return false; }
-
- private:
-  // QObject::receivers is protected; a class of our own may name it.
-  struct TPeek : QObject {
-    using QObject::receivers;
-  };
-  int Receivers(QObject* object) const {
-    return (object->*(&TPeek::receivers))(Signal_.constData());
-  }
-  static inline const char kConnected = 0;
-  QByteArray Signal_;
-  int Ours_;  // the stand-in's own tie to the object's end is no connection of the program's
-};
-
 // ---- Choosing a family ---------------------------------------------------------------
 
 PTypeInfo Keep(TTypeInfo info) { return new TTypeInfo(std::move(info)); }
@@ -627,9 +470,15 @@ PTypeInfo EnumInfo(const QMetaEnum& e, bool flags, std::vector<int>* bits) {
   static auto* const infos = new std::map<String, PTypeInfo>;
   const String name = EnumTypeName(e, flags) + (flags ? "#bits" : "");
   std::vector<int> found;
+  int seen = 0;  // bits named so far: a second name for one (AlignLeading) is left out
   for (int i = 0; i < e.keyCount(); ++i) {
     const int v = e.value(i);
-    if (!flags || (v > 0 && (v & (v - 1)) == 0)) found.push_back(i);
+    if (!flags) {
+      found.push_back(i);
+    } else if (v > 0 && (v & (v - 1)) == 0 && !(seen & v)) {
+      seen |= v;
+      found.push_back(i);
+    }
   }
   if (flags && found.size() > 32) found.resize(32);
   if (bits)
@@ -774,37 +623,6 @@ void AddRecord(TMetaClass& cls, String name, PTypeInfo type, std::unique_ptr<TPr
   cls.AddProperty(std::move(info));
 }
 
-PTypeInfo SignalInfo(const QMetaMethod& m) {
-  TTypeInfo t;
-  t.Kind = tkMethod;
-  t.Name = "Signal";
-  t.Data.MethodKind = mkProcedure;
-  const QList<QByteArray> names = m.parameterNames();
-  for (int i = 0; i < m.parameterCount(); ++i) {
-    TParamData p;
-    p.ParamName = names.value(i).isEmpty() ? "Arg" + IntToStr(i + 1) : names.value(i).toStdString();
-    p.TypeName = m.parameterTypeName(i).toStdString();
-    t.Data.Params.push_back(std::move(p));
-  }
-  return Keep(std::move(t));
-}
-
-// A signal with default arguments comes again without them: one row is enough.
-bool IsSignal(const QMetaMethod& m) {
-  return m.methodType() == QMetaMethod::Signal && !(m.attributes() & QMetaMethod::Cloned);
-}
-
-// A signal's row is named after it, or by its whole signature where the class has
-// another signal of the same name.
-String SignalName(const QMetaObject* meta, const QMetaMethod& m) {
-  for (int j = 0; j < meta->methodCount(); ++j) {
-    const QMetaMethod other = meta->method(j);
-    if (IsSignal(other) && other.methodIndex() != m.methodIndex() && other.name() == m.name())
-      return m.methodSignature().toStdString();
-  }
-  return m.name().toStdString();
-}
-
 void FillQtClass(TMetaClass& cls, const QMetaObject* meta) {
   for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
     const QMetaProperty prop = meta->property(i);
@@ -813,12 +631,7 @@ void FillQtClass(TMetaClass& cls, const QMetaObject* meta) {
     std::unique_ptr<TPropAccess> access = PropertyAccess(prop, type);
     AddRecord(cls, prop.name(), type, std::move(access));
   }
-  for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-    const QMetaMethod m = meta->method(i);
-    if (!IsSignal(m)) continue;
-    AddRecord(cls, SignalName(meta, m), SignalInfo(m),
-              std::make_unique<TSignalAccess>(m.methodSignature()));
-  }
+  AddQtSignals(cls, meta);
 }
 
 }  // namespace

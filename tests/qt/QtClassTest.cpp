@@ -282,6 +282,22 @@ TEST_F(QtClassTest, FlagsKeepTheBitsThatNoOneBitKeyNames) {
   EXPECT_EQ(int(Families->Options_), 0x100);
 }
 
+// Qt names some bits twice (AlignLeading is AlignLeft): the set names each bit once, so
+// that a bit set reads as one member, and clearing it clears it.
+TEST_F(QtClassTest, FlagsNameEachBitOnce) {
+  auto* label = new QLabel(Window.get());
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  TQtObject* stand = QtStandIn(label);
+  const PPropInfo prop = GetPropInfo(stand, "alignment");
+  ASSERT_EQ(prop->PropType->Kind, tkSet);
+  const std::vector<String>& names = GetTypeData(GetTypeData(prop->PropType)->CompType)->NameList;
+  EXPECT_EQ(std::count(names.begin(), names.end(), "AlignLeading"), 0);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "AlignLeft"), 1);
+  EXPECT_EQ(Shown(stand, "alignment"), "[AlignLeft,AlignTop]");
+  EXPECT_EQ(Write(stand, "alignment", "[AlignRight,AlignBottom]"), "[AlignRight,AlignBottom]");
+  EXPECT_EQ(label->alignment(), Qt::AlignRight | Qt::AlignBottom);
+}
+
 TEST_F(QtClassTest, AnEnumValueWithoutAKeyReadsAsMinusOne) {
   Families->Mode_ = static_cast<QtFamilies::Mode>(3);
   EXPECT_EQ(Shown(Stand, "mode"), "-1");
