@@ -27,6 +27,19 @@ T* HeldObject(TObject* instance, PPropInfo prop, const char* expected) {
   return object;
 }
 
+// Whether the instance (when it is a component) was destroyed: a dialog runs the message
+// loop, in which the program may end it, and what it held went with it.
+class TInstanceGuard {
+ public:
+  explicit TInstanceGuard(TObject* instance)
+      : Component_(dynamic_cast<TComponent*>(instance)), Ref_(Component_) {}
+  bool Gone() const { return Component_ && !Ref_; }
+
+ private:
+  TComponent* Component_;
+  TComponentRef<TComponent> Ref_;
+};
+
 }  // namespace
 
 void EditStrings(TObject* instance, PPropInfo prop) {
@@ -41,7 +54,8 @@ void EditStrings(TObject* instance, PPropInfo prop) {
   // The memo has no label: screen readers name it after the list it edits, as the grid's
   // own editors are named after their rows.
   SetAccessibleName(form->Editor, prop->Name);
-  if (form->ShowModal() == mrOk) list->Assign(form->Editor->Lines());
+  const TInstanceGuard guard(instance);
+  if (form->ShowModal() == mrOk && !guard.Gone()) list->Assign(form->Editor->Lines());
 }
 
 void EditFont(TObject* instance, PPropInfo prop) {
@@ -49,8 +63,9 @@ void EditFont(TObject* instance, PPropInfo prop) {
   const auto dialog = std::make_unique<TFontDialog>(nullptr);
   dialog->SetFont(font);
   dialog->SetOptions(dialog->Options() + TFontDialogOptions{fdForceFontExist});
+  const TInstanceGuard guard(instance);
   // The property's setter copies the dialog's font, which goes with the dialog.
-  if (dialog->Execute()) SetObjectProp(instance, prop, dialog->Font());
+  if (dialog->Execute() && !guard.Gone()) SetObjectProp(instance, prop, dialog->Font());
 }
 
 void EditPicture(TObject* instance, PPropInfo prop) {
@@ -66,7 +81,8 @@ void EditPicture(TObject* instance, PPropInfo prop) {
     dialog->SetFilter("Icon files (*.ico)|*.ICO");
   else if (type == "TBITMAP")
     dialog->SetFilter("Bitmap files (*.bmp)|*.BMP");
-  if (!dialog->Execute()) return;
+  const TInstanceGuard guard(instance);
+  if (!dialog->Execute() || guard.Gone()) return;
   // Both keep what they held when the file does not load.
   if (image)
     image->LoadFromFile(dialog->FileName());

@@ -100,6 +100,23 @@ TEST_F(FontEditorTest, AFaceThatIsNotInstalledIsRefused) {
   EXPECT_TRUE(FontFaceExists(Host->Label1->Font()->Name())) << Host->Label1->Font()->Name();
 }
 
+// The program may destroy the control while the dialog is open: the choice goes nowhere.
+TEST_F(FontEditorTest, AControlDestroyedWhileTheDialogIsOpenGetsNothing) {
+  const TComponentRef<TLabel> label(Host->Label1);
+  RunEditor(Host->Label1, "Font", [&](TCustomForm* form) {
+    QFontDialog* qt = FontDialogIn(form);
+    ASSERT_NE(qt, nullptr);
+    delete Host->Label1;
+    Host->Label1 = nullptr;
+    TypeSize(qt, "20");
+    Press(qt, QDialogButtonBox::Ok);
+  });
+  EXPECT_TRUE(ScriptRan);
+  EXPECT_FALSE(label);
+  EXPECT_TRUE(Errors.empty());
+  EXPECT_EQ(Window->CurrentObject(), nullptr);
+}
+
 TEST_F(FontEditorTest, APropertyHoldingNoFontIsAClearErrorAndNoDialog) {
   RunEditor(Host->Odd1, "Font", [](TCustomForm*) {});
   EXPECT_FALSE(ScriptRan) << "no dialog opens";

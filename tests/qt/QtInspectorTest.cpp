@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -193,6 +196,30 @@ TEST_F(QtInspectorTest, AReferencedObjectThatGoesIsDroppedFromTheRow) {
   // Shown again, the label holds nothing.
   Show(Label);
   EXPECT_EQ(Window->GridRowProperty(RowOf("partner"))->ObjectValue, nullptr);
+}
+
+// The program may end an object while the user is in a dialog editor of one of its rows:
+// the dialog's choice then goes nowhere.
+TEST_F(QtInspectorTest, AnObjectThatGoesWhileItsDialogIsOpenGetsNothing) {
+  Show(Spin);
+  OpenEditor("font");
+  ASSERT_TRUE(Window->EditButton->Visible());
+  bool ran = false;
+  ScriptNextModal([&](TCustomForm* form) {
+    auto* dialog = WidgetOf(form)->findChild<QFontDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    ran = true;
+    delete Spin;
+    Spin = nullptr;
+    for (auto* box : dialog->findChildren<QDialogButtonBox*>())
+      if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) QTest::mouseClick(ok, Qt::LeftButton);
+  });
+  QTest::mouseClick(WidgetOf(Window->EditButton), Qt::LeftButton);
+  ProcessEvents();
+  EXPECT_TRUE(ran);
+  EXPECT_TRUE(Errors.empty());
+  EXPECT_FALSE(IsListed("spin: QSpinBox"));
+  EXPECT_EQ(Window->CurrentObject(), nullptr);
 }
 
 TEST_F(QtInspectorTest, TheWholeWindowGoingEmptiesTheList) {
