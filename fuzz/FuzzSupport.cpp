@@ -5,7 +5,10 @@
 #include <QEvent>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
+#include "model/PropUni.h"
 #include "platform/Classes.h"
 #include "platform/Forms.h"
 
@@ -21,7 +24,64 @@ namespace {
     },
     nullptr);
 
+// Every row's text, by property name.
+std::vector<std::pair<String, String>> Rows(TObject* obj) {
+  std::vector<std::pair<String, String>> rows;
+  TComponentProperties snap(obj);
+  for (int i = 0; i < snap.PropCount; ++i)
+    rows.emplace_back(snap.PropList->Get(i),
+                      static_cast<TEProperty*>(snap.PropList->GetObject(i))->ValueText);
+  return rows;
+}
+
+String RowText(TObject* obj, const String& name) {
+  for (const auto& [prop, text] : Rows(obj))
+    if (prop == name) return text;
+  return "(no row)";
+}
+
+// The first row that differs between two readings, as "name: 'before' -> 'after'".
+String FirstChange(const std::vector<std::pair<String, String>>& before,
+                   const std::vector<std::pair<String, String>>& after) {
+  for (size_t i = 0; i < before.size() && i < after.size(); ++i)
+    if (before[i] != after[i])
+      return before[i].first + ": '" + before[i].second + "' -> '" + after[i].second + "'";
+  return "the rows themselves";
+}
+
 }  // namespace
+
+void CheckWriteBack(TObject* obj, PPropInfo prop, const String& text, const String& where) {
+  // Some values settle once read (a size hint of a Qt widget not yet polished): the
+  // second reading is the one that a refused text must leave as it was.
+  Rows(obj);
+  const auto before = Rows(obj);
+  String result;
+  bool stored = false;
+  try {
+    TComponentProperties snap(obj);
+    snap.SetPropValue(obj, prop->Name, text, prop, result);
+    stored = true;
+  } catch (const Exception&) {
+    if (const auto after = Rows(obj); after != before)
+      Finding("a refused text changed the object (" + FirstChange(before, after) + "): " + where);
+  } catch (const std::exception& e) {
+    Finding(std::string("not an error of the platform: ") + e.what() + ": " + where);
+  }
+  if (!stored) return;
+  const String shown = RowText(obj, prop->Name);
+  if (prop->PropType->Kind == tkFloat) {
+    String again;
+    try {
+      TComponentProperties snap(obj);
+      snap.SetPropValue(obj, prop->Name, shown, prop, again);
+    } catch (const Exception& e) {
+      Finding("the row's float text does not write back (" + e.Message + "): " + where);
+    }
+  } else if (shown != result) {
+    Finding("stored '" + result + "' but the row shows '" + shown + "': " + where);
+  }
+}
 
 void StartPlatform() {
   static bool started = [] {

@@ -46,31 +46,6 @@ const std::vector<TMake>& Makers() {
   return makers;
 }
 
-// Every row's text, by property name.
-std::vector<std::pair<String, String>> Rows(TObject* obj) {
-  std::vector<std::pair<String, String>> rows;
-  TComponentProperties snap(obj);
-  for (int i = 0; i < snap.PropCount; ++i)
-    rows.emplace_back(snap.PropList->Get(i),
-                      static_cast<TEProperty*>(snap.PropList->GetObject(i))->ValueText);
-  return rows;
-}
-
-// The first row that differs between two readings, as "name: before -> after".
-String FirstChange(const std::vector<std::pair<String, String>>& before,
-                   const std::vector<std::pair<String, String>>& after) {
-  for (size_t i = 0; i < before.size() && i < after.size(); ++i)
-    if (before[i] != after[i])
-      return before[i].first + ": '" + before[i].second + "' -> '" + after[i].second + "'";
-  return "the rows themselves";
-}
-
-String RowText(TObject* obj, const String& name) {
-  for (const auto& [prop, text] : Rows(obj))
-    if (prop == name) return text;
-  return "(no row)";
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -87,36 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const PPropInfo prop = props[data[1] % props.size()];
   const String text(reinterpret_cast<const char*>(data) + 2, size - 2);
   const String where = obj->ClassName() + "." + prop->Name + " <- '" + text + "'";
-  // Some values settle once read (a size hint of a widget not yet polished): the second
-  // reading is the one that a refused text must leave as it was.
-  Rows(obj);
-  const auto before = Rows(obj);
-  String result;
-  bool stored = false;
-  try {
-    TComponentProperties snap(obj);
-    snap.SetPropValue(obj, prop->Name, text, prop, result);
-    stored = true;
-  } catch (const Exception&) {
-    if (const auto after = Rows(obj); after != before)
-      Finding("a refused text changed the object (" + FirstChange(before, after) + "): " + where);
-  } catch (const std::exception& e) {
-    Finding(std::string("not an error of the platform: ") + e.what() + ": " + where);
-  }
-  if (stored) {
-    const String shown = RowText(obj, prop->Name);
-    if (prop->PropType->Kind == tkFloat) {
-      String again;
-      try {
-        TComponentProperties snap(obj);
-        snap.SetPropValue(obj, prop->Name, shown, prop, again);
-      } catch (const Exception& e) {
-        Finding("the row's float text does not write back (" + e.Message + "): " + where);
-      }
-    } else if (shown != result) {
-      Finding("stored '" + result + "' but the row shows '" + shown + "': " + where);
-    }
-  }
+  CheckWriteBack(obj, prop, text, where);
   window.reset();
   SettleEvents();
   return 0;

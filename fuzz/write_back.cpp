@@ -25,22 +25,6 @@ std::vector<TClass> Targets() {
   return out;
 }
 
-// Every row's text, by property name.
-std::vector<std::pair<String, String>> Rows(TObject* obj) {
-  std::vector<std::pair<String, String>> rows;
-  TComponentProperties snap(obj);
-  for (int i = 0; i < snap.PropCount; ++i)
-    rows.emplace_back(snap.PropList->Get(i),
-                      static_cast<TEProperty*>(snap.PropList->GetObject(i))->ValueText);
-  return rows;
-}
-
-String RowText(TObject* obj, const String& name) {
-  for (const auto& [prop, text] : Rows(obj))
-    if (prop == name) return text;
-  return "(no row)";
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -60,32 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (auto* control = dynamic_cast<TControl*>(obj); control && !control->Is<TCustomForm>())
     control->SetParent(form);
   const String where = cls->ClassName() + "." + prop->Name + " <- '" + text + "'";
-  const auto before = Rows(obj);
-  String result;
-  bool stored = false;
-  try {
-    TComponentProperties snap(obj);
-    snap.SetPropValue(obj, prop->Name, text, prop, result);
-    stored = true;
-  } catch (const Exception&) {
-    if (Rows(obj) != before) Finding("a refused text changed the object: " + where);
-  } catch (const std::exception& e) {
-    Finding(std::string("not an error of the platform: ") + e.what() + ": " + where);
-  }
-  if (stored) {
-    const String shown = RowText(obj, prop->Name);
-    if (prop->PropType->Kind == tkFloat) {
-      String again;
-      try {
-        TComponentProperties snap(obj);
-        snap.SetPropValue(obj, prop->Name, shown, prop, again);
-      } catch (const Exception& e) {
-        Finding("the row's float text does not write back (" + e.Message + "): " + where);
-      }
-    } else if (shown != result) {
-      Finding("stored '" + result + "' but the row shows '" + shown + "': " + where);
-    }
-  }
+  CheckWriteBack(obj, prop, text, where);
   delete form;
   SettleEvents();
   return 0;
