@@ -4,6 +4,7 @@
 
 #include "model/PropUni.h"
 #include "model/PropUniText.h"
+#include "platform/QtObjects.h"
 
 namespace {
 
@@ -142,6 +143,9 @@ void FillEventRow(TEProperty& row, TObject* obj, PPropInfo prop) {
   }
   text += " )";
   if (GetMethodProp(obj, prop).Code) text += " [Assigned]";
+  // Qt tells how many slots a signal of a Qt object has.
+  if (const int n = QtSignalConnections(obj, prop); n > 0)
+    text += " (" + IntToStr(n) + (n == 1 ? " connection)" : " connections)");
   row.ValueText = std::move(text);
 }
 

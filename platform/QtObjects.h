@@ -79,6 +79,10 @@ bool IsQtRoot(const TComponent* component);
 // Ends every stand-in (at the end of the program).
 void FreeQtStandIns();
 
+// The number of connections of the signal that prop publishes, as Qt counts them for
+// the stand-in's object; -1 when prop is no signal of a Qt object or the object is gone.
+int QtSignalConnections(TObject* obj, PPropInfo prop);
+
 // ---- Picking and outlining (Picking.cpp) ---------------------------------------------
 
 // While picking, a plain Qt widget under the mouse is framed too, and a click hands its

@@ -13,10 +13,14 @@ class TSignalAccess final : public TPropAccess {
   explicit TSignalAccess(QByteArray signature)
       : Signal_("2" + signature), Ours_(signature == "destroyed(QObject*)" ? 1 : 0) {}
   TMethod GetMethod(TObject* obj) const override {
+    if (Connections(obj) <= 0) return {};
+    return {&kConnected, obj};
+  }
+  // -1 when obj is no stand-in of a live object.
+  int Connections(TObject* obj) const {
     auto* standIn = dynamic_cast<TQtObject*>(obj);
     QObject* object = standIn ? standIn->Object() : nullptr;
-    if (!object || Receivers(object) <= Ours_) return {};
-    return {&kConnected, obj};
+    return object ? Receivers(object) - Ours_ : -1;
   }
   void SetMethod(TObject*, const TMethod&, const std::any&) const override {
     throw EPropertyError(Format("Signal %s cannot be connected here", {Info->Name}));
@@ -68,6 +72,11 @@ String SignalName(const QMetaObject* meta, const QMetaMethod& m) {
 }
 
 }  // namespace
+
+int QtSignalConnections(TObject* obj, PPropInfo prop) {
+  const auto* access = prop ? dynamic_cast<const TSignalAccess*>(prop->Access.get()) : nullptr;
+  return access ? access->Connections(obj) : -1;
+}
 
 void AddQtSignals(TMetaClass& cls, const QMetaObject* meta) {
   for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {

@@ -392,7 +392,15 @@ TEST_F(QtClassTest, SignalsAreReadOnlyEventsWithTheirSignatures) {
   // QObject's, inherited; once, though its argument has a default.
   EXPECT_EQ(EventText(Stand, "destroyed"), "(Signal) Procedure ( Arg1: QObject* )");
   QObject::connect(Families, &QtFamilies::countChanged, Window.get(), [] {});
-  EXPECT_EQ(EventText(Stand, "countChanged"), "(Signal) Procedure ( count: int ) [Assigned]");
+  EXPECT_EQ(EventText(Stand, "countChanged"),
+            "(Signal) Procedure ( count: int ) [Assigned] (1 connection)");
+  const QMetaObject::Connection second =
+      QObject::connect(Families, &QtFamilies::countChanged, Window.get(), [] {});
+  EXPECT_EQ(EventText(Stand, "countChanged"),
+            "(Signal) Procedure ( count: int ) [Assigned] (2 connections)");
+  QObject::disconnect(second);
+  EXPECT_EQ(EventText(Stand, "countChanged"),
+            "(Signal) Procedure ( count: int ) [Assigned] (1 connection)");
   EXPECT_THROW(SetMethodProp(Stand, GetPropInfo(Stand, "countChanged"), nullptr, nullptr),
                EPropertyError);
 }
