@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -255,6 +256,27 @@ TEST_F(QtHostTest, DialogsEditTheFontAndTheStringList) {
   EXPECT_TRUE(listShown);
   EXPECT_EQ(Main->Modes->itemText(2), QString("Chill"));
   EXPECT_TRUE(Errors.empty());
+}
+
+// The one line that the program has armed Ctrl+Shift+C: the widget clicked next, here the
+// spin box through its inner line edit, is shown, and the click does nothing else.
+TEST_F(QtHostTest, CtrlShiftCPicksAPlainQtWidget) {
+  Main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Main.get(), 5000));
+  QWidget* inner = Main->Count->findChild<QLineEdit*>();
+  ASSERT_NE(inner, nullptr);
+  QTest::keyClick(Main.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(Application->Picking());
+  QTest::mouseMove(inner, QPoint(4, 4));
+  Settle();
+  QTest::mouseClick(inner, Qt::LeftButton, {}, QPoint(4, 4));
+  Settle();
+  EXPECT_FALSE(Application->Picking());
+  TStrings* items = Window->ListComp->Items();
+  ASSERT_GE(Window->ListComp->ItemIndex(), 0);
+  EXPECT_EQ(items->Get(Window->ListComp->ItemIndex()), "count: QSpinBox");
+  EXPECT_EQ(Shown("value"), "3");
+  EXPECT_EQ(Main->Count->value(), 3);
 }
 
 // The window that the inspector shows goes: the list and the rows go with it, and the
