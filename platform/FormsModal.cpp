@@ -52,11 +52,27 @@ std::pair<QWidget*, bool> ModalOwner(QWidget* previous, const QWidget* box,
   return {owner, onTop};
 }
 
+// The window that a modal loop last gave the activation back to. The window system
+// activates it later (on X11 the window manager does); a box that opens before then, as
+// the error box after a dialog does, finds no active window and returns to this one.
+QPointer<QWidget>& Reactivated() {
+  static QPointer<QWidget> window;
+  return window;
+}
+
+QWidget* ActiveOrReactivated() {
+  QWidget* active = QApplication::activeWindow();
+  if (active && active->isVisible()) return active;
+  QWidget* back = Reactivated();
+  return back && back->isVisible() ? back : active;
+}
+
 // Enables the disabled windows again and gives the focus back where it was.
 void RestoreWindows(const std::vector<QPointer<QWidget>>& disabled, QWidget* previous) {
   for (const QPointer<QWidget>& w : disabled)
     if (w) w->setEnabled(true);
   if (!previous || !previous->isVisible()) return;
+  Reactivated() = previous;
   previous->activateWindow();
   if (TControl* c = ControlAt(previous))
     if (auto* f = GetParentForm(c))
@@ -71,7 +87,7 @@ TModalResult TCustomForm::ShowModal() {
     throw EInvalidOperation("Cannot make a visible window modal");
   ModalResult_ = mrNone;
   const std::vector<QPointer<QWidget>> disabled = DisableUsableWindows(WidgetOf(this));
-  const QPointer<QWidget> previous = QApplication::activeWindow();
+  const QPointer<QWidget> previous = ActiveOrReactivated();
   const TComponentRef<TCustomForm> alive(this);
   const auto [owner, onTop] = ModalOwner(previous, WidgetOf(this), disabled);
   // The box is kept above owner (none: its own window again).

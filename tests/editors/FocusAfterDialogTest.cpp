@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
@@ -171,6 +172,38 @@ TEST_F(FocusAfterDialogTest, TheGridHasTheFocusOnTheEditedRowAndDownStaysInIt) {
       }
     }
   }
+}
+
+// A file that does not load shows the error box after the dialog: when that closes too,
+// the focus is back on the row, in the inspector, not in another window of the program.
+TEST_F(FocusAfterDialogTest, AfterTheErrorBoxOfAFileThatDoesNotLoadTheRowHasTheFocus) {
+  QFile empty(Dir.filePath("empty.ico"));
+  ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+  empty.close();
+  Application->OnException.Clear();  // the real error box
+  ShowAndActivate(Window);
+  Show(Host);
+  const int listed = Window->ListComp->ItemIndex();
+  const int32_t row = RowOf("Icon");
+  ASSERT_LT(row, Window->PropGrid->RowCount() - 1);
+  String message;
+  OpenDialog("Icon", true, [&](TCustomForm* f) {
+    // The error box comes next.
+    Application->ScriptModal([&](TCustomForm* box) {
+      if (auto* error = dynamic_cast<TErrorBox*>(box)) message = error->Message();
+      PressKey(box, VK_RETURN);
+    });
+    ChooseByKeys(f, empty.fileName());
+  });
+  EXPECT_TRUE(ScriptRan);
+  EXPECT_NE(message.find("Icon image is not valid"), String::npos) << message;
+  EXPECT_EQ(Application->ModalForm(), nullptr) << "both boxes closed";
+  ASSERT_TRUE(WaitFor([&] { return Window->PropGrid->Focused(); }))
+      << "focus in " << (Window->ActiveControl() ? Window->ActiveControl()->Name() : "none");
+  EXPECT_EQ(Window->PropGrid->Row(), row);
+  PressKey(Window, VK_DOWN);
+  EXPECT_EQ(Window->PropGrid->Row(), row + 1);
+  EXPECT_EQ(Window->ListComp->ItemIndex(), listed);
 }
 
 }  // namespace
