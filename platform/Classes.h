@@ -192,6 +192,9 @@ class TComponent : public TPersistent {
   // The form reader calls this with the object that a nested object stands inside of in
   // the description (controls take it as their parent, menu items as their parent item).
   virtual void SetParentComponent(TComponent* parent);
+  // The object that this one stands inside of in a description (a control's parent, a
+  // menu item's parent item or menu); none by default.
+  virtual TComponent* GetParentComponent() const { return nullptr; }
 
   // Asks to be told (Notification with opRemove) when other is destroyed; mutual.
   void FreeNotification(TComponent* other);
@@ -400,6 +403,13 @@ const String* FindFormResource(std::string_view className);
 // other values that were set. Re-entrant: a component created or loaded here may read
 // another description; an error of that inner read passes out as it is.
 void ReadComponentText(TComponent* root, const String& text);
+// Reads a description over a root that already holds its components, as the changes that
+// an inspector copies are read over the form's own description: a nested object whose
+// name root already owns gets the properties written for it (set as code sets them, with
+// no loading state and no Loaded; its parent stays) and must be of the written class or
+// descend from it; any other nested object is created as ReadComponentText creates it.
+// Root keeps its name and is not loaded again. Errors as ReadComponentText.
+void ReadComponentTextOver(TComponent* root, const String& text);
 // Reads the compiled-in description of root's class (raises EReadError when there is none).
 void ReadComponentRes(TComponent* root);
 

@@ -148,6 +148,8 @@ void TControl::SetParentComponent(TComponent* parent) {
   if (auto* wc = dynamic_cast<TWinControl*>(parent)) SetParent(wc);
 }
 
+TComponent* TControl::GetParentComponent() const { return Parent(); }
+
 // The window system's largest widget size. Bounds stay within it, so that edges, anchors
 // and alignment add and subtract them without leaving the int range.
 constexpr int MaxExtent = 16777215;

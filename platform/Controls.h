@@ -288,6 +288,7 @@ class TControl : public TComponent {
   virtual void SetParent(TWinControl* parent);
   // A control nested in another one in a form description takes it as its parent.
   void SetParentComponent(TComponent* parent) override;
+  TComponent* GetParentComponent() const override;
 
   // Position in the parent's client area and outer size.
   int Left() const { return Left_; }

@@ -91,7 +91,9 @@ bool SingleChar(const String& s, int64_t& code) {
 // may nest (a component created here can read a description of its own).
 class Builder {
  public:
-  Builder(TComponent* root, const ObjectNode& tree) : Root_(root), Tree_(tree) {}
+  // Over: root already holds its components (ReadComponentTextOver).
+  Builder(TComponent* root, const ObjectNode& tree, bool over)
+      : Root_(root), Tree_(tree), Over_(over) {}
 
   void Build() {
     CheckRootClass();
@@ -99,13 +101,13 @@ class Builder {
     ApplyProps(Root_, Tree_.Props);
     for (const ObjectNode& child : Tree_.Children) CreateChild(child, Root_);
     ResolveReferences();
-    Root_->EndReading();
+    if (!Over_) Root_->EndReading();
     for (const Created& c : Created_)
       if (TComponent* comp = c.Component.Get()) comp->EndReading();
     // Bottom-up: every created component is complete when the root hears Loaded.
     for (const Created& c : Created_)
       if (TComponent* comp = c.Component.Get()) AtLine(c.Line, [&] { comp->Loaded(); });
-    AtLine(Tree_.Line, [&] { Root_->Loaded(); });
+    if (!Over_) AtLine(Tree_.Line, [&] { Root_->Loaded(); });
   }
 
   // Leaves root as it was before the read, apart from the properties that were set: its
@@ -171,6 +173,7 @@ class Builder {
   }
 
   void CreateChild(const ObjectNode& node, TComponent* parent) {
+    if (Over_ && ApplyToExisting(node)) return;
     TComponent* comp = nullptr;
     AtLine(node.Line, [&] {
       TClass cls = FindClass(node.ClassName);
@@ -187,6 +190,25 @@ class Builder {
     });
     ApplyProps(comp, node.Props);
     for (const ObjectNode& child : node.Children) CreateChild(child, comp);
+  }
+
+  // Over an existing form: the component of that name takes the properties; false when
+  // root has none of that name.
+  bool ApplyToExisting(const ObjectNode& node) {
+    if (node.Name.empty()) return false;
+    TComponent* comp = Root_->FindComponent(node.Name);
+    if (!comp) return false;
+    AtLine(node.Line, [&] {
+      bool fits = false;
+      for (TClass c = comp->ClassType(); c && !fits; c = c->ClassParent())
+        fits = SameText(c->ClassName(), node.ClassName);
+      if (!fits)
+        Fail(node.Line, Format("%s is a %s, not a %s",
+                               {comp->Name(), comp->ClassName(), node.ClassName}));
+    });
+    ApplyProps(comp, node.Props);
+    for (const ObjectNode& child : node.Children) CreateChild(child, comp);
+    return true;
   }
 
   void StoreField(TComponent* comp, const ObjectNode& node) {
@@ -414,6 +436,7 @@ class Builder {
 
   TComponent* Root_;
   const ObjectNode& Tree_;
+  const bool Over_;
   bool RootNamed_ = false;
   std::vector<Created> Created_;
   std::vector<const TFieldEntry*> Fields_;
@@ -432,7 +455,7 @@ void ReadComponentText(TComponent* root, const String& text) {
   if (!root) throw EReadError("No component to read into");
   // Syntax errors surface before anything is built.
   const formreader::ObjectNode tree = formreader::Parse(text);
-  formreader::Builder builder(root, tree);
+  formreader::Builder builder(root, tree, false);
   const size_t kept = root->Components_.size();
   root->BeginLoading();
   try {
@@ -445,6 +468,18 @@ void ReadComponentText(TComponent* root, const String& text) {
     builder.Undo();
     root->SetState(csLoading, false);
     root->SetState(csReading, false);
+    throw;
+  }
+}
+
+void ReadComponentTextOver(TComponent* root, const String& text) {
+  if (!root) throw EReadError("No component to read into");
+  const formreader::ObjectNode tree = formreader::Parse(text);
+  formreader::Builder builder(root, tree, true);
+  try {
+    builder.Build();
+  } catch (...) {
+    builder.Undo();
     throw;
   }
 }

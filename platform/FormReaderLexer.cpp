@@ -109,13 +109,9 @@ void Lexer::Number(Token& t) {
     const char* last = first + digits.size();
     if (isFloat) {
       t.Kind = TokenKind::Float;
-      // from_chars takes no leading '+' in the exponent
-      String plain;
-      for (char ch : digits)
-        if (ch != '+') plain += ch;
+      // The conversions' own reading: subnormal values too, as the writer writes them.
       long double v = 0;
-      const auto r = std::from_chars(plain.data(), plain.data() + plain.size(), v);
-      if (r.ec != std::errc()) Error("floating point number out of range");
+      if (!TryStrToFloat(digits, v)) Error("floating point number out of range");
       t.Float = negative ? -v : v;
     } else {
       t.Kind = TokenKind::Integer;

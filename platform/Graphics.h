@@ -338,7 +338,7 @@ class TGraphic : public TPersistent {
   void LoadFromBytes(const std::vector<uint8_t>& bytes);
   std::vector<uint8_t> SaveToBytes() const;
   // Bytes from a form description: an image of any readable format, also behind the
-  // 4-byte length that descriptions put before a bitmap's file.
+  // 4-byte length that descriptions put before a bitmap's file; none empties the graphic.
   void ReadData(const std::vector<uint8_t>& data) override;
 
   // Takes the image of another graphic of any kind, of a picture's graphic, or none

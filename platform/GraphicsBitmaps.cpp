@@ -223,6 +223,11 @@ void TGraphic::SaveToFile(const String& fileName) const {
 }
 
 void TGraphic::ReadData(const std::vector<uint8_t>& data) {
+  // "{}" is what an empty graphic writes.
+  if (data.empty()) {
+    Assign(nullptr);
+    return;
+  }
   try {
     Load(data, "", true);
   } catch (const EInvalidGraphic&) {

@@ -300,6 +300,11 @@ void TMenuItem::SetParentComponent(TComponent* parent) {
     item->Add(this);
 }
 
+TComponent* TMenuItem::GetParentComponent() const {
+  if (Parent_ && Parent_->Menu_) return Parent_->Menu_;
+  return Parent_;
+}
+
 void TMenuItem::Click() {
   if (OnClick) OnClick(this);
 }

@@ -80,6 +80,7 @@ class TMenuItem : public TComponent {
   TMenu* GetParentMenu() const;
   // Nested in a menu in a description: joins the menu's items; in an item: its sub-items.
   void SetParentComponent(TComponent* parent) override;
+  TComponent* GetParentComponent() const override;
 
   // Fires OnClick (what choosing the item does).
   virtual void Click();

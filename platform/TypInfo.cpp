@@ -83,9 +83,11 @@ std::u16string Utf8ToWide(const String& s) {
 }
 void CheckFloatRange(long double v, TFloatType type) {
   if (!std::isfinite(v)) return;
-  const long double max = type == ftSingle ? std::numeric_limits<float>::max()
-                                           : std::numeric_limits<double>::max();
-  if (std::fabs(v) > max) throw EConvertError("Floating point overflow");
+  // What rounds to the largest value still fits: 3.4028235e38, the shortest text of the
+  // largest single, lies just above it.
+  const bool overflows = type == ftSingle ? std::isinf(static_cast<float>(v))
+                                          : std::isinf(static_cast<double>(v));
+  if (overflows) throw EConvertError("Floating point overflow");
 }
 // -2^63 and 2^63 - 1 are both exact in a long double, so the limits themselves are stored.
 constexpr long double kInt64Low = -9223372036854775808.0L;
@@ -216,6 +218,15 @@ const TMethodEntry* TMetaClass::FindMethod(std::string_view name) const {
     c->Fill();
     for (const auto& m : c->Methods_)
       if (SameText(m->Name, name)) return m.get();
+  }
+  return nullptr;
+}
+
+const TMethodEntry* TMetaClass::MethodOf(const void* code) const {
+  for (TClass c = this; code && c; c = c->Parent_) {
+    c->Fill();
+    for (const auto& m : c->Methods_)
+      if (m.get() == code) return m.get();
   }
   return nullptr;
 }

@@ -166,6 +166,8 @@ class TMetaClass {
   const std::vector<PPropInfo>& Properties() const;
   PPropInfo FindProperty(std::string_view name) const;  // case ignored; none if absent
   const TMethodEntry* FindMethod(std::string_view name) const;  // case ignored, ancestors too
+  // The published method (ancestors too) that a handler bound by name has as its Code.
+  const TMethodEntry* MethodOf(const void* code) const;
   const TFieldEntry* FindField(std::string_view name) const;    // case ignored, ancestors too
 
   // Used while a class publishes its members (platform/Published.h).
