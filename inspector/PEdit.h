@@ -20,6 +20,9 @@ class TColorCombo;
 class TComboBox;
 class TComponentProperties;
 class TEProperty;
+class TEditHistory;
+struct TPropChange;
+struct TPropState;
 class TEdit;
 class TGroupBox;
 class THeaderControl;
@@ -98,6 +101,20 @@ class TFrmProperties : public TForm {
   void Test1Click(TObject* sender);
   void Alwaysontop1Click(TObject* sender);
   void Stretch1Click(TObject* sender);
+  // Undo takes back the last change that the window committed (an in-place edit, a dialog
+  // editor, a rename, a picked reference) through the same write-back, showing the
+  // component; Redo makes it again. A change whose component is gone is dropped; one that
+  // the object refuses raises and stays. An editor holding an uncommitted change loses that
+  // change first. Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y, except in a text box being typed in.
+  void Undo();
+  void Redo();
+  // The changes in force as description text: per form an object block, nested down to
+  // each changed component, holding the properties changed since the window opened.
+  String ChangesText();
+  void Undo1Click(TObject* sender);
+  void Redo1Click(TObject* sender);
+  void Copychanges1Click(TObject* sender);  // ChangesText onto the clipboard
+  void PopupMenu1Popup(TObject* sender);
   // Adds text to the item list of the combo box in the active editor (the colour and
   // cursor name tables are read through it).
   void EGetStrs(const String& text);
@@ -129,6 +146,11 @@ class TFrmProperties : public TForm {
   TMenuItem* Alwaysontop1 = nullptr;
   TPopupMenu* PopupMenu2 = nullptr;
   TMenuItem* Stretch1 = nullptr;
+  // "Undo <property>", "Redo <property>" (disabled with nothing to do) and "Copy changes"
+  // at the end of PopupMenu1; made in code.
+  TMenuItem* Undo1 = nullptr;
+  TMenuItem* Redo1 = nullptr;
+  TMenuItem* Copychanges1 = nullptr;
 
   // The filter field: Ctrl+F in the window opens it above the grids, which then show
   // only the rows whose names contain its text (ASCII case ignored); Escape in it closes
@@ -207,6 +229,21 @@ class TFrmProperties : public TForm {
   void ApplyRowFilter(const String& text);
   bool PassesRowFilter(const String& name) const;
   void OutlineChosen(TObject* chosen);
+  // ---- undo, redo and copied changes (PEditUndo.cpp)
+  // A commit being recorded: the component and what the property held before.
+  struct TRecording {
+    TComponentRef<TComponent> Component;
+    PPropInfo Prop = nullptr;
+    std::shared_ptr<TPropState> Before;  // none: not recorded
+  };
+  TRecording StartRecording(PPropInfo prop);
+  void FinishRecording(const TRecording& recording);
+  void Step(bool back);  // undo (back) or redo
+  bool DropPendingChange();
+  void PutBack(const TPropChange& change, const TPropState& state);
+  void CreateHistoryItems();
+  void RefreshHistoryItems();
+  bool HistoryKey(uint16_t key, TShiftState shift);
   // What a screen reader names the window's controls by (PEditWindow.cpp).
   void NameForScreenReaders();
   // ---- layout (PEditLayout.cpp)
@@ -247,6 +284,8 @@ class TFrmProperties : public TForm {
   std::unordered_set<TComponent*> Referenced_;
   // The handle of each component offered by the reference pick list.
   std::unordered_map<const TObject*, int32_t> PickHandles_;
+  std::shared_ptr<TEditHistory> History_;
+  bool Replaying_ = false;  // an undo or redo is writing: not a change of its own
 };
 
 // ---- TQuarnel ------------------------------------------------------------------------
@@ -265,6 +304,8 @@ class TQuarnel : public TControl {
   void ShowInspector();
   // The component's window; none only once the program has ended it at shutdown.
   TFrmProperties* Inspector() const { return Inspector_; }
+  // The window's changes as description text (TFrmProperties::ChangesText).
+  String ChangesText() const;
   // The component last handed to Inspect; none before the first call or once destroyed.
   TComponent* InspectedComponent() const { return InspectedComponent_; }
 

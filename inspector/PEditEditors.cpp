@@ -263,8 +263,11 @@ void TFrmProperties::Commit(TEditorSession session, const String& value, bool wr
   const uint64_t generation = Generation_;
   const bool named = session.Kind->Named;
   String result;
+  const TRecording recording = StartRecording(row->PropInfo);
   snap->SetPropValue(CurrentObject_, PropGrid->Cells(0, gridRow), value, row->PropInfo, result);
-  if (!alive || generation != Generation_) return;
+  if (!alive) return;
+  FinishRecording(recording);
+  if (generation != Generation_) return;
   row->ValueText = result;
   if (KindOf(row) == tkClass) TrackReference(row);
   if (!writeCell) return;

@@ -24,6 +24,7 @@ void TFrmProperties::CreateFilterField() {
 }
 
 bool TFrmProperties::WindowKey(uint16_t key, TShiftState shift) {
+  if (HistoryKey(key, shift)) return true;
   if (key == 'F' && shift == TShiftState{ssCtrl}) {
     OpenFilter();
     return true;

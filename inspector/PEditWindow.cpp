@@ -85,6 +85,7 @@ void TFrmProperties::FormCreate(TObject*) {
   PropGrid->OnTopLeftChanged = TNotifyEvent(this, &TFrmProperties::GridScrolled);
   GridMeth->OnTopLeftChanged = TNotifyEvent(this, &TFrmProperties::GridScrolled);
   CreateFilterField();
+  CreateHistoryItems();
   // The columns and headers follow the grids' client width, which the scroll bar changes.
   PropGrid->OnResize = TNotifyEvent(this, &TFrmProperties::GridResized);
   GridMeth->OnResize = TNotifyEvent(this, &TFrmProperties::GridResized);

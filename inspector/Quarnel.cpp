@@ -90,3 +90,5 @@ void TQuarnel::Notification(TComponent* component, TOperation operation) {
   if (component == InspectedComponent_) InspectedComponent_ = nullptr;
   if (component == Inspector_) Inspector_ = nullptr;
 }
+
+String TQuarnel::ChangesText() const { return Inspector_ ? Inspector_->ChangesText() : String(); }
