@@ -128,6 +128,7 @@ struct TChanged {
   TComponent* Component;
   std::vector<String> Props;
   std::vector<std::vector<TWrittenProp>> FirstLines;
+  std::vector<std::vector<TWrittenProp>> LastLines;  // what each held after its last change
 };
 
 // The lines of prop that differ from what it held before it was first changed.
@@ -183,13 +184,18 @@ class TChangesWriter {
   String Lines(TComponent* c) const {
     for (const TChanged& changed : Changed_) {
       if (changed.Component != c) continue;
-      std::vector<TWrittenProp> lines;
+      // A property that a later change moved on (a clip's frames when the clip changed)
+      // is written after the others, so that it is set where its cause has been set.
+      std::vector<TWrittenProp> lines, moved;
       for (size_t i = 0; i < changed.Props.size(); ++i) {
         // The block's header carries the name.
         if (SameText(changed.Props[i], "Name")) continue;
+        PPropInfo prop = GetPropInfo(c, changed.Props[i]);
+        const bool same = prop && WriteProperty(c, prop, RootOf(c)) == changed.LastLines[i];
         for (TWrittenProp& line : ChangedLines(c, changed.Props[i], changed.FirstLines[i]))
-          lines.push_back(std::move(line));
+          (same ? lines : moved).push_back(std::move(line));
       }
+      lines.insert(lines.end(), moved.begin(), moved.end());
       return PropLines(lines, 0);
     }
     return {};
@@ -229,7 +235,7 @@ String TEditHistory::ChangesText() {
     if (c->Name().empty()) continue;
     auto it = std::find_if(changed.begin(), changed.end(),
                            [&](const TChanged& e) { return e.Component == c; });
-    if (it == changed.end()) it = changed.insert(changed.end(), TChanged{c, {}, {}});
+    if (it == changed.end()) it = changed.insert(changed.end(), TChanged{c, {}, {}, {}});
     auto p = std::find(it->Props.begin(), it->Props.end(), change.PropName);
     std::vector<TWrittenProp> first = change.Before.Lines;
     if (p != it->Props.end()) {
@@ -237,9 +243,11 @@ String TEditHistory::ChangesText() {
       first = std::move(it->FirstLines[k]);
       it->Props.erase(p);
       it->FirstLines.erase(it->FirstLines.begin() + static_cast<std::ptrdiff_t>(k));
+      it->LastLines.erase(it->LastLines.begin() + static_cast<std::ptrdiff_t>(k));
     }
     it->Props.push_back(change.PropName);
     it->FirstLines.push_back(std::move(first));
+    it->LastLines.push_back(change.After.Lines);
   }
   return TChangesWriter(std::move(changed)).Text();
 }
