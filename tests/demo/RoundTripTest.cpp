@@ -8,7 +8,6 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QBuffer>
-#include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
@@ -145,7 +144,7 @@ class RoundTripTest : public testing::Test {
     ProcessEvents();
   }
   // Types text over the text box's content.
-  void Paste(const String& text) {
+  void TypeOver(const String& text) {
     // The user clicks into the text box if the focus is not there yet.
     if (!qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
       QTest::mouseClick(WidgetOf(Window->EditText), Qt::LeftButton);
@@ -232,18 +231,18 @@ TEST_F(RoundTripTest, ATableOfEditsOfEveryKindReadsBack) {
     const char* prop;
     std::function<void(RoundTripTest&)> how;
   };
-  auto paste = [](const char* text) { return [text](RoundTripTest& t) { t.Paste(text); }; };
+  auto typed = [](const char* text) { return [text](RoundTripTest& t) { t.TypeOver(text); }; };
   auto named = [](const char* name) { return [name](RoundTripTest& t) { t.PickNamed(name); }; };
   const Edit edits[] = {
-      {"Button1", "Caption", paste("It's \"quoted\" ''")},
-      {"Form1", "Hint", paste("two words")},
-      {"Meter1", "Low", paste("-0.1")},
-      {"Meter1", "Mid", paste("1234567.8901234567")},
-      {"Meter1", "High", paste("-0.000000000000000001")},
-      {"Meter1", "Letter", paste("'")},
-      {"Button1", "Tag", paste("-2147483648")},
-      {"Label1", "Tag", paste("2147483647")},
-      {"Animate1", "StopFrame", paste("5")},
+      {"Button1", "Caption", typed("It's \"quoted\" ''")},
+      {"Form1", "Hint", typed("two words")},
+      {"Meter1", "Low", typed("-0.1")},
+      {"Meter1", "Mid", typed("1234567.8901234567")},
+      {"Meter1", "High", typed("-0.000000000000000001")},
+      {"Meter1", "Letter", typed("'")},
+      {"Button1", "Tag", typed("-2147483648")},
+      {"Label1", "Tag", typed("2147483647")},
+      {"Animate1", "StopFrame", typed("5")},
       {"Form1", "BorderIcons", [](RoundTripTest& t) { t.ToggleSetEntry(2); }},
       {"Label1", "Alignment", named("taCenter")},
       {"Label1", "Color", named("clAqua")},
@@ -252,7 +251,7 @@ TEST_F(RoundTripTest, ATableOfEditsOfEveryKindReadsBack) {
       {"Animate1", "CommonAVI", named("aviCopyFiles")},
       {"Label1", "FocusControl", named("ComboBox1")},
       {"Form1", "Menu", named("")},
-      {"Label1", "Caption", paste("&Spied")},
+      {"Label1", "Caption", typed("&Spied")},
       {"ComboBox1", "Items",
        [](RoundTripTest& t) {
          t.PressDialogButton([](TObject* held) {
@@ -301,7 +300,7 @@ TEST_F(RoundTripTest, RandomEditsWithUndosAndRedosReadBack) {
     const char* component;
     const char* prop;
     Kind kind;
-    std::vector<const char*> texts;  // Text: what may be pasted
+    std::vector<const char*> texts;  // Text: what may be typed
   };
   const std::vector<Target> targets = {
       {"Button1", "Caption", Text, {"", "a'b", "''", "#1"}},
@@ -343,7 +342,7 @@ TEST_F(RoundTripTest, RandomEditsWithUndosAndRedosReadBack) {
       const Target& t = targets[below(targets.size())];
       Open(Named(t.component), t.prop);
       if (t.kind == Text) {
-        Paste(t.texts[below(t.texts.size())]);
+        TypeOver(t.texts[below(t.texts.size())]);
       } else if (t.kind == Pick) {
         auto* combo = dynamic_cast<TCustomComboBox*>(Window->ActiveEditor());
         ASSERT_NE(combo, nullptr) << t.prop;
