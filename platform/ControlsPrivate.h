@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 #include "platform/Controls.h"
 
@@ -31,6 +32,9 @@ class TControlPrivate {
 
   QWidget* Widget = nullptr;  // none for a plain TControl
   QWidget* Client = nullptr;  // where the children's widgets sit, when not in Widget
+  // The widgets whose events the router brings to this control, so that its end unroutes
+  // them without a search.
+  std::vector<const QObject*> Routed;
   // A form's window: its modal loop while one runs, and its menu bar while Menu is set.
   QEventLoop* ModalLoop = nullptr;
   QMenuBar* MenuBar = nullptr;

@@ -102,6 +102,9 @@ class Parser {
     for (;;) {
       if (IsWord("end") && !IsSymbol('=', 1) && !IsSymbol('.', 1)) {
         Take();
+        // A form of many components holds a tree of them all while it is built: no spare
+        // room for properties that will not come.
+        node.Props.shrink_to_fit();
         return node;
       }
       if (AtObject()) {

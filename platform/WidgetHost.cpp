@@ -37,9 +37,6 @@ class TControlPrivate::Router : public QObject {
   bool eventFilter(QObject* obj, QEvent* e) override;
 
   std::unordered_map<const QObject*, TControl*> Controls;
-  // The widgets routed to each control, so that a destroyed control is unrouted without
-  // a walk over every routed widget of the program.
-  std::unordered_map<const TControl*, std::vector<const QObject*>> Routed;
   std::vector<QEvent*> Resent;       // events passed on to their widget right now
   std::vector<const QObject*> Busy;  // widgets handling an event that we passed on
 
@@ -67,12 +64,9 @@ void RouteWidget(QWidget* widget, TControl* control) {
   auto& r = TControlPrivate::Router::Get();
   TControl*& routed = r.Controls[widget];
   if (routed != control) {
-    if (routed) {
-      auto& before = r.Routed[routed];
-      before.erase(std::remove(before.begin(), before.end(), widget), before.end());
-    }
+    if (routed) std::erase(TControlPrivate::Of(routed).Routed, widget);
     routed = control;
-    r.Routed[control].push_back(widget);
+    TControlPrivate::Of(control).Routed.push_back(widget);
   }
   widget->installEventFilter(&r);
   widget->setAttribute(Qt::WA_NoMousePropagation);
@@ -81,15 +75,14 @@ void RouteWidget(QWidget* widget, TControl* control) {
 
 void UnrouteControl(const TControl* control) {
   auto& r = TControlPrivate::Router::Get();
-  const auto routed = r.Routed.find(control);
-  if (routed == r.Routed.end()) return;
-  for (const QObject* widget : routed->second) {
+  std::vector<const QObject*>& routed = TControlPrivate::Of(control).Routed;
+  for (const QObject* widget : routed) {
     const auto it = r.Controls.find(widget);
     if (it == r.Controls.end() || it->second != control) continue;
     const_cast<QObject*>(widget)->removeEventFilter(&r);
     r.Controls.erase(it);
   }
-  r.Routed.erase(routed);
+  routed = {};
 }
 
 TControl* ControlAt(const QWidget* widget) {
