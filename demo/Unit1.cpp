@@ -20,9 +20,15 @@ void ControlScrollBarEditor(TObject* instance, PPropInfo) {
   MessageDlg("Editing ControlScrollBar of component " + name, mtConfirmation, {mbOK, mbCancel}, 0);
 }
 
-void TForm1::Button1Click(TObject* Sender) { PC1->Inspect(dynamic_cast<TComponent*>(Sender)); }
+// The host may have freed the inspector component (its field is then none): clicks inspect
+// nothing then.
+void TForm1::Button1Click(TObject* Sender) {
+  if (PC1) PC1->Inspect(dynamic_cast<TComponent*>(Sender));
+}
 
-void TForm1::Button2Click(TObject*) { PC1->Inspect(MainMenu1); }
+void TForm1::Button2Click(TObject*) {
+  if (PC1) PC1->Inspect(MainMenu1);
+}
 
 void TForm1::FormCreate(TObject*) {
   RegisterClassEditor("TControlScrollBar", ControlScrollBarEditor);

@@ -315,6 +315,10 @@ void TComponent::RemoveComponent(TComponent* component) {
   Components_.erase(std::next(it).base());
   if (!component->Name_.empty()) Names_->Erase(component);
   component->Owner_ = nullptr;
+  // The form reader may have put it in a field of ours, which must not dangle once it is
+  // destroyed. An owner being destroyed is no longer whole enough to have fields written.
+  if (component->State_.Contains(csDestroying) && !State_.Contains(csDestroying))
+    ClassType()->ClearFieldsHolding(this, component);
 }
 
 void TComponent::SetName(const String& name) {

@@ -302,9 +302,11 @@ class TClassBuilder {
   template <class T>
   TClassBuilder& Field(const char* name, T* C::*field) {
     static_assert(std::is_base_of_v<TObject, T>);
-    Mc_.AddField({name, T::StaticClass(), [field](TObject* obj, TObject* value) {
+    Mc_.AddField({name, T::StaticClass(),
+                  [field](TObject* obj, TObject* value) {
                     static_cast<C*>(obj)->*field = static_cast<T*>(value);
-                  }});
+                  },
+                  [field](const TObject* obj) -> TObject* { return static_cast<const C*>(obj)->*field; }});
     return *this;
   }
 

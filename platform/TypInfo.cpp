@@ -240,6 +240,14 @@ const TFieldEntry* TMetaClass::FindField(std::string_view name) const {
   return nullptr;
 }
 
+void TMetaClass::ClearFieldsHolding(TObject* obj, const TObject* value) const {
+  for (TClass c = this; c; c = c->Parent_) {
+    c->Fill();
+    for (const auto& f : c->Fields_)
+      if (f.Get && f.Get(obj) == value) f.Set(obj, nullptr);
+  }
+}
+
 // ---- Class registry ------------------------------------------------------------------
 
 namespace {

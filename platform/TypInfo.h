@@ -98,6 +98,7 @@ struct TFieldEntry {
   String Name;
   TClass FieldClass = nullptr;
   std::function<void(TObject*, TObject*)> Set;
+  std::function<TObject*(const TObject*)> Get;
 };
 
 // Typed access to one property of one class; the defaults raise EInvalidOperation, so a
@@ -169,6 +170,8 @@ class TMetaClass {
   // The published method (ancestors too) that a handler bound by name has as its Code.
   const TMethodEntry* MethodOf(const void* code) const;
   const TFieldEntry* FindField(std::string_view name) const;    // case ignored, ancestors too
+  // Sets every published field of obj (an instance of this class) that holds value to none.
+  void ClearFieldsHolding(TObject* obj, const TObject* value) const;
 
   // Used while a class publishes its members (platform/Published.h).
   void AddProperty(std::unique_ptr<TPropInfo> prop);

@@ -434,6 +434,21 @@ TEST_F(FormReaderTest, CreatesOwnedByTheRootParentedByTheEnclosingObject) {
   EXPECT_EQ(form.Widget2->ParentSeen, &form);
 }
 
+TEST_F(FormReaderTest, AFieldLetsGoOfItsComponentWhenTheComponentIsDestroyed) {
+  TFrForm form(nullptr);
+  ReadComponentText(&form, kEveryKind);
+  TFrWidget* const first = form.Widget1;
+  // A renamed component is still the one its field holds.
+  form.Widget2->SetName("Renamed");
+  delete form.Widget2;
+  EXPECT_EQ(form.Widget2, nullptr);
+  // One parented to another control, not to the form.
+  delete form.Widget3;
+  EXPECT_EQ(form.Widget3, nullptr);
+  EXPECT_EQ(form.Widget1, first);
+  EXPECT_EQ(form.ComponentCount(), 2);
+}
+
 TEST_F(FormReaderTest, LoadedRunsBottomUpOnceReferencesAreResolved) {
   TFrForm form(nullptr);
   ReadComponentText(&form, kEveryKind);
