@@ -188,7 +188,8 @@ void TControl::RememberAnchors() {
 
 void TControl::BoundsChanged() {
   QWidget* w = Private_->Widget;
-  if (w && !w->isWindow()) w->setGeometry(Left_, Top_, Width_, Height_);
+  if (w && !w->isWindow())
+    w->setGeometry(Left_, Top_, std::min(Width_, kMaxShownExtent), std::min(Height_, kMaxShownExtent));
 }
 
 void TControl::SetClientSize(int width, int height) {

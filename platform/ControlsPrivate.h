@@ -42,6 +42,11 @@ class TControlPrivate {
   bool Alert = false;
 };
 
+// The largest extent that a widget is given, whatever its control's bounds say: no window
+// system shows more (X11 sizes are 16-bit), and a style paints a control through an image
+// of its whole size, which at the bounds' limit takes gigabytes.
+constexpr int kMaxShownExtent = 32767;
+
 // The widget behind control; none for a plain TControl.
 inline QWidget* WidgetOf(const TControl* control) { return TControlPrivate::Of(control).Widget; }
 // The widget that the widgets of control's children sit in (a form's client area).

@@ -282,7 +282,8 @@ void TCustomForm::ApplyClientGeometry() {
   auto* window = static_cast<TControlPrivate::FormWindow*>(WidgetOf(this));
   if (!window) return;
   const int menu = window->MenuHeight();
-  const QSize size(ClientWidth(), ClientHeight() + menu);
+  const QSize size(std::min(ClientWidth(), kMaxShownExtent),
+                   std::min(ClientHeight() + menu, kMaxShownExtent));
   const bool fixed = BorderStyle_ == bsSingle || BorderStyle_ == bsDialog ||
                      BorderStyle_ == bsToolWindow || BorderStyle_ == bsNone;
   if (fixed) {

@@ -16,6 +16,7 @@
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"
+#include "platform/StdCtrls.h"
 #include "tests/support/FormFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -191,6 +192,31 @@ TEST_F(ControlsTest, BoundsAtTheIntLimitsAreKeptToTheLargestWidgetSize) {
   // Within the limits, what is written is what is read.
   anchored->SetBounds(-16777215, 16777215, 16777215, 0);
   EXPECT_EQ(anchored->BoundsRect(), Bounds(-16777215, 16777215, 16777215, 0));
+}
+
+TEST_F(ControlsTest, AHugeControlOrFormShowsNoLargerThanAWindowSystemCan) {
+  // A push button paints through an image of its size: at the bounds' limit, gigabytes.
+  auto* button = new TButton(Form);
+  button->SetParent(Form);
+  Form->Show();
+  constexpr int Max = std::numeric_limits<int>::max();
+  const struct {
+    int Width, Height;
+  } cases[] = {{Max, 50}, {60, Max}, {32768, 32768}, {32767, 20}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Width << "x" << c.Height);
+    button->SetBounds(0, 0, c.Width, c.Height);
+    ProcessEvents();  // it paints
+    const TRect shown = WidgetBounds(button);
+    EXPECT_EQ(shown.Width(), std::min(button->Width(), 32767));
+    EXPECT_EQ(shown.Height(), std::min(button->Height(), 32767));
+    EXPECT_EQ(button->Width(), std::min(c.Width, 16777215)) << "the bounds keep what was written";
+  }
+  button->SetBounds(0, 0, 75, 25);
+  Form->SetClientSize(Max, 200);
+  ProcessEvents();
+  EXPECT_LE(WidgetBounds(Form).Width(), 32767);
+  EXPECT_EQ(WidgetBounds(Form).Height(), 200);
 }
 
 TEST_F(ControlsTest, ADescriptionOrdersBottomControlsByTheTopsItGives) {
