@@ -265,8 +265,12 @@ int TCustomForm::ClientHeight() const {
 
 void TCustomForm::SetClientSize(int width, int height) {
   const TFrameMetrics m = FrameMetrics(BorderStyle_);
-  SetBounds(Left_, Top_, width + 2 * m.Frame,
-            height + 2 * m.Frame + m.Caption + (Menu_ ? MenuBarHeight : 0));
+  // Added up wide: a client size at the int limit plus the frame would overflow.
+  const auto outer = [](int client, int frame) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{client} + frame, INT32_MIN, INT32_MAX));
+  };
+  SetBounds(Left_, Top_, outer(width, 2 * m.Frame),
+            outer(height, 2 * m.Frame + m.Caption + (Menu_ ? MenuBarHeight : 0)));
 }
 
 TPoint TCustomForm::ClientOrigin() const {

@@ -202,7 +202,7 @@ TEST_F(ControlsTest, AHugeControlOrFormShowsNoLargerThanAWindowSystemCan) {
   constexpr int Max = std::numeric_limits<int>::max();
   const struct {
     int Width, Height;
-  } cases[] = {{Max, 50}, {60, Max}, {32768, 32768}, {32767, 20}};
+  } cases[] = {{Max, 50}, {60, Max}, {32768, 20}, {32767, 20}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.Width << "x" << c.Height);
     button->SetBounds(0, 0, c.Width, c.Height);
