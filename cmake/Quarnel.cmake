@@ -95,6 +95,7 @@ function(quarnel_fuzz_targets)
     if(QUARNEL_FUZZ)
       add_executable(fuzz_${name} ${src} $<TARGET_OBJECTS:fuzzshared>)
       quarnel_link_all(fuzz_${name})
+      target_link_libraries(fuzz_${name} PRIVATE Qt6::Test)  # the windows target's events
       target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
       set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
     endif()
@@ -102,6 +103,7 @@ function(quarnel_fuzz_targets)
       add_executable(replay_${name} ${src} ${CMAKE_SOURCE_DIR}/fuzz/Replay.cpp
                      $<TARGET_OBJECTS:fuzzshared>)
       quarnel_link_all(replay_${name})
+      target_link_libraries(replay_${name} PRIVATE Qt6::Test)
       set_target_properties(replay_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
       add_test(NAME fuzz_${name} COMMAND replay_${name} ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name}
                ${CMAKE_SOURCE_DIR}/fuzz/regressions/${name})
