@@ -15,7 +15,8 @@
 // reads as 0). The window operand picks among the visible forms, oldest first, and an
 // open pop-up; while a box is modal, values below 0x80 pick that box (or its pop-up).
 // fuzz/windows_seeds.py writes the seeds in this form. Set QUARNEL_FUZZ_TRACE=1 to print
-// the actions as they are played.
+// the actions as they are played; QUARNEL_FUZZ_ACTIONS_FILE=F adds a line to F per input,
+// its count of actions.
 //   0 click      window x y how      how: bits 0-1 button (left, left, right, middle),
 //   1 dclick     window x y               bits 2-4 Shift, Ctrl, Alt
 //   2 drag       window x y x2 y2 how     (the end may lie far past any edge)
@@ -745,6 +746,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       names += " " + Application->Forms(i)->ClassName();
     Finding("forms outlived their session:" + names);
   }
+  // A long run over many processes (libFuzzer's -fork) adds up the actions of each input
+  // from this file.
+  if (const char* file = std::getenv("QUARNEL_FUZZ_ACTIONS_FILE"))
+    if (FILE* f = std::fopen(file, "a")) {
+      std::fprintf(f, "%d\n", S.Actions);
+      std::fclose(f);
+    }
   S = TSession();
   if (Tracing()) std::fprintf(stderr, "actions played: %llu\n",
                               static_cast<unsigned long long>(TotalActions));
