@@ -368,12 +368,14 @@ void CheckRows() {
   }
   const bool same = S.Seen == snap;
   if (!same) S.Stale.clear();
+  // Every row of the snapshot, shown or hidden by the filter field: a hidden row shows
+  // again when the filter closes.
   std::map<String, String> rows;
-  TStringGrid* grid = window->PropGrid;
-  for (int32_t r = 0; r < grid->RowCount(); ++r) {
-    TEProperty* row = window->GridRowProperty(r);
-    if (!row) break;
-    const String name = grid->Cells(0, r);
+  std::set<const TEProperty*> known;
+  for (int32_t i = 0; i < snap->PropCount; ++i) {
+    const String name = snap->PropList->Get(i);
+    const auto* row = static_cast<const TEProperty*>(snap->PropList->GetObject(i));
+    known.insert(row);
     const String& shown = row->ValueText;
     rows[name] = shown;
     const auto fresh = now.find(name);
@@ -392,6 +394,17 @@ void CheckRows() {
     }
     Finding("row '" + name + "' shows '" + shown + "' but the object says '" + fresh->second +
             "'");
+  }
+  // The grid shows those rows, by name, and a plain row's value as it stands.
+  TStringGrid* grid = window->PropGrid;
+  for (int32_t r = 0; r < grid->RowCount(); ++r) {
+    const TEProperty* row = window->GridRowProperty(r);
+    if (!row) break;
+    if (!known.count(row)) Finding("grid row " + std::to_string(r) + " is no row of the snapshot");
+    const bool named = row->ValueNames || (row->PropInfo && row->PropInfo->PropType->Kind == tkClass);
+    if (!named && grid->Cells(1, r) != row->ValueText)
+      Finding("the cell of row '" + grid->Cells(0, r) + "' says '" + grid->Cells(1, r) +
+              "' where its row says '" + row->ValueText + "'");
   }
   S.Seen = snap;
   S.ObjectSaid = std::move(now);
