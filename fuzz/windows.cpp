@@ -526,7 +526,9 @@ void PlayOne() {
     }
     case 9: {
       TComponent* c = ListedAt(S.Byte());
-      if (!c || c == S.Demo.Get() || c->Is<TCustomForm>()) return;
+      // The host frees its own components, not the inspector's parts (listed once the
+      // inspector picked one of its own controls).
+      if (!c || c == S.Demo.Get() || c->Is<TCustomForm>() || c->Owner() == Inspector()) return;
       Trace("destroy %s", c->Name().c_str());
       delete c;
       return;
@@ -626,6 +628,11 @@ void WatchForLoops(uint64_t action, int base, TCustomForm* modal, int patience) 
         Settle();
       }
       if (open && open->isVisible()) open->close();
+      // The same action may open it again (a press that closed it reaches the button
+      // beneath): watch on while the action lasts.
+      QTimer::singleShot(0, QCoreApplication::instance(), [=] {
+        WatchForLoops(action, base, modal, patience);
+      });
       return;
     }
     if (patience == 0) Finding("a loop of Qt's runs with nothing on screen to answer it");
