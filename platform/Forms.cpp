@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
@@ -132,6 +133,15 @@ class TControlPrivate::FormWindow : public QWidget {
     if (w == Form_->ClientWidth() && h == Form_->ClientHeight()) return;
     TCustomForm* form = Form_;
     Guard(form, [&] { form->UserResized(w, h); });
+  }
+  void moveEvent(QMoveEvent* e) override {
+    QWidget::moveEvent(e);
+    // Where the window system put the window (by the frame's corner, as move() takes it):
+    // our own moves come back as the model's place already, another place is the user's.
+    if (!Form_ || Form_->ChangingFlags_ || !isVisible()) return;
+    TCustomForm* form = Form_;
+    const QPoint at = pos();
+    Guard(form, [&] { form->UserMoved(at.x(), at.y()); });
   }
   void changeEvent(QEvent* e) override {
     QWidget::changeEvent(e);
@@ -332,6 +342,14 @@ void TCustomForm::UserResized(int clientWidth, int clientHeight) {
             clientHeight + 2 * m.Frame + m.Caption + (Menu_ ? MenuBarHeight : 0));
 }
 
+void TCustomForm::UserMoved(int left, int top) {
+  if (left == Left_ && top == Top_) return;
+  // The window is there already: the model follows without moving it again.
+  PlacedLeft_ = left;
+  PlacedTop_ = top;
+  SetBounds(left, top, Width_, Height_);
+}
+
 void TCustomForm::PlaceWindow() {
   if (Position_ == poScreenCenter) {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -413,14 +431,24 @@ void TCustomForm::ApplyWindowFlags() {
   }
   if (FormStyle_ == fsStayOnTop || ModalOnTop_) f |= Qt::WindowStaysOnTopHint;
   if (window->windowFlags() == f) return;
-  // Qt hides a window whose flags change: show it again where it was.
+  // Qt hides a window whose flags change: show it again where it was, and leave the
+  // activation where it was (showing would hand it to this window).
   const bool shown = window->isVisible();
   const QPoint at = window->pos();
+  const QPointer<QWidget> active = QApplication::activeWindow();
   ChangingFlags_ = true;
   window->setWindowFlags(f);
   if (shown) {
     window->move(at);
+    window->setAttribute(Qt::WA_ShowWithoutActivating, active != window);
     window->show();
+    window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    if (active) active->activateWindow();
+    // Hidden, the window stopped being the active widget while the window system may still
+    // hold it as focused, and then reports no change: Qt is told again.
+    if (active == window && QGuiApplication::focusWindow() == window->windowHandle() &&
+        QApplication::activeWindow() != window)
+      QApplication::setActiveWindow(window);
   }
   ChangingFlags_ = false;
 }

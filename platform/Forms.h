@@ -212,6 +212,7 @@ class TCustomForm : public TWinControl {
   void ApplyClientGeometry();
   void ApplyMinTrackSize(int width, int height);  // of the window widget
   void UserResized(int clientWidth, int clientHeight);
+  void UserMoved(int left, int top);  // the window system moved the window there
   void CloseByUser();
   void FocusChanged(TWinControl* control);   // the focus moved to control (none: left it)
   void ControlRemoved(TControl* control);    // leaving the form: forget it, no events

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
+#include <functional>
 
 #include "model/PropUniRegistry.h"
 #include "platform/ControlsPrivate.h"
@@ -255,6 +256,56 @@ TEST_F(EditorTest, ASetIsEditedInAListOfItsMembers) {
   Leave();
   EXPECT_TRUE(Host->BorderIcons().Empty());
   EXPECT_EQ(Window->PropGrid->Cells(1, row), "[]");
+}
+
+TEST_F(EditorTest, CommittingAShownFormsWindowFlagsLeavesTheKeyboardInTheInspector) {
+  struct Case {
+    const char* Row;
+    std::function<void(TWinControl*)> Change;  // keys in the open editor
+    std::function<bool()> Changed;
+  };
+  const std::vector<Case> cases{
+      {"BorderIcons",
+       [](TWinControl* list) {
+         PressKey(list, VK_DOWN, {ssCtrl});
+         PressKey(list, VK_DOWN, {ssCtrl});
+         PressKey(list, VK_SPACE, {ssCtrl});  // biMaximize out
+       },
+       [this] {
+         return Host->BorderIcons() == TBorderIcons{biSystemMenu, biMinimize};
+       }},
+      {"BorderStyle", [](TWinControl* combo) { PressKey(combo, VK_DOWN); },
+       [this] { return Host->BorderStyle() != bsSizeable; }},
+  };
+  Show(Host);
+  ASSERT_TRUE(WidgetVisible(Host));
+  for (const Case& c : cases) {
+    const int32_t row = RowOf(c.Row);
+    ASSERT_GE(row, 0) << c.Row;
+    ASSERT_TRUE(Window->Active()) << c.Row;
+    Window->PropGrid->SetFocus();
+    PressKey(Window->PropGrid, VK_HOME);
+    for (int32_t r = 0; r < row; ++r) PressKey(Window->PropGrid, VK_DOWN);
+    ASSERT_EQ(Window->PropGrid->Row(), row) << c.Row;
+    PressKey(Window->PropGrid, VK_RETURN);
+    Settle();
+    TWinControl* editor = Window->ActiveEditor();
+    ASSERT_NE(editor, nullptr) << c.Row;
+    ASSERT_TRUE(editor->Focused()) << c.Row;
+    c.Change(editor);
+    PressKey(editor, VK_RETURN);
+    Settle();
+    EXPECT_TRUE(c.Changed()) << c.Row;
+    EXPECT_TRUE(WidgetVisible(Host)) << c.Row << ": shown again with its new frame";
+    EXPECT_TRUE(WaitFor([&] { return Window->Active(); })) << c.Row;
+    EXPECT_FALSE(Host->Active()) << c.Row;
+    EXPECT_TRUE(editor->Focused()) << c.Row;
+    // The next keys are the inspector's: Escape leaves the editor, Down moves the row.
+    PressKey(editor, VK_ESCAPE);
+    PressKey(Window->PropGrid, VK_DOWN);
+    EXPECT_EQ(Window->PropGrid->Row(), row + 1) << c.Row;
+  }
+  EXPECT_TRUE(Errors.empty());
 }
 
 TEST_F(EditorTest, ModalResultIsPickedByName) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QIcon>
 #include <QImage>
@@ -18,6 +19,7 @@
 #include "platform/Graphics.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"
+#include "platform/StdCtrls.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -139,6 +141,98 @@ TEST(FormsTest, ToolWindowsOfferMinimizeWhereAskedButNeverMaximize) {
     flags = WidgetOf(form)->windowFlags();
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint) << int(c.Style);
     EXPECT_TRUE(WidgetOf(form)->isVisible()) << int(c.Style);
+  }
+}
+
+TEST(FormsTest, BoundsFollowEveryMoveAndResizeThatTheWindowSystemReports) {
+  FormList forms;
+  TForm* form = forms.Make();
+  form->SetBounds(184, 386, 300, 200);
+  ShowAndActivate(form);
+  QWindow* window = WidgetOf(form)->windowHandle();
+  ASSERT_NE(window, nullptr);
+  // Dragged by the title bar: to the right and down, past the top-left edge of the screen,
+  // past its bottom-right edge, and back.
+  for (const TPoint to :
+       {TPoint{300, 120}, TPoint{-150, -40}, TPoint{2000, 1500}, TPoint{184, 386}}) {
+    window->setFramePosition(QPoint(to.X, to.Y));
+    EXPECT_TRUE(WaitFor([&] { return form->Left() == to.X && form->Top() == to.Y; }))
+        << to.X << "," << to.Y << " but " << form->Left() << "," << form->Top();
+    EXPECT_EQ(form->Width(), 300);
+    EXPECT_EQ(form->Height(), 200);
+  }
+  // Setting one coordinate keeps the other where the user put it.
+  window->setFramePosition(QPoint(250, 90));
+  ASSERT_TRUE(WaitFor([&] { return form->Top() == 90; }));
+  form->SetLeft(300);
+  EXPECT_EQ(form->Top(), 90);
+  EXPECT_TRUE(WaitFor([&] { return WidgetOf(form)->pos() == QPoint(300, 90); }));
+  form->SetTop(40);
+  EXPECT_EQ(form->Left(), 300);
+  EXPECT_TRUE(WaitFor([&] { return WidgetOf(form)->pos() == QPoint(300, 40); }));
+  // Its top-left corner dragged outward, then inward past the first size: the window moves
+  // and resizes at once, and all four bounds follow (Left and Top are the frame's corner).
+  const TFrameMetrics m = FrameMetrics(form->BorderStyle());
+  for (const QRect client : {QRect(200, 10, 400, 300), QRect(420, 90, 120, 60)}) {
+    window->setGeometry(client);
+    EXPECT_TRUE(WaitFor([&] {
+      const QPoint frame = window->framePosition();
+      return form->Left() == frame.x() && form->Top() == frame.y() &&
+             form->ClientWidth() == client.width() && form->ClientHeight() == client.height();
+    })) << form->Left()
+        << "," << form->Top() << " " << form->ClientWidth() << "x" << form->ClientHeight();
+    EXPECT_EQ(form->Width(), client.width() + 2 * m.Frame);
+  }
+  // Hidden and shown again, it comes back where the user left it.
+  const TPoint left = form->BoundsRect().TopLeft();
+  form->Hide();
+  ShowAndActivate(form);
+  EXPECT_EQ(form->BoundsRect().TopLeft(), left);
+  EXPECT_EQ(WidgetOf(form)->pos(), QPoint(left.X, left.Y));
+}
+
+TEST(FormsTest, ChangingAWindowsFlagsLeavesTheActiveWindowActive) {
+  struct Case {
+    const char* Change;
+    std::function<void(TForm*)> Apply;
+  };
+  const std::vector<Case> cases{
+      {"border icons", [](TForm* f) { f->SetBorderIcons({biSystemMenu}); }},
+      {"border style", [](TForm* f) { f->SetBorderStyle(bsSizeToolWin); }},
+      {"form style", [](TForm* f) { f->SetFormStyle(fsStayOnTop); }},
+      {"two at once",
+       [](TForm* f) {
+         f->SetBorderStyle(bsDialog);
+         f->SetBorderIcons({});
+       }},
+  };
+  for (const Case& c : cases) {
+    for (const bool itself : {false, true}) {
+      FormList forms;
+      TForm* changed = forms.Make();
+      TForm* other = forms.Make();
+      changed->SetBounds(40, 40, 300, 200);
+      other->SetBounds(400, 40, 300, 200);
+      auto* edit = new TEdit(other);
+      edit->SetParent(other);
+      ShowAndActivate(changed);
+      ShowAndActivate(other);
+      edit->SetFocus();
+      TForm* active = itself ? changed : other;
+      if (itself) ShowAndActivate(changed);
+      ASSERT_TRUE(active->Active());
+      c.Apply(changed);
+      ProcessEvents();
+      EXPECT_TRUE(WidgetVisible(changed)) << c.Change << " " << itself;
+      EXPECT_TRUE(WaitFor([&] { return active->Active(); })) << c.Change << " " << itself;
+      ProcessEvents();
+      EXPECT_TRUE(active->Active()) << c.Change << " " << itself;
+      EXPECT_FALSE((itself ? other : changed)->Active()) << c.Change << " " << itself;
+      // The keys go on where they went.
+      if (!itself) {
+        EXPECT_EQ(QApplication::focusWidget(), WidgetOf(edit)) << c.Change;
+      }
+    }
   }
 }
 
