@@ -71,7 +71,11 @@ void TQuarnel::SetAllowPicking(bool value) {
   // Our controls and plain Qt widgets alike.
   const auto inspect = [this](TComponent* picked) {
     Inspect(picked);
+    if (!Inspector_) return;
+    // The pick is shown: the window comes back from a minimised or hidden state, in front.
+    if (Inspector_->WindowState() == wsMinimized) Inspector_->SetWindowState(wsNormal);
     ShowInspector();
+    if (Inspector_->CanFocus()) Inspector_->SetFocus();
   };
   Application->AddPickHandler(this, inspect);
   AddQtPickHandler(this, inspect);

@@ -547,7 +547,11 @@ bool TCustomForm::Active() const {
   return w && w->isActiveWindow();
 }
 
-bool TCustomForm::CanFocus() const { return Visible_ && Enabled_; }
+bool TCustomForm::CanFocus() const {
+  // A window that another one's modal loop disabled takes no focus until the loop ends.
+  const QWidget* w = WidgetOf(this);
+  return Visible_ && Enabled_ && (!w || w->isEnabled());
+}
 
 void TCustomForm::SetFocus() {
   if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");

@@ -164,7 +164,7 @@ class TCustomForm : public TWinControl {
   bool Modal() const { return Modal_; }
   bool Active() const;  // the window is the active one
   void SetFocus() override;
-  bool CanFocus() const override;
+  bool CanFocus() const override;  // shown, enabled, and not disabled by a modal loop
   // Asks OnCloseQuery; true when the form may close.
   virtual bool CloseQuery();
   // The client area's canvas, valid while OnPaint runs.

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include "editors/StEdit.h"
 #include "platform/Buttons.h"
@@ -175,6 +176,42 @@ TEST_F(PickTest, AControlWithoutAHandlerIsFramedPickedAndShownInTheHiddenWindow)
   EXPECT_EQ(Host->Quarnel1->InspectedComponent(), Host->Label1);
   // The frame is gone with the picking.
   EXPECT_NE(EdgeOf(Host->Label1), kFrame);
+}
+
+TEST_F(PickTest, APickBringsBackTheInspectorMinimisedClosedOrBehindAnother) {
+  TFrmProperties* window = Host->Quarnel1->Inspector();
+  enum How { Minimised, Closed, Behind };
+  struct Case {
+    How Before;
+    TControl* Picked;
+  };
+  for (const Case c : {Case{Minimised, Host->Button1}, Case{Closed, Host->Label1},
+                       Case{Behind, Host->Edit1}, Case{Minimised, Host->Label1}}) {
+    Host->Quarnel1->ShowInspector();
+    ShowAndActivate(window);
+    if (c.Before == Minimised) {
+      WidgetOf(window)->windowHandle()->setWindowState(Qt::WindowMinimized);
+      ASSERT_TRUE(WaitFor([&] { return window->WindowState() == wsMinimized; }));
+    } else if (c.Before == Closed) {
+      CloseByUser(window);
+      ASSERT_FALSE(window->Visible());
+    }
+    ShowAndActivate(Host);
+    ASSERT_FALSE(window->Active());
+    Host->Edit1->SetFocus();
+    PickKeys();
+    ASSERT_TRUE(Application->Picking());
+    MoveOver(c.Picked);
+    ClickOn(c.Picked);
+    EXPECT_EQ(window->CurrentObject(), c.Picked) << c.Before;
+    EXPECT_TRUE(WidgetVisible(window)) << c.Before;
+    EXPECT_EQ(window->WindowState(), wsNormal) << c.Before;
+    EXPECT_FALSE(WidgetOf(window)->windowState() & Qt::WindowMinimized) << c.Before;
+    EXPECT_TRUE(WaitFor([&] { return window->Active(); })) << c.Before;
+    // The keyboard is the window's.
+    TControl* focused = ControlAt(QApplication::focusWidget());
+    EXPECT_EQ(focused ? GetParentForm(focused) : nullptr, window) << c.Before;
+  }
 }
 
 TEST_F(PickTest, ThePickedControlsOwnClickHandlerDoesNotRun) {
