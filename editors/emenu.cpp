@@ -4,7 +4,9 @@
 
 #include "editors/emenu.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "editors/Util.h"
 #include "inspector/PEdit.h"
@@ -128,6 +130,63 @@ void TFrmMenu::BitBtn2Click(TObject*) {
 
 // ---- Helpers -------------------------------------------------------------------------
 
+namespace {
+
+bool Overlap(const TRect& a, const TRect& b) {
+  return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
+bool AWindowStaysOnTop(const TCustomForm* except) {
+  for (int i = 0; i < Application->FormCount(); ++i) {
+    const TCustomForm* f = Application->Forms(i);
+    if (f != except && f->Visible() && f->FormStyle() == fsStayOnTop) return true;
+  }
+  return false;
+}
+
+// Puts window beside the other inspector windows that show, inside the work area: where
+// it covers none of them nor the dialog if there is such a place, else where it covers
+// none of them, else beside the first of them as far inside the work area as it goes.
+void PlaceBesideInspectors(TCustomForm* window, const TCustomForm* dialog) {
+  std::vector<TRect> inspectors;
+  for (int i = 0; i < Application->FormCount(); ++i) {
+    const TCustomForm* f = Application->Forms(i);
+    if (f != window && f->Visible() && f->Is<TFrmProperties>())
+      inspectors.push_back(f->BoundsRect());
+  }
+  if (inspectors.empty()) return;
+  const TRect area = WorkAreaRect();
+  const int w = window->Width(), h = window->Height();
+  const auto inside = [&](int left, int top) {
+    return Bounds(std::clamp(left, area.Left, std::max(area.Left, area.Right - w)),
+                  std::clamp(top, area.Top, std::max(area.Top, area.Bottom - h)), w, h);
+  };
+  // Right of, left of, below and above each inspector window, then the dialog.
+  std::vector<TRect> anchors = inspectors;
+  anchors.push_back(dialog->BoundsRect());
+  std::vector<TRect> places;
+  for (const TRect& a : anchors)
+    for (const TRect& p : {inside(a.Right, a.Top), inside(a.Left - w, a.Top),
+                           inside(a.Left, a.Bottom), inside(a.Left, a.Top - h)})
+      places.push_back(p);
+  const auto coversInspector = [&](const TRect& p) {
+    return std::any_of(inspectors.begin(), inspectors.end(),
+                       [&](const TRect& r) { return Overlap(p, r); });
+  };
+  const TRect* best = nullptr;
+  for (const TRect& p : places)
+    if (!coversInspector(p) && !Overlap(p, dialog->BoundsRect())) {
+      best = &p;
+      break;
+    }
+  for (const TRect& p : places)
+    if (!best && !coversInspector(p)) best = &p;
+  const TRect place = best ? *best : places.front();
+  window->SetBounds(place.Left, place.Top, w, h);
+}
+
+}  // namespace
+
 TMenu* TFrmMenu::EditedMenu() const {
   return dynamic_cast<TMenu*>(TComponent::FindByHandle(Tag()));
 }
@@ -147,5 +206,17 @@ void TFrmMenu::AddItem(TMenu* menu, TMenuItem* parent, TTreeNode* parentNode) {
 
 void TFrmMenu::InspectItem(TMenuItem* item) {
   PComp->Inspect(item);
-  if (PComp->Inspector() && !PComp->Inspector()->Visible()) PComp->ShowInspector();
+  TFrmProperties* window = PComp->Inspector();
+  if (!window || window->Visible()) return;
+  if (!WindowPlaced_) {
+    WindowPlaced_ = true;
+    PlaceBesideInspectors(window, this);
+    // Shown during the dialog, it would open behind a window that stays on top, where
+    // the user could not reach it.
+    if (AWindowStaysOnTop(window)) {
+      window->Alwaysontop1->SetChecked(true);
+      window->SetFormStyle(fsStayOnTop);
+    }
+  }
+  PComp->ShowInspector();
 }

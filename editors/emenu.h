@@ -44,6 +44,7 @@ class TFrmMenu : public TForm {
   // Appends a new item under parent, and its node under parentNode (a root node for none).
   void AddItem(TMenu* menu, TMenuItem* parent, TTreeNode* parentNode);
   void InspectItem(TMenuItem* item);
+  bool WindowPlaced_ = false;  // the inspector window was placed for its first showing
 };
 
 // The menu editor form while EditMenu runs; none otherwise.

@@ -40,6 +40,11 @@ PTypeInfo TypeOf<TScrollBarInc>::Info() {
 
 // ---- Frame metrics --------------------------------------------------------------------
 
+TRect WorkAreaRect() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? FromQRect(screen->availableGeometry()) : TRect{0, 0, 640, 480};
+}
+
 TFrameMetrics FrameMetrics(TFormBorderStyle style) {
   switch (style) {
     case bsNone:

@@ -53,6 +53,8 @@ struct TFrameMetrics {
 };
 TFrameMetrics FrameMetrics(TFormBorderStyle style);
 constexpr int MenuBarHeight = 19;
+// The part of the primary screen that windows may take (without panels), in screen pixels.
+TRect WorkAreaRect();
 
 // ---- TControlScrollBar ----------------------------------------------------------------
 

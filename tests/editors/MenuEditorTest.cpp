@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QWindow>
+#include <optional>
 
 #include "editors/emenu.h"
 #include "platform/ComCtrls.h"
@@ -278,6 +280,79 @@ TEST_F(MenuEditorTest, ASecondOpeningStartsFresh) {
     CloseByUser(form);
   });
   EXPECT_TRUE(ScriptRan);
+}
+
+TEST_F(MenuEditorTest, ItsInspectorWindowOpensBesideTheMainOneInsideTheScreenAndOnTop) {
+  const TRect area = WorkAreaRect();
+  const auto overlap = [](const TRect& a, const TRect& b) {
+    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+  };
+  struct Case {
+    const char* What;
+    TRect Main;                      // the main inspector window
+    bool MainOnTop, HostOnTop;       // "Always on top"; the host form stays on top
+    std::optional<TPoint> DialogAt;  // where the user drags the dialog first
+    bool RoomForBoth;                // a place covers neither the main window nor the dialog
+  };
+  const std::vector<Case> cases{
+      {"as designed", Bounds(6, 163, 298, 463), false, false, {}, false},
+      {"always on top", Bounds(6, 163, 298, 463), true, false, {}, false},
+      {"another window on top", Bounds(6, 163, 298, 463), false, true, {}, false},
+      {"at the right edge", Bounds(area.Right - 298, 40, 298, 463), true, false, {}, false},
+      {"partly past the right edge",
+       Bounds(area.Right - 100, 100, 298, 463),
+       false,
+       false,
+       {},
+       false},
+      {"partly below the bottom", Bounds(100, area.Bottom - 50, 298, 463), false, false, {}, false},
+      {"narrow, the dialog dragged aside", Bounds(area.Left, area.Top, 200, 300), true, false,
+       TPoint{area.Left + 520, area.Top + 200}, true},
+  };
+  for (const Case& c : cases) {
+    Window->SetBoundsRect(c.Main);
+    if ((Window->FormStyle() == fsStayOnTop) != c.MainOnTop) Window->Alwaysontop1Click(nullptr);
+    Host->SetFormStyle(c.HostOnTop ? fsStayOnTop : fsNormal);
+    ShowAndActivate(Window);
+    RunEditor(Host->PopupMenu1, "Items", [&](TCustomForm* form) {
+      TFrmMenu* dialog = Dialog(form);
+      TFrmProperties* second = Second(dialog);
+      if (c.DialogAt) {
+        WidgetOf(form)->windowHandle()->setFramePosition(QPoint(c.DialogAt->X, c.DialogAt->Y));
+        ASSERT_TRUE(WaitFor([&] { return form->BoundsRect().TopLeft() == *c.DialogAt; })) << c.What;
+      }
+      ClickNode(dialog->MenuEdit, NodeNamed(dialog->MenuEdit, "View"));
+      ASSERT_TRUE(second->Visible()) << c.What;
+      const TRect at = second->BoundsRect();
+      EXPECT_EQ(WidgetOf(second)->pos(), QPoint(at.Left, at.Top)) << c.What;
+      EXPECT_FALSE(overlap(at, Window->BoundsRect())) << c.What;
+      EXPECT_GE(at.Left, area.Left) << c.What;
+      EXPECT_LE(at.Right, area.Right) << c.What;
+      EXPECT_GE(at.Top, area.Top) << c.What;
+      EXPECT_LE(at.Bottom, area.Bottom) << c.What;
+      if (c.RoomForBoth) {
+        EXPECT_FALSE(overlap(at, form->BoundsRect())) << c.What;
+      }
+      // Above every window that stays on top, usable, and the active one.
+      const bool onTop = c.MainOnTop || c.HostOnTop;
+      EXPECT_EQ(bool(WidgetOf(second)->windowFlags() & Qt::WindowStaysOnTopHint), onTop) << c.What;
+      EXPECT_EQ(second->Alwaysontop1->Checked(), onTop) << c.What;
+      EXPECT_TRUE(WidgetOf(second)->isEnabled()) << c.What;
+      EXPECT_TRUE(WaitFor([&] { return second->Active(); })) << c.What;
+      // Closed and opened again during the dialog, it comes back where the user left it.
+      WidgetOf(second)->windowHandle()->setFramePosition(QPoint(at.Left, at.Top + 10));
+      ASSERT_TRUE(WaitFor([&] { return second->Top() == at.Top + 10; })) << c.What;
+      CloseByUser(second);
+      ASSERT_FALSE(second->Visible()) << c.What;
+      ClickNode(dialog->MenuEdit, NodeNamed(dialog->MenuEdit, "Edit"));
+      ASSERT_TRUE(second->Visible()) << c.What;
+      EXPECT_EQ(second->BoundsRect().TopLeft(), (TPoint{at.Left, at.Top + 10})) << c.What;
+      CloseByUser(form);
+    });
+    EXPECT_TRUE(ScriptRan) << c.What;
+  }
+  Host->SetFormStyle(fsNormal);
+  EXPECT_TRUE(Errors.empty()) << Errors[0];
 }
 
 TEST_F(MenuEditorTest, AMenuDestroyedMeanwhileIsLeftAlone) {
