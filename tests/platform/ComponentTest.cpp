@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/Published.h"
 
@@ -360,6 +361,32 @@ TEST(FreeNotification, ComponentsOfOneOwnerHearOfEachOthersEnd) {
   user->Buddy = menu;
   delete menu;
   EXPECT_EQ(user->Buddy, nullptr);
+}
+
+// A component that, hearing of one end, frees a neighbour: the others still hear of
+// both ends, and the freed one is never told anything after it is gone.
+TEST(FreeNotification, AHandlerThatFreesANeighbourLeavesTheOthersToHear) {
+  struct Freer : TCoProbe {
+    using TCoProbe::TCoProbe;
+    TComponent* Trigger = nullptr;
+    TComponent* Victim = nullptr;
+    void Notification(TComponent* component, TOperation operation) override {
+      TCoProbe::Notification(component, operation);
+      if (component == Trigger && Victim) delete std::exchange(Victim, nullptr);
+    }
+  };
+  TComponent form(nullptr);
+  auto* freer = new Freer(&form, "Freer");
+  auto* before = new TCoProbe(&form, "Before");
+  auto* victim = new TCoProbe(&form, "Victim");
+  auto* after = new TCoProbe(&form, "After");
+  auto* going = new TCoProbe(&form, "Going");
+  freer->Trigger = going;
+  freer->Victim = victim;
+  delete going;
+  for (const TCoProbe* p : {before, after})
+    EXPECT_EQ(p->Removed, (std::vector<String>{"Victim", "Going"})) << p->Name();
+  EXPECT_EQ(form.ComponentCount(), 3);
 }
 
 TEST(FreeNotification, OwnedComponentsSeeTheirOwnerBeingDestroyed) {
