@@ -96,6 +96,8 @@ void TFrmMenu::FormCreate(TObject*) {
   // The tree has no label of its own; screen readers name it for what it shows.
   SetAccessibleName(MenuEdit, "Menu items");
   MenuEdit->OnChange = TTVChangedEvent(this, &TFrmMenu::MenuEditChange);
+  MenuEdit->OnKeyDown = TKeyEvent(this, &TFrmMenu::MenuEditKeyDown);
+  MenuEdit->OnKeyUp = TKeyEvent(this, &TFrmMenu::MenuEditKeyUp);
 }
 
 void TFrmMenu::FormClose(TObject*, TCloseAction&) {
@@ -116,7 +118,17 @@ void TFrmMenu::MenuEditChange(TObject* sender, TTreeNode* node) {
   // inspected twice.
   if (!node || !EditedMenu() || PComp->InspectedComponent() == node->Data()) return;
   MenuEditClick(sender);
+  // Chosen with the keys, the item shows in the inspector window that opens for it, and
+  // the keys stay in the tree, where the next arrow goes on choosing.
+  if (KeyDown_ && CanFocus()) {
+    SetFocus();
+    MenuEdit->SetFocus();
+  }
 }
+
+void TFrmMenu::MenuEditKeyDown(TObject*, uint16_t&, TShiftState) { KeyDown_ = true; }
+
+void TFrmMenu::MenuEditKeyUp(TObject*, uint16_t&, TShiftState) { KeyDown_ = false; }
 
 void TFrmMenu::BitBtn1Click(TObject*) {
   if (TMenu* menu = EditedMenu()) AddItem(menu, menu->Items(), nullptr);

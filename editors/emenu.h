@@ -27,6 +27,8 @@ class TFrmMenu : public TForm {
   void MenuEditClick(TObject* Sender);
   // The keyboard chooses a node without a click: it is inspected all the same.
   void MenuEditChange(TObject* Sender, TTreeNode* Node);
+  void MenuEditKeyDown(TObject* Sender, uint16_t& Key, TShiftState Shift);
+  void MenuEditKeyUp(TObject* Sender, uint16_t& Key, TShiftState Shift);
   void BitBtn1Click(TObject* Sender);
   void BitBtn2Click(TObject* Sender);
 
@@ -45,6 +47,7 @@ class TFrmMenu : public TForm {
   void AddItem(TMenu* menu, TMenuItem* parent, TTreeNode* parentNode);
   void InspectItem(TMenuItem* item);
   bool WindowPlaced_ = false;  // the inspector window was placed for its first showing
+  bool KeyDown_ = false;       // a key is down in the tree: a node it chooses is keyed
 };
 
 // The menu editor form while EditMenu runs; none otherwise.

@@ -484,10 +484,11 @@ TEST_F(MenuEditorTest, TheKeyboardAloneChoosesItemsToInspectAndAScreenReaderRead
          {std::pair{VK_DOWN, Host->Cut1}, {VK_DOWN, Host->Paste1}, {VK_UP, Host->Cut1},
           {VK_HOME, Host->Edit1}, {VK_END, Host->View1}}) {
       SCOPED_TRACE(item->Caption());
-      if (!form->Active()) ShowAndActivate(form);
-      dialog->MenuEdit->SetFocus();
       PressKey(dialog->MenuEdit, key);
       ProcessEvents();
+      // The window that opens on the first item leaves the keys in the tree.
+      EXPECT_TRUE(form->Active());
+      EXPECT_TRUE(dialog->MenuEdit->Focused());
       ASSERT_NE(dialog->MenuEdit->Selected(), nullptr);
       EXPECT_EQ(dialog->MenuEdit->Selected()->Data(), item);
       TFrmProperties* second = Second(dialog);
