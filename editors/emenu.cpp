@@ -117,13 +117,11 @@ void TFrmMenu::MenuEditChange(TObject* sender, TTreeNode* node) {
   // A click that changes the selection comes on to MenuEditClick: that item is not
   // inspected twice.
   if (!node || !EditedMenu() || PComp->InspectedComponent() == node->Data()) return;
-  MenuEditClick(sender);
-  // Chosen with the keys, the item shows in the inspector window that opens for it, and
-  // the keys stay in the tree, where the next arrow goes on choosing.
-  if (KeyDown_ && CanFocus()) {
-    SetFocus();
-    MenuEdit->SetFocus();
-  }
+  if (!KeyDown_) return MenuEditClick(sender);
+  // Chosen with the keys, the item shows in the inspector window, and the keys stay in
+  // the tree, where the next arrow goes on choosing.
+  BitBtn2->SetEnabled(true);
+  InspectItem(static_cast<TMenuItem*>(node->Data()), false);
 }
 
 void TFrmMenu::MenuEditKeyDown(TObject*, uint16_t&, TShiftState) { KeyDown_ = true; }
@@ -216,7 +214,7 @@ void TFrmMenu::AddItem(TMenu* menu, TMenuItem* parent, TTreeNode* parentNode) {
   InspectItem(item);
 }
 
-void TFrmMenu::InspectItem(TMenuItem* item) {
+void TFrmMenu::InspectItem(TMenuItem* item, bool activate) {
   PComp->Inspect(item);
   TFrmProperties* window = PComp->Inspector();
   if (!window || window->Visible()) return;
@@ -230,5 +228,8 @@ void TFrmMenu::InspectItem(TMenuItem* item) {
       window->SetFormStyle(fsStayOnTop);
     }
   }
-  PComp->ShowInspector();
+  if (activate)
+    PComp->ShowInspector();
+  else
+    window->ShowInactive();
 }

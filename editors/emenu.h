@@ -45,7 +45,9 @@ class TFrmMenu : public TForm {
   TMenu* EditedMenu() const;
   // Appends a new item under parent, and its node under parentNode (a root node for none).
   void AddItem(TMenu* menu, TMenuItem* parent, TTreeNode* parentNode);
-  void InspectItem(TMenuItem* item);
+  // Shows item in the inspector window, which opens when hidden: activated, or leaving
+  // the keys with this dialog.
+  void InspectItem(TMenuItem* item, bool activate = true);
   bool WindowPlaced_ = false;  // the inspector window was placed for its first showing
   bool KeyDown_ = false;       // a key is down in the tree: a node it chooses is keyed
 };

@@ -22,6 +22,7 @@
 #include "platform/MenusQt.h"
 #include "platform/Published.h"
 #include "platform/QtBridge.h"
+#include "platform/ScopeExit.h"
 #include "platform/WidgetHost.h"
 
 // ---- Type information -----------------------------------------------------------------
@@ -483,6 +484,23 @@ void TCustomForm::Show() {
   BringToFront();
 }
 
+// The window system is asked not to activate it, and a platform that does all the same
+// (the offscreen one) gives the activation back.
+void TCustomForm::ShowInactive() {
+  QWidget* window = WidgetOf(this);
+  if (!window) return Show();
+  const QPointer<QWidget> active = QApplication::activeWindow();
+  const TComponentRef<TCustomForm> alive(this);
+  window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+  TScopeExit restore([&] {
+    if (alive) window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+  });
+  SetVisible(true);
+  if (!alive || !Visible_) return;
+  RaiseWidget(window);
+  if (active && active != window && active->isVisible()) active->activateWindow();
+}
+
 void TCustomForm::VisibleChanged() {}
 
 void TCustomForm::SetVisible(bool value) {
@@ -516,7 +534,7 @@ void TCustomForm::SetVisible(bool value) {
     }
     window->show();
     RaiseWidget(window);
-    window->activateWindow();
+    if (!window->testAttribute(Qt::WA_ShowWithoutActivating)) window->activateWindow();
     FocusFirst();
   } else {
     Visible_ = false;

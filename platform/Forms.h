@@ -149,6 +149,8 @@ class TCustomForm : public TWinControl {
 
   // Shows the window and brings it to the front.
   void Show();
+  // Shows the window in front, leaving the keyboard with the window that has it.
+  void ShowInactive();
   void SetVisible(bool value) override;
   // Asks OnCloseQuery, then OnClose decides: caHide (default) hides, caFree releases,
   // caMinimize minimizes, caNone keeps it. A modal form ends its loop with mrCancel.

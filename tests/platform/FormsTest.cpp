@@ -745,6 +745,29 @@ TEST(FormsTest, ActivatingAnotherWindowDeactivatesTheFirst) {
   EXPECT_FALSE(a->Active());
 }
 
+// Shown without activation, a window opens in front and the keys stay where they were;
+// the window system is asked not to hand it the focus.
+TEST(FormsTest, ShowInactiveLeavesTheActiveWindowActive) {
+  FormList forms;
+  TForm* active = forms.Make();
+  TForm* shown = forms.Make();
+  ShowAndActivate(active);
+  bool askedQuietly = false;
+  shown->OnShow = TNotifyEvent([&](TObject*) {
+    askedQuietly = WidgetOf(shown)->testAttribute(Qt::WA_ShowWithoutActivating);
+  });
+  shown->ShowInactive();
+  ProcessEvents();
+  EXPECT_TRUE(shown->Visible());
+  EXPECT_TRUE(askedQuietly);
+  EXPECT_TRUE(WaitFor([&] { return active->Active(); }));
+  EXPECT_FALSE(shown->Active());
+  // Shown again later, it is an ordinary window that takes the activation.
+  shown->Hide();
+  shown->Show();
+  EXPECT_TRUE(WaitFor([&] { return shown->Active(); }));
+}
+
 TEST(FormsTest, ReleaseDestroysTheFormAfterTheCurrentEvent) {
   auto* form = TCustomForm::Create<TForm>(nullptr);
   const int32_t handle = form->ComponentHandle();
