@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -86,6 +87,11 @@ void CheckWriteBack(TObject* obj, PPropInfo prop, const String& text, const Stri
 void StartPlatform() {
   static bool started = [] {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Qt keeps settings (the file dialog's history) in the user's folders: a fuzz run keeps
+    // its own in a folder that goes with the process.
+    static QTemporaryDir home;
+    for (const char* var : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+      setenv(var, (home.path() + "/" + var).toLocal8Bit().constData(), 1);
     static int argc = 1;
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
