@@ -263,6 +263,9 @@ class TFrmProperties : public TForm {
   void KeepGridsInView();
   void PreviewCanResize(TObject* sender, int32_t& size, bool& accept);
   void PagesResized(TObject* sender);
+  // The root whose components are listed for component: a form (or the stand-in of a Qt
+  // window) lists itself, anything else its owner.
+  static TComponent* ListedRoot(TComponent* component);
 
   bool ValuePressed_ = false;
   TNameColumn NameColumns_[2];  // of H1, H2

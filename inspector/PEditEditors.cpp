@@ -16,7 +16,6 @@
 #include "platform/ExtCtrls.h"
 #include "platform/Graphics.h"
 #include "platform/Grids.h"
-#include "platform/QtObjects.h"
 #include "platform/ListControls.h"
 #include "platform/StdCtrls.h"
 
@@ -153,11 +152,9 @@ void TFrmProperties::FillReferences(const TEProperty* row) {
   TStrings* items = EditCombo->Items();
   items->Clear();
   PickHandles_.clear();
-  TComponent* root = nullptr;
-  if (CurrentObject_ && CurrentObject_->Is<TComponent>()) {
-    auto* current = static_cast<TComponent*>(CurrentObject_);
-    root = current->Is<TForm>() || IsQtRoot(current) ? current : current->Owner();
-  }
+  TComponent* root = CurrentObject_ && CurrentObject_->Is<TComponent>()
+                         ? ListedRoot(static_cast<TComponent*>(CurrentObject_))
+                         : nullptr;
   TClass cls = GetTypeData(row->PropInfo->PropType)->ClassType;
   // The names are sorted side by side: reaching into each component at every comparison
   // leaves the cache at large forms.

@@ -27,13 +27,6 @@ bool EntryBefore(const TEntry& a, const TEntry& b) {
   return byName != 0 ? byName < 0 : CompareListText(*a.Class, *b.Class) < 0;
 }
 
-// The root whose components are listed for component: a form (or the stand-in of a Qt
-// window) lists itself, anything else its owner.
-TComponent* RootOf(TComponent* component) {
-  if (!component) return nullptr;
-  return component->Is<TForm>() || IsQtRoot(component) ? component : component->Owner();
-}
-
 // A grid shows `rows` rows, and only while it has any.
 void ShowRows(TStringGrid* grid, int32_t rows) {
   grid->SetRowCount(rows);
@@ -47,8 +40,13 @@ void ShowRows(TStringGrid* grid, int32_t rows) {
 
 }  // namespace
 
+TComponent* TFrmProperties::ListedRoot(TComponent* component) {
+  if (!component) return nullptr;
+  return component->Is<TForm>() || IsQtRoot(component) ? component : component->Owner();
+}
+
 void TFrmProperties::SetComponent(TComponent* component) {
-  TComponent* root = RootOf(component);
+  TComponent* root = ListedRoot(component);
   if (root != Root_) {
     Root_ = root;
     // Hearing of the root's end lets the whole list go at once.
