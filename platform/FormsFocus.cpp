@@ -72,6 +72,21 @@ void TCustomForm::ControlHidden(TControl* control) {
     FocusChanged(nullptr);
 }
 
+namespace {
+
+// A tab stop whose widget takes the keyboard.
+bool TakesTabFocus(const TWinControl* c) {
+  return c->TabStop() && WidgetOf(c) && WidgetOf(c)->focusPolicy() != Qt::NoFocus;
+}
+
+TWinControl* FirstTabStop(const std::vector<TWinControl*>& list) {
+  for (TWinControl* c : list)
+    if (c->Visible() && c->Enabled() && TakesTabFocus(c)) return c;
+  return nullptr;
+}
+
+}  // namespace
+
 // A focused control that is disabled would keep the keyboard and do nothing with it: the
 // focus goes to its nearest neighbour in tab order, the next tab stop after it or, at the
 // end of the order, the one before it; never round to the form's first control, far from
@@ -89,8 +104,7 @@ void TCustomForm::ControlDisabling(TControl* control) {
   };
   collect(this);
   const auto usable = [&](TWinControl* c) {
-    return !going->ContainsControl(c) && c->TabStop() && c->CanFocus() && WidgetOf(c) &&
-           WidgetOf(c)->focusPolicy() != Qt::NoFocus;
+    return !going->ContainsControl(c) && c->CanFocus() && TakesTabFocus(c);
   };
   const auto at = std::find(order.begin(), order.end(), going);
   if (at == order.end()) return;
@@ -110,23 +124,10 @@ void TCustomForm::ControlDisabling(TControl* control) {
     w->setFocus(Qt::OtherFocusReason);
 }
 
-namespace {
-
-TWinControl* FirstTabStop(const std::vector<TWinControl*>& list) {
-  for (TWinControl* c : list) {
-    if (!c->Visible() || !c->Enabled()) continue;
-    if (c->TabStop() && WidgetOf(c) && WidgetOf(c)->focusPolicy() != Qt::NoFocus) return c;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 void TCustomForm::FocusFirst() {
   TWinControl* target = ActiveControl_ && ActiveControl_->CanFocus() ? ActiveControl_ : nullptr;
   if (!target) {
     // The first tab stop in tab order, looking into containers that are no tab stops.
-    std::vector<const TWinControl*> todo{this};
     std::function<TWinControl*(const TWinControl*)> find =
         [&](const TWinControl* p) -> TWinControl* {
       if (TWinControl* c = FirstTabStop(p->TabList_)) return c;
