@@ -106,22 +106,22 @@ void TFrmMenu::FormClose(TObject*, TCloseAction&) {
 
 void TFrmMenu::Edit1Change(TObject*) { BitBtn1->SetEnabled(!Trim(Edit1->Text()).empty()); }
 
-void TFrmMenu::MenuEditClick(TObject*) {
+void TFrmMenu::MenuEditClick(TObject*) { ChooseSelected(true); }
+
+void TFrmMenu::ChooseSelected(bool activate) {
   TTreeNode* node = MenuEdit->Selected();
   BitBtn2->SetEnabled(node != nullptr);
   // The nodes' items die with their menu: none is touched once it is gone.
-  if (node && EditedMenu()) InspectItem(static_cast<TMenuItem*>(node->Data()));
+  if (node && EditedMenu()) InspectItem(static_cast<TMenuItem*>(node->Data()), activate);
 }
 
-void TFrmMenu::MenuEditChange(TObject* sender, TTreeNode* node) {
+void TFrmMenu::MenuEditChange(TObject*, TTreeNode* node) {
   // A click that changes the selection comes on to MenuEditClick: that item is not
   // inspected twice.
   if (!node || !EditedMenu() || PComp->InspectedComponent() == node->Data()) return;
-  if (!KeyDown_) return MenuEditClick(sender);
   // Chosen with the keys, the item shows in the inspector window, and the keys stay in
   // the tree, where the next arrow goes on choosing.
-  BitBtn2->SetEnabled(true);
-  InspectItem(static_cast<TMenuItem*>(node->Data()), false);
+  ChooseSelected(!KeyDown_);
 }
 
 void TFrmMenu::MenuEditKeyDown(TObject*, uint16_t&, TShiftState) { KeyDown_ = true; }

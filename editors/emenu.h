@@ -48,6 +48,8 @@ class TFrmMenu : public TForm {
   // Shows item in the inspector window, which opens when hidden: activated, or leaving
   // the keys with this dialog.
   void InspectItem(TMenuItem* item, bool activate = true);
+  // The selected node's item inspected, and "Add sub item" enabled as there is one.
+  void ChooseSelected(bool activate);
   bool WindowPlaced_ = false;  // the inspector window was placed for its first showing
   bool KeyDown_ = false;       // a key is down in the tree: a node it chooses is keyed
 };
