@@ -4,6 +4,7 @@
 #include "platform/ExtCtrls.h"
 #include "platform/Published.h"
 #include "platform/StdCtrls.h"
+#include "platform/UnitDialog.h"
 
 TFrmAbout* FrmAbout = nullptr;
 
@@ -87,15 +88,6 @@ PUBLISH(TFrmAbout) {
 }
 
 void ShowAboutBox() {
-  Application->CreateForm(FrmAbout);
-  TFrmAbout* box = FrmAbout;
-  try {
-    box->ShowModal();
-  } catch (...) {
-    FrmAbout = nullptr;
-    delete box;
-    throw;
-  }
-  FrmAbout = nullptr;
-  delete box;
+  const TUnitDialog<TFrmAbout> box(FrmAbout);
+  box->ShowModal();
 }

@@ -5,7 +5,6 @@
 #include "editors/emenu.h"
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "editors/Util.h"
@@ -18,6 +17,7 @@
 #include "platform/Published.h"
 #include "platform/StdCtrls.h"
 #include "platform/SysUtils.h"
+#include "platform/UnitDialog.h"
 
 PUBLISH(TFrmMenu) {
   c.Field("MenuEdit", &TFrmMenu::MenuEdit);
@@ -59,12 +59,8 @@ void EditMenu(TObject* instance, PPropInfo) {
     throw EConvertError(
         Format("Cannot edit menu items of %s: the menu has no owner", {Described(menu)}));
 
-  Application->CreateForm(FrmMenu);
   // Freed however the dialog ends; the unit's reference goes with it.
-  const std::unique_ptr<TFrmMenu> form(FrmMenu);
-  struct ClearRef {
-    ~ClearRef() { FrmMenu = nullptr; }
-  } clearRef;
+  const TUnitDialog<TFrmMenu> form(FrmMenu);
 
   form->MenuEdit->Items()->Clear();
   if (TMenuItem* root = menu->Items()) {

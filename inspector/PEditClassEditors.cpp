@@ -11,6 +11,7 @@
 #include "platform/Graphics.h"
 #include "platform/StdCtrls.h"
 #include "platform/SysUtils.h"
+#include "platform/UnitDialog.h"
 
 namespace {
 
@@ -44,12 +45,8 @@ class TInstanceGuard {
 
 void EditStrings(TObject* instance, PPropInfo prop) {
   TStrings* list = HeldObject<TStrings>(instance, prop, "TStrings");
-  Application->CreateForm(StringEditor);
   // Freed whatever the result, and the unit's reference with it.
-  const std::unique_ptr<TStringEditor> form(StringEditor);
-  struct ClearRef {
-    ~ClearRef() { StringEditor = nullptr; }
-  } clearRef;
+  const TUnitDialog<TStringEditor> form(StringEditor);
   form->Editor->Lines()->Assign(list);
   // The memo has no label: screen readers name it after the list it edits, as the grid's
   // own editors are named after their rows.
