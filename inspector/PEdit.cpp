@@ -1,11 +1,12 @@
-// Unit PEdit: the inspector window and component (PEditWindow.cpp, PEditList.cpp,
-// PEditEditors.cpp, PEditLayout.cpp, Quarnel.cpp), its class editors
-// (PEditClassEditors.cpp), and what the unit does when the program starts and ends.
+// Unit PEdit: what the unit does when the program starts and ends. The inspector window
+// and component are in the other PEdit*.cpp files and Quarnel.cpp, the built-in class
+// editors in PEditClassEditors.cpp.
 
 #include "inspector/PEdit.h"
 
 #include "about/FrAb.h"
 #include "editors/emenu.h"
+#include "inspector/PEditPictures.h"
 #include "model/PropUni.h"
 
 namespace {
@@ -15,9 +16,7 @@ namespace {
 void RegisterBuiltInEditors() {
   RegisterClassEditor("TStrings", EditStrings);
   RegisterClassEditor("TFont", EditFont);
-  RegisterClassEditor("TBitMap", EditPicture);
-  RegisterClassEditor("TIcon", EditPicture);
-  RegisterClassEditor("TPicture", EditPicture);
+  for (const TPictureKind& kind : PictureKinds) RegisterClassEditor(kind.TypeName, EditPicture);
   RegisterClassEditor("TMenuItem", EditMenu);
 }
 

@@ -5,6 +5,7 @@
 
 #include "editors/StEdit.h"
 #include "inspector/PEdit.h"
+#include "inspector/PEditPictures.h"
 #include "platform/Accessible.h"
 #include "platform/CommonDialogs.h"
 #include "platform/ExtDlgs.h"
@@ -66,18 +67,15 @@ void EditFont(TObject* instance, PPropInfo prop) {
 }
 
 void EditPicture(TObject* instance, PPropInfo prop) {
-  const String type = UpperCase(prop->PropType->Name);
-  const bool graphic = type == "TICON" || type == "TBITMAP";
+  const TPictureKind* kind = PictureKindFor(prop->PropType->Name);
+  const bool graphic = kind && kind->Part;
   // Checked before the dialog opens: a wrong object is refused without asking for a file.
   TGraphic* image =
       graphic ? HeldObject<TGraphic>(instance, prop, prop->PropType->Name.c_str()) : nullptr;
   TPicture* picture = graphic ? nullptr : HeldObject<TPicture>(instance, prop, "TPicture");
   const auto dialog = std::make_unique<TOpenPictureDialog>(nullptr);
   dialog->SetOptions(dialog->Options() + TOpenOptions{ofFileMustExist});
-  if (type == "TICON")
-    dialog->SetFilter("Icon files (*.ico)|*.ICO");
-  else if (type == "TBITMAP")
-    dialog->SetFilter("Bitmap files (*.bmp)|*.BMP");
+  if (kind && *kind->Filter) dialog->SetFilter(kind->Filter);
   const TInstanceGuard guard(instance);
   if (!dialog->Execute() || guard.Gone()) return;
   // Both keep what they held when the file does not load.

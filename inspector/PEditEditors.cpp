@@ -10,6 +10,7 @@
 #include "controls/colorcombo.h"
 #include "inspector/PEdit.h"
 #include "inspector/PEditKinds.h"
+#include "inspector/PEditPictures.h"
 #include "model/PropUni.h"
 #include "platform/Accessible.h"
 #include "platform/ComCtrls.h"
@@ -126,22 +127,10 @@ void TFrmProperties::RefreshPreview(const TEProperty& row, const String& typeNam
   TObject* object = nullptr;
   if (KindOf(&row) == tkClass && CurrentObject_)
     object = GetObjectProp(CurrentObject_, row.PropInfo);
-  TPicture* picture = PPreview->Picture();
-  if (typeName == "TICON") {
-    if (object)
-      picture->Icon()->Assign(static_cast<TPersistent*>(object));
-    else
-      picture->Assign(nullptr);
-  } else if (typeName == "TBITMAP") {
-    if (object)
-      picture->Bitmap()->Assign(static_cast<TPersistent*>(object));
-    else
-      picture->Assign(nullptr);
-  } else if (typeName == "TPICTURE") {
-    picture->Assign(static_cast<TPersistent*>(object));
-  } else {
+  if (const TPictureKind* kind = PictureKindFor(typeName))
+    ShowPicture(*kind, PPreview->Picture(), object);
+  else
     PPreview->Hide();
-  }
 }
 
 // ---- Reference lists ------------------------------------------------------------------
