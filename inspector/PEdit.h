@@ -73,11 +73,11 @@ class TFrmProperties : public TForm {
   // The snapshot of CurrentObject; none while nothing is selected.
   TComponentProperties* Snapshot() const { return Snapshot_.get(); }
   // The editor placed last (it may be hidden again), or none.
-  TWinControl* ActiveEditor() const { return Session_.Editor; }
+  TWinControl* ActiveEditor() const;
   // The grid row of the open editor; -1 while no editor is open.
-  int32_t EditorRow() const { return Session_.Row; }
+  int32_t EditorRow() const;
   // The row that the open editor writes to; none while no editor is open.
-  TEProperty* EditorProperty() const { return Session_.Property; }
+  TEProperty* EditorProperty() const;
   // A left press on the Value column is held.
   bool ValuePressed() const { return ValuePressed_; }
 
@@ -165,26 +165,9 @@ class TFrmProperties : public TForm {
   void Notification(TComponent* component, TOperation operation) override;
 
  private:
-  // One kind of in-place editor: the rows it serves, how it fills its control and how it
-  // reads the value back (PEditKinds.h). The first kind in the table that serves a row
-  // edits it.
-  struct TEditorKind;
-  static const TEditorKind EditorKinds[];
-  static const TEditorKind* KindFor(const TEProperty& row, const String& typeName);
-
-  // The in-place editor open over one row of the Properties grid.
-  struct TEditorSession {
-    TWinControl* Editor = nullptr;      // placed last; it stays once hidden again
-    const TEditorKind* Kind = nullptr;  // none while no editor is open
-    TEProperty* Property = nullptr;     // the row written to; none once closed
-    // The grid row placed last; -1 again once closed, so that a new press on the same row
-    // opens it again.
-    int32_t Row = -1;
-    int CellTop = 0;       // where its cell was, to follow it on scrolling
-    bool Changed = false;  // by the user, since the editor last showed the row's value
-    // Forgets the open row (the editor stays) and gives what was open.
-    TEditorSession End();
-  };
+  // The in-place editor open over one row of the Properties grid, with the kinds of
+  // editor (PEditSession.h): it alone opens, commits, cancels and closes it.
+  class TEditorSession;
 
   // ---- list and grids (PEditList.cpp)
   void DropSnapshot();
@@ -192,21 +175,17 @@ class TFrmProperties : public TForm {
   String DisplayedValue(const TEProperty* row, const String& value) const;
   String ValueName(const TEProperty* row, int32_t value) const;
   void Forget(TComponent* component);
+  void RenameEntry(TComponent* component);
+  // The root whose components are listed for component: a form (or the stand-in of a Qt
+  // window) lists itself, anything else its owner.
+  static TComponent* ListedRoot(TComponent* component);
   // ---- editors (PEditEditors.cpp)
   // Tells of a grid row in the status bar; nothing for none.
   void ShowRowStatus(int32_t row);
-  void PlaceEditor();
-  // Ends the session and hides its editor; gives what was open.
-  TEditorSession CloseEditor();
-  TRect EditorRect(int32_t row) const;
   void RefreshPreview(const TEProperty& row, const String& typeName);
   void FillReferences(const TEProperty* row);
-  void Commit(TEditorSession session, const String& value, bool writeCell);
   String PickedName(const TEProperty* row, int32_t value) const;
   void TrackReference(TEProperty* row);
-  void RenameEntry(TComponent* component);
-  // Drops the user's change: the open editor shows the row's value again.
-  void ShowRowValue();
   TRect FitOnPage(TRect rect) const;
   void GridScrolled(TObject* sender);
   // ---- keyboard, wheel and tool tips (PEditKeys.cpp)
@@ -217,9 +196,6 @@ class TFrmProperties : public TForm {
   void GridMouseMove(TObject* sender, TShiftState shift, int x, int y);
   void ShowCellHint(TStringGrid* grid, int x, int y);
   void OpenEditorByKey(bool dropDown);
-  void CommitInPlace();
-  // Closes the open editor as leaving it would (a change is committed) and hides it.
-  void CloseEditors();
   // ---- picking, outline and filter field (PEditPick.cpp)
   void CreateFilterField();
   bool WindowKey(uint16_t key, TShiftState shift);
@@ -263,16 +239,13 @@ class TFrmProperties : public TForm {
   void KeepGridsInView();
   void PreviewCanResize(TObject* sender, int32_t& size, bool& accept);
   void PagesResized(TObject* sender);
-  // The root whose components are listed for component: a form (or the stand-in of a Qt
-  // window) lists itself, anything else its owner.
-  static TComponent* ListedRoot(TComponent* component);
 
   bool ValuePressed_ = false;
   TNameColumn NameColumns_[2];  // of H1, H2
   int32_t StatusRow_ = -1;      // the row that the status text tells of; -1 for none
   String RowFilter_;            // in upper case; empty shows every row
   TPersistent* CurrentObject_ = nullptr;
-  TEditorSession Session_;
+  const std::unique_ptr<TEditorSession> Session_;
   // Shared with a commit in progress: a class editor's dialog may replace it meanwhile.
   std::shared_ptr<TComponentProperties> Snapshot_;
   uint64_t Generation_ = 0;  // counts the snapshots dropped

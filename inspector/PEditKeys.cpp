@@ -5,7 +5,7 @@
 
 #include "controls/colorcombo.h"
 #include "inspector/PEdit.h"
-#include "inspector/PEditKinds.h"
+#include "inspector/PEditSession.h"
 #include "model/PropUni.h"
 #include "platform/Graphics.h"
 #include "platform/Grids.h"
@@ -32,8 +32,8 @@ void TFrmProperties::GridKeyDown(TObject*, uint16_t& key, TShiftState shift) {
 
 void TFrmProperties::OpenEditorByKey(bool dropDown) {
   if (!GridRowProperty(PropGrid->Row())) return;
-  PlaceEditor();
-  TWinControl* editor = Session_.Editor;
+  Session_->Open(PropGrid->Row());
+  TWinControl* editor = Session_->Editor();
   if (!editor || !editor->Visible()) return;
   editor->SetFocus();
   if (dropDown && editor->Is<TCustomComboBox>())
@@ -41,36 +41,19 @@ void TFrmProperties::OpenEditorByKey(bool dropDown) {
 }
 
 void TFrmProperties::EditorKeyDown(TObject* sender, uint16_t& key, TShiftState shift) {
-  if (sender != Session_.Editor || !Session_.Property || shift.Contains(ssAlt)) return;
+  if (sender != Session_->Editor() || !Session_->Property() || shift.Contains(ssAlt)) return;
   if (key == VK_RETURN) {
     key = 0;
-    CommitInPlace();
+    // The change is written now and the editor stays on its row.
+    Session_->Commit();
   } else if (key == VK_ESCAPE) {
     key = 0;
     // A change is dropped first; Escape on an unchanged editor goes back to the grid.
-    if (Session_.Changed)
-      ShowRowValue();
+    if (Session_->Changed())
+      Session_->Cancel();
     else
       PropGrid->SetFocus();
   }
-}
-
-// Enter: the change is written now and the editor stays on its row, showing the value as
-// the object reports it back.
-void TFrmProperties::CommitInPlace() {
-  TEProperty* row = Session_.Property;
-  if (!row || !Session_.Kind || !Snapshot_ || !Session_.Changed) return;
-  String value;
-  if (!Session_.Kind->Read(*this, Session_.Editor, *row, value)) return;
-  const uint64_t generation = Generation_;
-  Commit(Session_, value, true);
-  if (generation == Generation_ && Session_.Property == row) ShowRowValue();
-}
-
-void TFrmProperties::ShowRowValue() {
-  if (!Session_.Property || !Session_.Kind) return;
-  Session_.Kind->Show(*this, Session_.Editor, *Session_.Property);
-  Session_.Changed = false;
 }
 
 void TFrmProperties::PickListWheel(TObject* sender, TShiftState shift, int32_t wheelDelta,

@@ -157,13 +157,13 @@ bool ReadMembers(const TFrmProperties&, TWinControl* editor, const TEProperty&, 
 
 // Earlier entries win: a class editor, the colour and cursor lists and value names come
 // before the rules by kind. Events, variants and the rest get no editor.
-const TFrmProperties::TEditorKind TFrmProperties::EditorKinds[] = {
+const TFrmProperties::TEditorSession::TKind TFrmProperties::TEditorSession::Kinds[] = {
     // A class editor: the read-only field with the "..." button at its right end.
     {.Serves = [](const TEProperty& row, const String&) { return row.ClassEditor != nullptr; },
      .Control = [](const TFrmProperties& w) -> TWinControl* { return w.EditButton; },
      .Fill =
          [](TFrmProperties& w, TWinControl*, TEProperty&, TRect& rect) {
-           w.EditorExe->SetText(w.PropGrid->Cells(1, w.Session_.Row));
+           w.EditorExe->SetText(w.PropGrid->Cells(1, w.Session_->Row()));
            w.EditorExe->SetBoundsRect(rect);
            w.EditorExe->Show();
            w.EditorExe->BringToFront();
@@ -248,9 +248,9 @@ const TFrmProperties::TEditorKind TFrmProperties::EditorKinds[] = {
          }},
 };
 
-const TFrmProperties::TEditorKind* TFrmProperties::KindFor(const TEProperty& row,
-                                                           const String& typeName) {
-  const auto kind = std::find_if(std::begin(EditorKinds), std::end(EditorKinds),
-                                 [&](const TEditorKind& k) { return k.Serves(row, typeName); });
-  return kind == std::end(EditorKinds) ? nullptr : &*kind;
+const TFrmProperties::TEditorSession::TKind* TFrmProperties::TEditorSession::KindFor(
+    const TEProperty& row, const String& typeName) {
+  const auto kind = std::find_if(std::begin(Kinds), std::end(Kinds),
+                                 [&](const TKind& k) { return k.Serves(row, typeName); });
+  return kind == std::end(Kinds) ? nullptr : &*kind;
 }

@@ -3,9 +3,9 @@
 // so that what an editor offers and what is written back cannot disagree.
 #pragma once
 
-#include "inspector/PEdit.h"
+#include "inspector/PEditSession.h"
 
-struct TFrmProperties::TEditorKind {
+struct TFrmProperties::TEditorSession::TKind {
   // Whether the kind edits row; typeName is the row's type name in upper case.
   bool (*Serves)(const TEProperty& row, const String& typeName);
   // The control that edits the row: the window's own.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "inspector/PEdit.h"
+#include "inspector/PEditSession.h"
 #include "platform/ComCtrls.h"
 #include "platform/ExtCtrls.h"
 #include "platform/Grids.h"
@@ -71,7 +72,7 @@ void TFrmProperties::FormResize(TObject*) {
   KeepGridsInView();
   FitPage(H1, PropGrid);
   FitPage(H2, GridMeth);
-  CloseEditors();
+  Session_->CommitAndClose();
 }
 
 void TFrmProperties::SectionResized(THeaderControl* header, THeaderSection* section,
@@ -131,7 +132,7 @@ void TFrmProperties::PagesResized(TObject*) { UpdateMinTrackSize(); }
 
 void TFrmProperties::H1SectionResize(THeaderControl*, THeaderSection* section) {
   SectionResized(H1, section, PropGrid);
-  CloseEditors();
+  Session_->CommitAndClose();
 }
 
 void TFrmProperties::H2SectionResize(THeaderControl*, THeaderSection* section) {

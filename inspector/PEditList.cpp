@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "inspector/PEdit.h"
+#include "inspector/PEditSession.h"
 #include "model/PropUni.h"
 #include "platform/Grids.h"
 #include "platform/ListControls.h"
@@ -98,7 +99,7 @@ void TFrmProperties::SetComponent(TComponent* component) {
     selected = items->IndexOfObject(component);
   ListComp->SetItemIndex(selected);
   ListCompChange(this);
-  if (Session_.Editor && Session_.Editor->Visible()) Session_.Editor->Hide();
+  if (TWinControl* editor = Session_->Editor(); editor && editor->Visible()) editor->Hide();
 }
 
 void TFrmProperties::ListCompChange(TObject* sender) {
@@ -124,7 +125,7 @@ void TFrmProperties::ListCompChange(TObject* sender) {
 
 void TFrmProperties::DropSnapshot() {
   // Whatever an open editor holds belongs to the rows that go now: it is never written.
-  CloseEditor();
+  Session_->Drop();
   ++Generation_;
   Snapshot_.reset();
   CurrentObject_ = nullptr;

@@ -4,6 +4,7 @@
 // TQuarnel through the application object.)
 
 #include "inspector/PEdit.h"
+#include "inspector/PEditSession.h"
 #include "platform/ComCtrls.h"
 #include "platform/ExtCtrls.h"
 #include "platform/QtObjects.h"
@@ -39,7 +40,7 @@ bool TFrmProperties::WindowKey(uint16_t key, TShiftState shift) {
 
 void TFrmProperties::OpenFilter() {
   // The keys go to the field now: an open editor is left, and keeps its change.
-  CloseEditors();
+  Session_->CommitAndClose();
   if (!FilterEdit->Visible()) {
     // Above the page control, whatever order the two were aligned in before.
     FilterEdit->SetTop(-1);
@@ -73,7 +74,7 @@ void TFrmProperties::ApplyRowFilter(const String& text) {
   RowFilter_ = filter;
   if (!Snapshot_) return;
   // The rows move: an editor still open closes as when its row scrolls out of view.
-  CloseEditors();
+  Session_->CommitAndClose();
   GridRows_.clear();
   FillGrids();
 }

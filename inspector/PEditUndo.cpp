@@ -7,7 +7,7 @@
 
 #include "inspector/PEdit.h"
 #include "inspector/PEditHistory.h"
-#include "inspector/PEditKinds.h"
+#include "inspector/PEditSession.h"
 #include "model/PropUni.h"
 #include "platform/Clipbrd.h"
 #include "platform/Grids.h"
@@ -66,9 +66,8 @@ String TFrmProperties::ChangesText() { return History_->ChangesText(); }
 
 // An editor holding a change that is not committed yet: the first undo drops that change.
 bool TFrmProperties::DropPendingChange() {
-  if (!Session_.Property || !Session_.Changed || !Session_.Editor || !Session_.Editor->Visible())
-    return false;
-  ShowRowValue();
+  if (!Session_->Pending()) return false;
+  Session_->Cancel();
   return true;
 }
 
@@ -77,7 +76,7 @@ void TFrmProperties::PutBack(const TPropChange& change, const TPropState& state)
   PPropInfo prop = component ? GetPropInfo(component, change.PropName) : nullptr;
   if (!prop) return;
   // The user sees what is put back: the component is shown, an open editor closes.
-  CloseEditor();
+  Session_->Drop();
   if (CurrentObject_ != component) SetComponent(component);
   const TFlagScope replaying(Replaying_);
   if (state.Copy) {
@@ -91,10 +90,8 @@ void TFrmProperties::PutBack(const TPropChange& change, const TPropState& state)
     for (int32_t row = 0; row < static_cast<int32_t>(GridRows_.size()); ++row) {
       TEProperty* property = GridRows_[static_cast<size_t>(row)];
       if (property->PropInfo != prop) continue;
-      const TEditorKind* kind = KindFor(*property, UpperCase(prop->PropType->Name));
-      if (!kind) break;
-      Commit(TEditorSession{.Kind = kind, .Property = property, .Row = row}, state.Text, true);
-      return;
+      if (Session_->Rewrite(property, row, state.Text)) return;
+      break;
     }
   }
   // A row that the grid does not show: the same write-back, on a snapshot of its own

@@ -3,6 +3,7 @@
 
 #include "controls/colorcombo.h"
 #include "inspector/PEdit.h"
+#include "inspector/PEditSession.h"
 #include "model/PropUni.h"
 #include "platform/Accessible.h"
 #include "platform/ComCtrls.h"
@@ -63,7 +64,8 @@ PUBLISH(TFrmProperties) {
   c.Method("EGetStrs", &TFrmProperties::EGetStrs);
 }
 
-TFrmProperties::TFrmProperties(TComponent* owner) : TForm(owner) {}
+TFrmProperties::TFrmProperties(TComponent* owner)
+    : TForm(owner), Session_(std::make_unique<TEditorSession>(*this)) {}
 
 TFrmProperties::~TFrmProperties() {
   if (Application) Application->HookFormKeys(this, nullptr);
@@ -71,7 +73,6 @@ TFrmProperties::~TFrmProperties() {
 
 void TFrmProperties::FormCreate(TObject*) {
   ValuePressed_ = false;
-  Session_ = TEditorSession{};
   Snapshot_.reset();
   OnFilterProperty = nullptr;
   OnFilterComponent = nullptr;
@@ -125,7 +126,7 @@ void TFrmProperties::NameForScreenReaders() {
 void TFrmProperties::FormDestroy(TObject*) {
   Snapshot_.reset();
   GridRows_.clear();
-  Session_.End();
+  Session_->Forget();
 }
 
 void TFrmProperties::Notification(TComponent* component, TOperation operation) {
