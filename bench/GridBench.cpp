@@ -25,7 +25,7 @@
 
 #include "bench/CloseStartupBox.h"
 #include "platform/Classes.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Forms.h"
 #include "platform/Grids.h"
 

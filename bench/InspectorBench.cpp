@@ -32,7 +32,7 @@
 #include "bench/RatioReport.h"
 #include "inspector/PEdit.h"
 #include "model/PropUni.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Forms.h"
 #include "platform/Grids.h"
 #include "platform/ListControls.h"

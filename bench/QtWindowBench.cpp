@@ -23,7 +23,7 @@
 #include "inspector/PEdit.h"
 #include "platform/Forms.h"
 #include "platform/Grids.h"
-#include "platform/QtObjects.h"
+#include "platform/QtObjectsQt.h"
 #include "platform/StdCtrls.h"
 
 namespace {

@@ -21,13 +21,13 @@ install(EXPORT QuarnelTargets NAMESPACE Quarnel::
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Quarnel)
 
 # A header that includes Qt is private to the platform; every other one is public.
-# ControlsPrivate.h goes too, for hosts that reach a control's widget (in their tests, or
+# ControlsQt.h goes too, for hosts that reach a control's widget (in their tests, or
 # to build a control on a Qt widget), as Qt installs its own private headers.
 foreach(dir platform model controls editors inspector about)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.h)
   foreach(header ${headers})
     file(STRINGS ${header} qt_includes REGEX "^#include <Q")
-    if(NOT qt_includes OR header MATCHES "/platform/ControlsPrivate.h$")
+    if(NOT qt_includes OR header MATCHES "/platform/ControlsQt.h$")
       install(FILES ${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quarnel/${dir})
     endif()
   endforeach()

@@ -10,7 +10,7 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "model/PropUni.h"
-#include "platform/QtObjects.h"
+#include "platform/QtObjectsQt.h"
 #include "platform/TypInfo.h"
 
 namespace {

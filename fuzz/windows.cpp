@@ -55,10 +55,10 @@
 #include "fuzz/FuzzSupport.h"
 #include "inspector/PEdit.h"
 #include "model/PropUni.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Grids.h"
 #include "platform/ListControls.h"
-#include "platform/QtBridge.h"
+#include "platform/QtBridgeQt.h"
 
 namespace {
 

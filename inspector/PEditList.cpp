@@ -9,7 +9,7 @@
 #include "model/PropUni.h"
 #include "platform/Grids.h"
 #include "platform/ListControls.h"
-#include "platform/QtObjects.h"
+#include "platform/QtObjectsQt.h"
 #include "platform/StdCtrls.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "inspector/PEditSession.h"
 #include "platform/ComCtrls.h"
 #include "platform/ExtCtrls.h"
-#include "platform/QtObjects.h"
+#include "platform/QtObjectsQt.h"
 #include "platform/Grids.h"
 #include "platform/StdCtrls.h"
 

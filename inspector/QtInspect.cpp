@@ -6,8 +6,8 @@
 #include <QWidget>
 
 #include "inspector/PEdit.h"
-#include "platform/ControlsPrivate.h"
-#include "platform/QtObjects.h"
+#include "platform/ControlsQt.h"
+#include "platform/QtObjectsQt.h"
 
 namespace {
 

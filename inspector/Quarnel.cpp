@@ -5,7 +5,7 @@
 #include "platform/ExtCtrls.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"
-#include "platform/QtObjects.h"
+#include "platform/QtObjectsQt.h"
 #include "platform/StdCtrls.h"
 
 PUBLISH(TQuarnel) {

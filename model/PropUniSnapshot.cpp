@@ -4,7 +4,7 @@
 
 #include "model/PropUni.h"
 #include "model/PropUniText.h"
-#include "platform/QtObjects.h"
+#include "platform/QtObjectsQt.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include "platform/ExtCtrls.h"
 #include "platform/Forms.h"
 #include "platform/Grids.h"
-#include "platform/QtBridge.h"
+#include "platform/QtBridgeQt.h"
 #include "platform/StdCtrls.h"
-#include "platform/WidgetHost.h"
+#include "platform/WidgetHostQt.h"
 
 namespace Accessible {
 

@@ -10,7 +10,7 @@
 #include "platform/AccessibleQt.h"
 #include "platform/ComCtrls.h"
 #include "platform/Forms.h"
-#include "platform/QtBridge.h"
+#include "platform/QtBridgeQt.h"
 #include "platform/StdCtrls.h"
 
 namespace Accessible {

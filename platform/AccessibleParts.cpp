@@ -7,7 +7,7 @@
 
 #include "platform/AccessibleQt.h"
 #include "platform/ComCtrls.h"
-#include "platform/QtBridge.h"
+#include "platform/QtBridgeQt.h"
 
 namespace Accessible {
 namespace {

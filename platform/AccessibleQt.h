@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 
 class TCustomEdit;
 class TCustomForm;

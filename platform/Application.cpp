@@ -15,11 +15,11 @@
 #include <exception>
 
 #include "platform/AccessibleQt.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Forms.h"
 #include "platform/Published.h"
-#include "platform/QtBridge.h"
-#include "platform/WidgetHost.h"
+#include "platform/QtBridgeQt.h"
+#include "platform/WidgetHostQt.h"
 
 TApplication* Application = nullptr;
 

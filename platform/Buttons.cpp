@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"
-#include "platform/QtBridge.h"
+#include "platform/QtBridgeQt.h"
 #include "platform/StdCtrlsQt.h"
 
 DEFINE_ENUM_TYPEINFO(TBitBtnKind, bkAll, "bkCustom", "bkOK", "bkCancel", "bkHelp", "bkYes", "bkNo",

@@ -13,10 +13,10 @@
 
 #include "platform/AccessibleQt.h"
 #include "platform/ComCtrlsQt.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"
-#include "platform/QtBridge.h"
+#include "platform/QtBridgeQt.h"
 
 // ---- Type information -----------------------------------------------------------------
 

@@ -15,10 +15,10 @@
 
 #include "platform/ComCtrls.h"
 #include "platform/ComCtrlsQt.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"
-#include "platform/QtBridge.h"
+#include "platform/QtBridgeQt.h"
 
 // ---- The clips ------------------------------------------------------------------------
 

@@ -12,7 +12,7 @@
 #include "platform/ComCtrlsQt.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"
-#include "platform/QtBridge.h"
+#include "platform/QtBridgeQt.h"
 
 // ---- TTabSheet ------------------------------------------------------------------------
 

@@ -10,10 +10,10 @@
 #include <functional>
 
 #include "platform/ComCtrls.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"
-#include "platform/QtBridge.h"
+#include "platform/QtBridgeQt.h"
 
 // ---- The widget -----------------------------------------------------------------------
 

@@ -30,11 +30,11 @@
 #include <functional>
 
 #include "platform/AccessibleQt.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Forms.h"
 #include "platform/GraphicsQt.h"
 #include "platform/Published.h"
-#include "platform/QtBridge.h"
+#include "platform/QtBridgeQt.h"
 
 // ---- Type information -----------------------------------------------------------------
 

@@ -8,12 +8,12 @@
 #include <algorithm>
 
 #include "platform/AccessibleQt.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"
-#include "platform/QtBridge.h"
-#include "platform/WidgetHost.h"
+#include "platform/QtBridgeQt.h"
+#include "platform/WidgetHostQt.h"
 
 // ---- Type information -----------------------------------------------------------------
 

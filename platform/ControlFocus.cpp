@@ -3,9 +3,9 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Forms.h"
-#include "platform/WidgetHost.h"
+#include "platform/WidgetHostQt.h"
 
 // ---- Focus and keys -------------------------------------------------------------------
 

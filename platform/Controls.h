@@ -80,7 +80,7 @@ DECLARE_TYPEINFO(TModalResult)
 //    public:
 //     explicit TMyEdit(TComponent* owner);  // in the .cpp: Qt stays out of headers
 //   };
-// In the control's source, which includes platform/ControlsPrivate.h:
+// In the control's source, which includes platform/ControlsQt.h:
 //   TMyEdit::TMyEdit(TComponent* owner) : TWinControl(owner, TOwnWidget{}) {
 //     auto* edit = new QLineEdit;
 //     TControlPrivate::SetWidget(this, edit);  // the control's widget from now on
@@ -112,7 +112,7 @@ DECLARE_TYPEINFO(TModalResult)
 // its pointer; the type is deduced, named only where the name matters (TCaption).
 
 class TFont;
-class TControlPrivate;  // platform/ControlsPrivate.h
+class TControlPrivate;  // platform/ControlsQt.h
 class TCanvas;
 class TPopupMenu;
 class TWinControl;

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/ExtCtrls.h"
 #include "platform/Published.h"
-#include "platform/QtBridge.h"
+#include "platform/QtBridgeQt.h"
 #include "platform/StdCtrls.h"
 
 DEFINE_ENUM_TYPEINFO(TMsgDlgType, mtCustom, "mtWarning", "mtError", "mtInformation",

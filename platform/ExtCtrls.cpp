@@ -12,7 +12,7 @@
 
 #include "platform/Menus.h"
 #include "platform/Published.h"
-#include "platform/QtBridge.h"
+#include "platform/QtBridgeQt.h"
 
 // ---- Type information -----------------------------------------------------------------
 

@@ -7,10 +7,10 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/ExtCtrls.h"
 #include "platform/Published.h"
-#include "platform/QtBridge.h"
+#include "platform/QtBridgeQt.h"
 
 // ---- TSplitter ------------------------------------------------------------------------
 

@@ -19,12 +19,12 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/MenusQt.h"
 #include "platform/Published.h"
-#include "platform/QtBridge.h"
+#include "platform/QtBridgeQt.h"
 #include "platform/ScopeExit.h"
-#include "platform/WidgetHost.h"
+#include "platform/WidgetHostQt.h"
 
 // ---- Type information -----------------------------------------------------------------
 

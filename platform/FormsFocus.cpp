@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Forms.h"
-#include "platform/WidgetHost.h"
+#include "platform/WidgetHostQt.h"
 
 // ---- Focus ----------------------------------------------------------------------------
 

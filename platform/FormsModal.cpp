@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "platform/AccessibleQt.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Forms.h"
 #include "platform/ScopeExit.h"
-#include "platform/WidgetHost.h"
+#include "platform/WidgetHostQt.h"
 
 // ---- Modal loops ----------------------------------------------------------------------
 

@@ -7,9 +7,9 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Forms.h"
-#include "platform/QtBridge.h"
+#include "platform/QtBridgeQt.h"
 void TCustomForm::SetBorderStyle(TFormBorderStyle value) {
   if (value == BorderStyle_) return;
   // The outer size stays; the client area follows the new frame.

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/GridsQt.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/GraphicsQt.h"
 #include "platform/GridsQt.h"
 

@@ -8,9 +8,9 @@
 #include <QWheelEvent>
 
 #include "platform/AccessibleQt.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Grids.h"
-#include "platform/QtBridge.h"
+#include "platform/QtBridgeQt.h"
 
 constexpr int ScrollBarSize = 16;  // fixed metric, as the window frames
 

@@ -15,13 +15,13 @@
 #include <numeric>
 #include <vector>
 
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/GraphicsQt.h"
 #include "platform/ListControlsQt.h"
 #include "platform/Published.h"
-#include "platform/QtBridge.h"
+#include "platform/QtBridgeQt.h"
 #include "platform/ScopeExit.h"
-#include "platform/WidgetHost.h"
+#include "platform/WidgetHostQt.h"
 
 // ---- Type information -----------------------------------------------------------------
 

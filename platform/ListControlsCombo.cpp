@@ -16,11 +16,11 @@
 #include <functional>
 #include <optional>
 
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/ListControlsQt.h"
 #include "platform/Published.h"
-#include "platform/QtBridge.h"
-#include "platform/WidgetHost.h"
+#include "platform/QtBridgeQt.h"
+#include "platform/WidgetHostQt.h"
 
 // ---- Combo box widget -----------------------------------------------------------------
 

@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/ListControlsQt.h"
 #include "platform/Published.h"
-#include "platform/QtBridge.h"
-#include "platform/WidgetHost.h"
+#include "platform/QtBridgeQt.h"
+#include "platform/WidgetHostQt.h"
 
 // ---- List box widget ------------------------------------------------------------------
 

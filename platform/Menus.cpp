@@ -14,7 +14,7 @@
 #include "platform/Forms.h"
 #include "platform/MenusQt.h"
 #include "platform/Published.h"
-#include "platform/QtBridge.h"
+#include "platform/QtBridgeQt.h"
 
 // ---- Type information -----------------------------------------------------------------
 

@@ -11,11 +11,11 @@
 #include <map>
 #include <vector>
 
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Forms.h"
-#include "platform/QtBridge.h"
-#include "platform/QtObjects.h"
-#include "platform/WidgetHost.h"
+#include "platform/QtBridgeQt.h"
+#include "platform/QtObjectsQt.h"
+#include "platform/WidgetHostQt.h"
 
 namespace {
 

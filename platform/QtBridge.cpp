@@ -1,5 +1,5 @@
 // Conversions between the platform's cursors, keys and shift states and Qt's.
-#include "platform/QtBridge.h"
+#include "platform/QtBridgeQt.h"
 
 #include <iterator>
 

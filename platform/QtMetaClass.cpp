@@ -26,7 +26,7 @@
 #include "platform/Graphics.h"
 #include "platform/GraphicsQt.h"
 #include "platform/Published.h"
-#include "platform/QtObjects.h"
+#include "platform/QtObjectsQt.h"
 #include "platform/QtMetaQt.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // Stand-in components for plain Qt objects: made for a window and every object under it,
 // named uniquely, and destroyed with the object they stand for.
-#include "platform/QtObjects.h"
+#include "platform/QtObjectsQt.h"
 
 #include <QCoreApplication>
 #include <QWidget>
 #include <algorithm>
 #include <unordered_map>
 
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Published.h"
 
 PUBLISH(TQtObject) {}

@@ -3,7 +3,7 @@
 
 #include "platform/Published.h"
 #include "platform/QtMetaQt.h"
-#include "platform/QtObjects.h"
+#include "platform/QtObjectsQt.h"
 
 namespace {
 

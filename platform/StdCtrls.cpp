@@ -26,11 +26,11 @@
 #include <climits>
 
 #include "platform/AccessibleQt.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"
-#include "platform/QtBridge.h"
+#include "platform/QtBridgeQt.h"
 #include "platform/StdCtrlsQt.h"
 
 // ---- Type information -----------------------------------------------------------------

@@ -18,9 +18,9 @@
 #include <climits>
 
 #include "platform/AccessibleQt.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Published.h"
-#include "platform/QtBridge.h"
+#include "platform/QtBridgeQt.h"
 #include "platform/StdCtrls.h"
 #include "platform/StdCtrlsQt.h"
 

@@ -1,7 +1,7 @@
 // The widgets behind controls, and the router: one event filter that turns Qt's mouse,
 // key and context-menu events into the controls' dispatchers, inside the exception
 // boundary, and keeps events away from components that are being destroyed.
-#include "platform/WidgetHost.h"
+#include "platform/WidgetHostQt.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -13,10 +13,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
-#include "platform/QtBridge.h"
+#include "platform/QtBridgeQt.h"
 
 // ---- Control widgets ------------------------------------------------------------------
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "about/FrAb.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/ExtCtrls.h"
 #include "platform/StdCtrls.h"
 #include "tests/support/TestSupport.h"

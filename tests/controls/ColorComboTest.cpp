@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "controls/colorcombo.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Forms.h"
 #include "platform/TypInfo.h"
 #include "tests/support/FormFixture.h"

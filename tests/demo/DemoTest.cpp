@@ -18,7 +18,7 @@
 #include "inspector/PEdit.h"
 #include "model/PropUni.h"
 #include "platform/ComCtrls.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Dialogs.h"
 #include "platform/Grids.h"
 #include "platform/ListControls.h"

@@ -21,7 +21,7 @@
 #include "model/PropUni.h"
 #include "model/PropUniRegistry.h"
 #include "platform/ComCtrls.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/FormWriter.h"
 #include "platform/Grids.h"
 #include "platform/ListControls.h"

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "tests/editors/EditorsFixture.h"
 #include "tests/support/AccessibleEvents.h"
 #include "tests/support/TestSupport.h"

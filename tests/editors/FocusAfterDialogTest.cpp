@@ -13,9 +13,9 @@
 
 #include "editors/StEdit.h"
 #include "editors/emenu.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Dialogs.h"
-#include "platform/QtBridge.h"
+#include "platform/QtBridgeQt.h"
 #include "tests/editors/EditorsFixture.h"
 #include "tests/support/TestSupport.h"
 

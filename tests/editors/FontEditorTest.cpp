@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/GraphicsQt.h"
-#include "platform/QtBridge.h"
+#include "platform/QtBridgeQt.h"
 #include "tests/editors/EditorsFixture.h"
 #include "tests/support/TestSupport.h"
 

@@ -9,7 +9,7 @@
 
 #include "editors/emenu.h"
 #include "platform/ComCtrls.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "tests/editors/EditorsFixture.h"
 #include "tests/support/AccessibleEvents.h"
 #include "tests/support/TestSupport.h"

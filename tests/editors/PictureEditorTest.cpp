@@ -14,8 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "platform/ControlsPrivate.h"
-#include "platform/QtBridge.h"
+#include "platform/ControlsQt.h"
+#include "platform/QtBridgeQt.h"
 #include "tests/editors/EditorsFixture.h"
 #include "tests/support/TestSupport.h"
 

@@ -6,7 +6,7 @@
 
 #include "editors/emenu.h"
 #include "model/PropUniRegistry.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "tests/editors/EditorsFixture.h"
 #include "tests/support/TestSupport.h"
 

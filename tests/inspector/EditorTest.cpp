@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "model/PropUniRegistry.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "tests/inspector/InspectorFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "model/PropUniRegistry.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "tests/inspector/InspectorFixture.h"
 #include "tests/support/TestSupport.h"
 

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <functional>
 
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/FormWriter.h"
 #include "platform/MenusQt.h"
 #include "tests/inspector/InspectorFixture.h"

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/MenusQt.h"
 #include "tests/inspector/InspectorFixture.h"
 

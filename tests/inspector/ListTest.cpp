@@ -5,7 +5,7 @@
 #include <memory>
 #include <set>
 
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "tests/inspector/InspectorFixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "editors/StEdit.h"
 #include "platform/Buttons.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Published.h"
 #include "tests/inspector/InspectorFixture.h"
 #include "tests/support/TestSupport.h"

@@ -16,7 +16,7 @@ class TQuarnelHost : public TForm {
 
 }  // namespace
 
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Published.h"
 
 PUBLISH(TQuarnelHost) {

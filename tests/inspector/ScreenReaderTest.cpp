@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "tests/inspector/InspectorFixture.h"
 #include "tests/support/AccessibleEvents.h"
 

@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "platform/ComCtrls.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Forms.h"
 #include "platform/Grids.h"
 #include "platform/Published.h"

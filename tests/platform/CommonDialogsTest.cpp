@@ -24,12 +24,12 @@
 #include <memory>
 
 #include "platform/CommonDialogs.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/ExtDlgs.h"
 #include "platform/Forms.h"
 #include "platform/Graphics.h"
 #include "platform/GraphicsQt.h"
-#include "platform/QtBridge.h"
+#include "platform/QtBridgeQt.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/ExtCtrls.h"
 #include "platform/Forms.h"
 #include "platform/GraphicsQt.h"

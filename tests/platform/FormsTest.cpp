@@ -14,7 +14,7 @@
 #include <QWindow>
 #include <functional>
 
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Forms.h"
 #include "platform/Graphics.h"
 #include "platform/Menus.h"

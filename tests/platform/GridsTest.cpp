@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Forms.h"
 #include "platform/Grids.h"
 #include "platform/Published.h"

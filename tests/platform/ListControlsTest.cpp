@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "platform/Classes.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Forms.h"
 #include "platform/ListControls.h"
-#include "platform/QtBridge.h"
+#include "platform/QtBridgeQt.h"
 #include "platform/TypInfo.h"
 #include "tests/support/FormFixture.h"
 #include "tests/support/TestSupport.h"

@@ -8,7 +8,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Forms.h"
 #include "platform/MenusQt.h"
 #include "platform/Published.h"

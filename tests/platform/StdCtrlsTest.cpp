@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/Buttons.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Forms.h"
 #include "platform/StdCtrls.h"
 #include "platform/TypInfo.h"

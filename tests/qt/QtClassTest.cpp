@@ -18,7 +18,7 @@
 
 #include "model/PropUni.h"
 #include "platform/Graphics.h"
-#include "platform/QtObjects.h"
+#include "platform/QtObjectsQt.h"
 #include "platform/StdCtrls.h"
 
 // A widget class that adds a property of each family to a Qt class.

@@ -19,10 +19,10 @@
 #include "inspector/PEdit.h"
 #include "inspector/QtInspect.h"
 #include "model/PropUni.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Grids.h"
 #include "platform/ListControls.h"
-#include "platform/QtObjects.h"
+#include "platform/QtObjectsQt.h"
 #include "platform/StdCtrls.h"
 #include "tests/support/InspectorWindow.h"
 

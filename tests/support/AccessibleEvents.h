@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/AccessibleQt.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 
 class AccessibleEvents {
  public:

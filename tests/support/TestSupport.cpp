@@ -12,8 +12,8 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "platform/ControlsPrivate.h"
-#include "platform/QtBridge.h"
+#include "platform/ControlsQt.h"
+#include "platform/QtBridgeQt.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "MainForm.h"
 #include "Thermostat.h"
 #include "inspector/PEdit.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Grids.h"
 #include "platform/ListControls.h"
 #include "platform/StdCtrls.h"

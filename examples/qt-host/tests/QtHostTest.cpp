@@ -22,7 +22,7 @@
 #include "editors/StEdit.h"
 #include "inspector/PEdit.h"
 #include "inspector/QtInspect.h"
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 #include "platform/Grids.h"
 #include "platform/ListControls.h"
 #include "platform/StdCtrls.h"

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/ControlsPrivate.h"
+#include "platform/ControlsQt.h"
 
 class QPaintEvent;
 class QMouseEvent;
