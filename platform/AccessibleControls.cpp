@@ -122,7 +122,7 @@ class TFormInterface : public TControlInterface {
   TCustomForm* Form() const { return dynamic_cast<TCustomForm*>(Control()); }
   QAccessible::Role role() const override {
     TCustomForm* f = Form();
-    if (f && TControlPrivate::Of(f).Alert) return QAccessible::AlertMessage;
+    if (f && TCustomFormPrivate::Of(f).Alert) return QAccessible::AlertMessage;
     return f && f->Modal() ? QAccessible::Dialog : QAccessible::Window;
   }
   QAccessible::State state() const override {

@@ -109,7 +109,7 @@ void TApplication::Run() {
 void TApplication::Terminate() {
   Terminated_ = true;
   for (TCustomForm* f : ModalForms_)
-    if (QEventLoop* loop = TControlPrivate::Of(f).ModalLoop) loop->quit();
+    if (QEventLoop* loop = TCustomFormPrivate::Of(f).ModalLoop) loop->quit();
   if (MainLoop) MainLoop->quit();
 }
 
@@ -165,7 +165,7 @@ TErrorBox::TErrorBox(TComponent* owner) : TForm(owner) {
   SetPosition(poScreenCenter);
   SetCaption(Application && !Application->Title().empty() ? Application->Title() : "Error");
   SetKeyPreview(true);
-  TControlPrivate::Of(this).Alert = true;
+  TCustomFormPrivate::Of(this).Alert = true;
   QWidget* client = ClientWidgetOf(this);
   auto* icon = new QLabel(client);
   icon->setPixmap(client->style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32));
@@ -218,7 +218,7 @@ void TErrorBox::KeyDown(uint16_t& key, TShiftState shift) {
 // The active control follows Qt's focus within a form. A focus that goes nowhere (the
 // window was deactivated or disabled for a modal loop) or to a widget of no control (a
 // combo box's open list) changes nothing.
-class TControlPrivate::FocusTracker {
+class TWinControlPrivate::FocusTracker {
  public:
   static void Moved(QWidget*, QWidget* now) {
     if (!now) return;
@@ -226,7 +226,7 @@ class TControlPrivate::FocusTracker {
     if (!control || control->Is<TCustomForm>() || control->Quiet()) return;
     TCustomForm* form = GetParentForm(control);
     if (!form || form->Quiet()) return;
-    form->FocusChanged(control);
+    static_cast<TFormSite*>(form)->FocusChanged(control);
   }
 };
 
@@ -251,7 +251,7 @@ void StartForms() {
   Application = new TApplication(nullptr);
   if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
     app->setQuitOnLastWindowClosed(false);
-    QObject::connect(app, &QApplication::focusChanged, app, &TControlPrivate::FocusTracker::Moved);
+    QObject::connect(app, &QApplication::focusChanged, app, &TWinControlPrivate::FocusTracker::Moved);
   }
 }
 

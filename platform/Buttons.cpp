@@ -9,7 +9,6 @@
 #include <array>
 
 #include "platform/ControlsQt.h"
-#include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"
 #include "platform/QtBridgeQt.h"
@@ -256,7 +255,7 @@ void TBitBtn::Click() {
   const bool close = Kind() == bkClose;
   TButton::Click();
   if (close) {
-    if (TCustomForm* form = GetParentForm(this)) form->Close();
+    if (TFormSite* form = FormSiteOf(this)) form->Close();
   }
 }
 

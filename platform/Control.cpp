@@ -9,7 +9,6 @@
 
 #include "platform/AccessibleQt.h"
 #include "platform/ControlsQt.h"
-#include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"
 #include "platform/QtBridgeQt.h"
@@ -79,8 +78,10 @@ PUBLISH(TDragObject) {}
 
 // ---- TControl -------------------------------------------------------------------------
 
-TControl::TControl(TComponent* owner)
-    : TComponent(owner), Private_(std::make_unique<TControlPrivate>()), Font_(new TFont) {
+TControl::TControl(TComponent* owner) : TControl(owner, std::make_unique<TControlPrivate>()) {}
+
+TControl::TControl(TComponent* owner, std::unique_ptr<TControlPrivate> d)
+    : TComponent(owner), Private_(std::move(d)), Font_(new TFont) {
   Color_ = clWindow;
   Font_->OnChange = TNotifyEvent([this](TObject*) { FontObjectChanged(); });
 }
@@ -102,7 +103,7 @@ bool ParentWidgetTakesIt(const TControl* c, const TWinControl* parent) {
 
 TControl::~TControl() {
   const bool leave = ParentWidgetTakesIt(this, Parent_);
-  if (Parent_) Parent_->RemoveControl(this);
+  if (Parent_) TWinControlPrivate::RemoveControl(Parent_, this);
   if (leave) LeaveWidget();
   DestroyWidget();
   delete Font_;
@@ -137,11 +138,11 @@ void TControl::SetParent(TWinControl* parent) {
     for (const TControl* p = parent; p; p = p->Parent_)
       if (p == this)
         throw EInvalidOperation(Format("Control '%s' cannot have itself as parent", {Name()}));
-    if (parent->Is<TCustomForm>() && Is<TCustomForm>())
+    if (TControlPrivate::Of(parent).OwnSite() && Private_->OwnSite())
       throw EInvalidOperation("Cannot place a form inside another control");
   }
-  if (Parent_) Parent_->RemoveControl(this);
-  if (parent) parent->InsertControl(this);
+  if (Parent_) TWinControlPrivate::RemoveControl(Parent_, this);
+  if (parent) TWinControlPrivate::InsertControl(parent, this);
 }
 
 void TControl::SetParentComponent(TComponent* parent) {
@@ -164,7 +165,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   Top_ = top;
   Width_ = width;
   Height_ = height;
-  if (Parent_ && !Parent_->Aligning_) {
+  if (Parent_ && !TWinControlPrivate::Of(Parent_).Aligning) {
     RememberAnchors();
     if (Align_ != alNone) Parent_->AlignControls(this);  // places this one again
   }
@@ -222,7 +223,7 @@ void TControl::SetVisible(bool value) {
   VisibleChanged();
   if (Parent_ && Align_ != alNone) Parent_->AlignControls(this);
   if (!value)
-    if (TCustomForm* form = GetParentForm(this)) form->ControlHidden(this);
+    if (TFormSite* form = FormSiteOf(this)) form->ControlHidden(this);
 }
 
 void TControl::VisibleChanged() {
@@ -242,7 +243,7 @@ void TControl::SetEnabled(bool value) {
   if (value == Enabled_) return;
   // Before Qt sees it: Qt would hand the focus round to the form's first control.
   if (!value)
-    if (TCustomForm* form = GetParentForm(this)) form->ControlDisabling(this);
+    if (TFormSite* form = FormSiteOf(this)) form->ControlDisabling(this);
   Enabled_ = value;
   EnabledChanged();
 }
@@ -369,7 +370,7 @@ void TControl::ShowHintChanged() { ApplyHint(); }
 
 void TWinControl::ShowHintChanged() {
   TControl::ShowHintChanged();
-  for (TControl* c : Controls_) c->ParentShowHintChanged();
+  for (TControl* c : Controls_) TControlPrivate::ParentShowHintChanged(c);
 }
 
 void TControl::ApplyHint() {
@@ -399,7 +400,7 @@ void TControl::TextChanged() {}
 
 void TControl::BringToFront() {
   if (Parent_) {
-    auto& list = Parent_->Controls_;
+    auto& list = TWinControlPrivate::ControlList(Parent_);
     list.erase(std::find(list.begin(), list.end(), this));
     list.push_back(this);
   }
@@ -411,7 +412,7 @@ void TControl::BringToFront() {
 
 void TControl::SendToBack() {
   if (Parent_) {
-    auto& list = Parent_->Controls_;
+    auto& list = TWinControlPrivate::ControlList(Parent_);
     list.erase(std::find(list.begin(), list.end(), this));
     list.insert(list.begin(), this);
   }
@@ -469,9 +470,9 @@ void TControlPrivate::SetWidget(TControl* c, QWidget* widget) {
   c->Private_->Widget = widget;
   if (!widget) return;
   RouteWidget(widget, c);
-  if (c->Parent_ && !c->Is<TCustomForm>()) {
+  if (c->Parent_ && !Of(c).OwnSite()) {
     widget->setParent(ClientWidgetOf(c->Parent_));
-    if (c->Is<TWinControl>()) c->Parent_->ApplyTabOrder();
+    if (c->Is<TWinControl>()) TWinControlPrivate::ApplyTabOrder(c->Parent_);
   }
   c->BoundsChanged();
   c->VisibleChanged();
@@ -486,26 +487,49 @@ void TControlPrivate::HookWidget(TControl* c, QWidget* inner) {
   if (inner) RouteWidget(inner, c);
 }
 
+void TControlPrivate::JoinedParent(TControl* control, TWinControl* parent) {
+  control->Parent_ = parent;
+  if (QWidget* w = WidgetOf(control)) {
+    if (!w->isWindow() || !Of(control).OwnSite()) {
+      // A new child goes on top of its siblings; one that is there already is raised.
+      const bool child = w->parentWidget() == ClientWidgetOf(parent);
+      w->setParent(ClientWidgetOf(parent));
+      control->BoundsChanged();
+      control->VisibleChanged();
+      if (child) w->raise();
+    }
+  }
+  control->ParentFontChanged();
+  control->ParentColorChanged();
+  control->ParentShowHintChanged();
+  control->RememberAnchors();
+}
+
 // ---- TWinControl ----------------------------------------------------------------------
 
 TWinControl::TWinControl(TComponent* owner) : TWinControl(owner, TOwnWidget{}) {
   TControlPrivate::SetWidget(this, new TControlWidget);
 }
 
-TWinControl::TWinControl(TComponent* owner, TOwnWidget) : TControl(owner) {
+TWinControl::TWinControl(TComponent* owner, TOwnWidget)
+    : TWinControl(owner, std::make_unique<TWinControlPrivate>()) {}
+
+TWinControl::TWinControl(TComponent* owner, std::unique_ptr<TWinControlPrivate> d)
+    : TControl(owner, std::move(d)) {
   ControlStyle_.Include(csOpaque).Include(csAcceptsControls);
 }
 
 TWinControl::~TWinControl() {
   // Children that other components own stay alive: take their widgets out of ours first,
   // so that deleting ours does not delete theirs.
-  TCustomForm* form = GetParentForm(this);
-  if (form && form->ComponentState().Contains(csDestroying)) form = nullptr;
+  const TControl* root = this;
+  while (root->Parent()) root = root->Parent();
+  TFormSite* form = Going(root) ? nullptr : FormSiteOf(root);
   while (!Controls_.empty()) {
     TControl* c = Controls_.back();
     if (form) form->ControlRemoved(c);
     Controls_.pop_back();
-    c->Parent_ = nullptr;
+    TControlPrivate::SetParentLink(c, nullptr);
     if (QWidget* w = WidgetOf(c); w && !w->isWindow()) {
       w->hide();
       w->setParent(nullptr);
@@ -521,32 +545,18 @@ TControl* TWinControl::Controls(int index) const {
 }
 
 bool TWinControl::ContainsControl(const TControl* control) const {
-  for (const TControl* c = control; c; c = c->Parent_)
+  for (const TControl* c = control; c; c = c->Parent())
     if (c == this) return true;
   return false;
 }
 
 void TWinControl::InsertControl(TControl* control) {
   Controls_.push_back(control);
-  control->Parent_ = this;
   auto* wc = dynamic_cast<TWinControl*>(control);
   if (wc) TabList_.push_back(wc);
-  if (QWidget* w = WidgetOf(control)) {
-    if (!w->isWindow() || !control->Is<TCustomForm>()) {
-      // A new child goes on top of its siblings; one that is there already is raised.
-      const bool child = w->parentWidget() == ClientWidgetOf(this);
-      w->setParent(ClientWidgetOf(this));
-      control->BoundsChanged();
-      control->VisibleChanged();
-      if (child) w->raise();
-    }
-  }
-  control->ParentFontChanged();
-  control->ParentColorChanged();
-  control->ParentShowHintChanged();
-  control->RememberAnchors();
+  TControlPrivate::JoinedParent(control, this);
   if (wc) LinkLastTabStop();
-  if (control->Align_ != alNone) AlignControls(control);
+  if (control->Align() != alNone) AlignControls(control);
   ControlsChanged();
 }
 
@@ -565,10 +575,10 @@ bool EraseLast(std::vector<T*>& list, const TControl* item) {
 
 void TWinControl::RemoveControl(TControl* control) {
   if (std::find(Controls_.rbegin(), Controls_.rend(), control) == Controls_.rend()) return;
-  if (TCustomForm* form = GetParentForm(this)) form->ControlRemoved(control);
+  if (TFormSite* form = FormSiteOf(this)) form->ControlRemoved(control);
   EraseLast(Controls_, control);
   EraseLast(TabList_, control);
-  control->Parent_ = nullptr;
+  TControlPrivate::SetParentLink(control, nullptr);
   // A child that goes with its parent keeps its widget in ours, which deletes it with its
   // own; taking it out first would make Qt walk the window's whole focus chain, child
   // after child.
@@ -579,7 +589,7 @@ void TWinControl::RemoveControl(TControl* control) {
     // of its parent at once; taking it out first walks the window's whole focus chain.
     if (!Going(control)) w->setParent(nullptr);
   }
-  if (control->Align_ != alNone && !ComponentState().Contains(csDestroying)) AlignControls();
+  if (control->Align() != alNone && !ComponentState().Contains(csDestroying)) AlignControls();
   ControlsChanged();
 }
 
@@ -590,7 +600,7 @@ void TWinControl::Loaded() {
   TakeReadTabOrders();
   // Tab stops switched on while reading join the order now.
   ApplyTabOrder();
-  if (TabOrderWanted_ >= 0 && !(Parent_ && Parent_->ComponentState().Contains(csLoading))) {
+  if (TabOrderWanted_ >= 0 && !(Parent() && Parent()->ComponentState().Contains(csLoading))) {
     const int wanted = TabOrderWanted_;
     TabOrderWanted_ = -1;
     MoveInTabOrder(wanted);
@@ -602,12 +612,12 @@ void TWinControl::EnabledChanged() { TControl::EnabledChanged(); }
 
 void TWinControl::FontChanged() {
   TControl::FontChanged();
-  for (TControl* c : Controls_) c->ParentFontChanged();
+  for (TControl* c : Controls_) TControlPrivate::ParentFontChanged(c);
 }
 
 void TWinControl::ColorChanged() {
   TControl::ColorChanged();
-  for (TControl* c : Controls_) c->ParentColorChanged();
+  for (TControl* c : Controls_) TControlPrivate::ParentColorChanged(c);
 }
 
 void TWinControl::AdjustClientRect(TRect&) const {}

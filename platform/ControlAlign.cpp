@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/Controls.h"
+#include "platform/ControlsQt.h"
 #include "platform/ScopeExit.h"
 
 // ---- Alignment ------------------------------------------------------------------------
@@ -68,8 +68,9 @@ void PlaceAligned(TControl* c, TAlign align, TRect& r) {
 }  // namespace
 
 void TWinControl::AlignControls(TControl* changed) {
-  if (Aligning_ || Quiet()) return;
-  const TFlagScope aligning(Aligning_);
+  bool& busy = TWinControlPrivate::Of(this).Aligning;
+  if (busy || Quiet()) return;
+  const TFlagScope aligning(busy);
   TRect r = ClientRect();
   AdjustClientRect(r);
   r.Right = std::max(r.Right, r.Left);
@@ -83,12 +84,13 @@ void TWinControl::AnchorControls(const TControl* changed) {
   // Anchored controls keep their distances to the edges they are anchored to.
   const TSize now{ClientWidth(), ClientHeight()};
   for (TControl* c : Controls_) {
-    if (c->Align_ != alNone || c == changed) continue;
-    const TAnchors a = c->Anchors_;
+    if (c->Align() != alNone || c == changed) continue;
+    const TAnchors a = c->Anchors();
     if (!a.Contains(akRight) && !a.Contains(akBottom)) continue;
-    if (c->AnchorParent_ == now) continue;
-    const TRect o = c->AnchorBounds_;
-    const int dx = now.cx - c->AnchorParent_.cx, dy = now.cy - c->AnchorParent_.cy;
+    const TSize was = TControlPrivate::AnchorParent(c);
+    if (was == now) continue;
+    const TRect o = TControlPrivate::AnchorBounds(c);
+    const int dx = now.cx - was.cx, dy = now.cy - was.cy;
     TRect n = o;
     if (a.Contains(akRight)) {
       n.Right += dx;
@@ -105,8 +107,7 @@ void TWinControl::AnchorControls(const TControl* changed) {
 void TWinControl::RealignAll() {
   AlignControls();
   for (TControl* c : std::vector<TControl*>(Controls_)) {
-    c->AppliedWidth_ = c->Width_;
-    c->AppliedHeight_ = c->Height_;
+    TControlPrivate::SizeApplied(c);
     c->RealignAll();
   }
 }

@@ -4,17 +4,17 @@
 #include <algorithm>
 
 #include "platform/ControlsQt.h"
-#include "platform/Forms.h"
 #include "platform/WidgetHostQt.h"
 
 // ---- Focus and keys -------------------------------------------------------------------
 
 bool TWinControl::CanFocus() const {
-  TCustomForm* form = GetParentForm(this);
-  if (!form) return false;
-  for (const TControl* c = this; c && c != form; c = c->Parent_)
-    if (!c->Visible_ || !c->Enabled_) return false;
-  return form->Visible() && form->Enabled();
+  const TControl* root = this;
+  while (root->Parent()) root = root->Parent();
+  if (!FormSiteOf(root)) return false;
+  for (const TControl* c = this; c && c != root; c = c->Parent())
+    if (!c->Visible() || !c->Enabled()) return false;
+  return root->Visible() && root->Enabled();
 }
 
 bool TWinControl::Focused() const {
@@ -26,7 +26,7 @@ bool TWinControl::Focused() const {
 }
 
 void TWinControl::SetFocus() {
-  TCustomForm* form = GetParentForm(this);
+  TFormSite* form = FormSiteOf(this);
   if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
   // Qt's focus moves first: a control that loses it and is hidden by its OnExit then has
   // no focus left that Qt would hand on to the next control in the tab order.
@@ -34,13 +34,13 @@ void TWinControl::SetFocus() {
     w->setFocus(Qt::OtherFocusReason);
   form->FocusChanged(this);
   // OnExit and OnEnter ran meanwhile: the widget is read again.
-  if (QWidget* w = WidgetOf(this); w && GetParentForm(this) == form && form->ActiveControl_ == this)
+  if (QWidget* w = WidgetOf(this); w && FormSiteOf(this) == form && form->ActiveControl() == this)
     w->setFocus(Qt::OtherFocusReason);
 }
 
 int16_t TWinControl::TabOrder() const {
-  if (!Parent_) return -1;
-  const auto& list = Parent_->TabList_;
+  if (!Parent()) return -1;
+  const auto& list = Parent()->TabList_;
   return static_cast<int16_t>(std::find(list.begin(), list.end(), this) - list.begin());
 }
 
@@ -53,8 +53,8 @@ void TWinControl::SetTabOrder(int16_t value) {
 }
 
 void TWinControl::MoveInTabOrder(int value) {
-  if (!Parent_) return;
-  auto& list = Parent_->TabList_;
+  if (!Parent()) return;
+  auto& list = Parent()->TabList_;
   // Descriptions mostly give each control the place it has already.
   if (value >= 0 && static_cast<size_t>(value) < list.size() &&
       list[static_cast<size_t>(value)] == this)
@@ -63,7 +63,7 @@ void TWinControl::MoveInTabOrder(int value) {
   const size_t at =
       value < 0 ? list.size() : std::min<size_t>(static_cast<size_t>(value), list.size());
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
-  Parent_->ApplyTabOrder();
+  Parent()->ApplyTabOrder();
 }
 
 void TWinControl::TakeReadTabOrders() {
@@ -141,9 +141,7 @@ void TWinControl::DoExit() {
   if (OnExit) OnExit(this);
 }
 
-TCustomForm* GetParentForm(const TControl* control) {
+TFormSite* FormSiteOf(const TControl* control) {
   while (control && control->Parent()) control = control->Parent();
-  return control && control->Is<TCustomForm>()
-             ? static_cast<TCustomForm*>(const_cast<TControl*>(control))
-             : nullptr;
+  return control ? TControlPrivate::Of(control).OwnSite() : nullptr;
 }

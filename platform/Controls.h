@@ -112,9 +112,11 @@ DECLARE_TYPEINFO(TModalResult)
 // its pointer; the type is deduced, named only where the name matters (TCaption).
 
 class TFont;
-class TControlPrivate;  // platform/ControlsQt.h
+class TControlPrivate;  // platform/ControlsQt.h, as TWinControlPrivate and TCustomFormPrivate
+class TWinControlPrivate;
 class TCanvas;
 class TPopupMenu;
+class TControl;
 class TWinControl;
 class TCustomForm;
 
@@ -272,6 +274,34 @@ void GuardDeferred(TObject* sender, F&& f) noexcept {
     HandleCurrentException(sender, true);
   }
 }
+
+// ---- The form's side --------------------------------------------------------------------
+
+// What a form does for the controls on it, and what they tell it. TCustomForm implements
+// it; controls reach their form through it alone, never through the form's own class.
+class TFormSite {
+ public:
+  // The focused control within the form; none.
+  virtual TWinControl* ActiveControl() const = 0;
+  // A non-zero value ends the form's modal loop (a button's ModalResult).
+  virtual void SetModalResult(TModalResult value) = 0;
+  // Closes the form as its Close does (a Close button).
+  virtual void Close() = 0;
+  // The focus moved to control within the form (none: it left every control).
+  virtual void FocusChanged(TWinControl* control) = 0;
+  // control leaves the form: forget it, fire nothing.
+  virtual void ControlRemoved(TControl* control) = 0;
+  // control was hidden: the focus leaves it (OnExit).
+  virtual void ControlHidden(TControl* control) = 0;
+  // control is about to be disabled: the focus moves on to a neighbour.
+  virtual void ControlDisabling(TControl* control) = 0;
+
+ protected:
+  ~TFormSite() = default;
+};
+
+// The form that holds control (a form is its own), as its site; none.
+TFormSite* FormSiteOf(const TControl* control);
 
 // ---- TControl -------------------------------------------------------------------------
 
@@ -434,12 +464,22 @@ class TControl : public TComponent {
   void Loaded() override;
   void Notification(TComponent* component, TOperation operation) override;
 
+  // For a windowed control or a form, with its own private side.
+  TControl(TComponent* owner, std::unique_ptr<TControlPrivate> d);
+
   TControlStyle ControlStyle_{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
+  // The state that a form keeps in step with its window itself (the window system moves
+  // and sizes it), bypassing the setters.
+  int Left_ = 0, Top_ = 0, Width_ = 0, Height_ = 0;
+  TColor Color_ = clDefault;
+  bool Visible_ = true;
+  bool Enabled_ = true;
+  bool ParentColor_ = false;
+  bool ParentFont_ = true;
+  bool ParentShowHint_ = true;
 
  private:
   friend class TControlPrivate;
-  friend class TWinControl;
-  friend class TCustomForm;
   void FontObjectChanged();
   // Lets go of the widget, which the parent's widget, going too, deletes with its own.
   void LeaveWidget();
@@ -452,21 +492,14 @@ class TControl : public TComponent {
   TWinControl* Parent_ = nullptr;
   TFont* Font_ = nullptr;
   TPopupMenu* PopupMenu_ = nullptr;
-  int Left_ = 0, Top_ = 0, Width_ = 0, Height_ = 0;
   String Text_;
   String Hint_;
-  TColor Color_ = clDefault;
   TCursor Cursor_ = crDefault;
   TCursor DragCursor_ = crDrag;
   TAlign Align_ = alNone;
   TAnchors Anchors_{akLeft, akTop};
   TDragMode DragMode_ = dmManual;
-  bool Visible_ = true;
-  bool Enabled_ = true;
-  bool ParentColor_ = false;
-  bool ParentFont_ = true;
   bool ShowHint_ = false;
-  bool ParentShowHint_ = true;
   bool FontFromParent_ = false;                 // set while the parent's font is being copied in
   bool Pressed_ = false;                        // a left press began inside (for Click)
   int AppliedWidth_ = -1, AppliedHeight_ = -1;  // the size that Resize last saw
@@ -527,6 +560,8 @@ class TWinControl : public TControl {
   // fresh widget costs a search of every event posted since the event loop last ran.
   struct TOwnWidget {};
   TWinControl(TComponent* owner, TOwnWidget);
+  // For a form, with its own private side (and its own widget).
+  TWinControl(TComponent* owner, std::unique_ptr<TWinControlPrivate> d);
 
   // Key dispatchers; the key (or character) may be changed or set to 0 to discard it.
   virtual void KeyDown(uint16_t& key, TShiftState shift);
@@ -548,9 +583,7 @@ class TWinControl : public TControl {
   void ColorChanged() override;
 
  private:
-  friend class TControl;
-  friend class TControlPrivate;
-  friend class TCustomForm;
+  friend class TWinControlPrivate;
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
   void AnchorControls(const TControl* changed);
@@ -567,7 +600,6 @@ class TWinControl : public TControl {
   bool TabStop_ = false;
   bool Ctl3D_ = true;
   bool ParentCtl3D_ = true;
-  bool Aligning_ = false;
   int BaseFocusPolicy_ = 0;  // the widget's own focus policy, kept for TabStop
 };
 
@@ -604,5 +636,3 @@ class TCustomControl : public TWinControl {
   TCanvas* Canvas_ = nullptr;
 };
 
-// The form that holds the control, or none.
-TCustomForm* GetParentForm(const TControl* control);

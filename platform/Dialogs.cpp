@@ -141,7 +141,7 @@ std::unique_ptr<TForm> CreateMessageDialog(const String& msg, TMsgDlgType type,
   form->SetPosition(poScreenCenter);
   form->SetCaption(type == mtCustom ? ApplicationTitle() : String(Titles[type]));
   // A screen reader hears the box as an alert that says its message.
-  TControlPrivate::Of(form.get()).Alert = true;
+  TCustomFormPrivate::Of(form.get()).Alert = true;
   WidgetOf(form.get())->setAccessibleDescription(ToQString(msg));
 
   std::vector<TMsgDlgBtn> shown;

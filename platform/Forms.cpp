@@ -109,7 +109,7 @@ PUBLISH(TControlScrollBar) {
 
 // The top-level widget of a form: the menu bar over the client area. Closing it asks the
 // form; a size that the user gives it becomes the form's size.
-class TControlPrivate::FormWindow : public QWidget {
+class TCustomFormPrivate::FormWindow : public QWidget {
   // The form that last heard OnActivate (found again by its handle: it may be gone).
   static inline TComponentRef<TCustomForm> ActiveForm;
 
@@ -117,10 +117,10 @@ class TControlPrivate::FormWindow : public QWidget {
   explicit FormWindow(TCustomForm* form) : Form_(form) {}
   void Detach() { Form_ = nullptr; }
   // The height of the menu bar above the client area; none without one.
-  int MenuHeight() const { return TControlPrivate::Of(Form_).MenuBar ? MenuBarHeight : 0; }
+  int MenuHeight() const { return TCustomFormPrivate::Of(Form_).MenuBar ? MenuBarHeight : 0; }
   void LayOut() {
     if (!Form_) return;
-    const TControlPrivate& d = TControlPrivate::Of(Form_);
+    const TCustomFormPrivate& d = TCustomFormPrivate::Of(Form_);
     const int menu = MenuHeight();
     if (d.MenuBar) d.MenuBar->setGeometry(0, 0, width(), menu);
     d.Client->setGeometry(0, menu, width(), std::max(0, height() - menu));
@@ -183,7 +183,9 @@ class TControlPrivate::FormWindow : public QWidget {
 
 // ---- TCustomForm: creation ------------------------------------------------------------
 
-TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner, TOwnWidget{}) {
+TCustomForm::TCustomForm(TComponent* owner)
+    : TWinControl(owner, std::make_unique<TCustomFormPrivate>()) {
+  TCustomFormPrivate::Of(this).Form = this;
   Visible_ = false;
   ParentFont_ = false;
   ParentColor_ = false;
@@ -197,7 +199,7 @@ TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner, TOwnWidget{}) {
   Icon_->OnChange = TNotifyEvent([this](TObject*) {
     if (QWidget* w = WidgetOf(this)) w->setWindowIcon(ToQIcon(Icon_));
   });
-  auto* window = new TControlPrivate::FormWindow(this);
+  auto* window = new TCustomFormPrivate::FormWindow(this);
   window->setAttribute(Qt::WA_DeleteOnClose, false);
   auto* client = new TControlWidget(window);
   client->setAutoFillBackground(true);
@@ -214,10 +216,10 @@ TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner, TOwnWidget{}) {
 }
 
 TCustomForm::~TCustomForm() {
-  TControlPrivate& d = TControlPrivate::Of(this);
+  TCustomFormPrivate& d = TCustomFormPrivate::Of(this);
   if (d.ModalLoop) d.ModalLoop->quit();
   if (Application) Application->RemoveForm(this);
-  if (auto* window = dynamic_cast<TControlPrivate::FormWindow*>(d.Widget)) window->Detach();
+  if (auto* window = dynamic_cast<TCustomFormPrivate::FormWindow*>(d.Widget)) window->Detach();
   static_cast<TControlWidget*>(d.Client)->OnPaint = nullptr;
   if (Menu_) RemoveFreeNotification(Menu_);
   Menu_ = nullptr;
@@ -228,7 +230,16 @@ TCustomForm::~TCustomForm() {
   HorzScrollBar_ = VertScrollBar_ = nullptr;
   Icon_ = nullptr;
   Canvas_ = nullptr;
+  d.Form = nullptr;  // a form no more while the windowed control's part goes
 }
+
+TCustomFormPrivate& TCustomFormPrivate::Of(const TCustomForm* form) {
+  return static_cast<TCustomFormPrivate&>(TControlPrivate::Of(form));
+}
+
+TFormSite* TCustomFormPrivate::OwnSite() { return Form; }
+
+void TCustomFormPrivate::MenuItemsChanged(TCustomForm* form) { form->MenuItemsChanged(); }
 
 void TCustomForm::BeforeDestruction() {
   if (!DestroyRun_) {
@@ -251,8 +262,7 @@ void TCustomForm::LoadAndCreate() {
   }
   Created_ = true;
   RealignAll();
-  AppliedWidth_ = Width_;
-  AppliedHeight_ = Height_;
+  TControlPrivate::SizeApplied(this);
   DoCreate();
   if (Visible_) {
     Visible_ = false;
@@ -300,7 +310,7 @@ TPoint TCustomForm::ClientOrigin() const {
 void TCustomForm::BoundsChanged() { ApplyClientGeometry(); }
 
 void TCustomForm::ApplyClientGeometry() {
-  auto* window = static_cast<TControlPrivate::FormWindow*>(WidgetOf(this));
+  auto* window = static_cast<TCustomFormPrivate::FormWindow*>(WidgetOf(this));
   if (!window) return;
   const int menu = window->MenuHeight();
   const QSize size(std::min(ClientWidth(), kMaxShownExtent),
@@ -557,8 +567,8 @@ void TCustomForm::SetMenu(TMainMenu* value) {
 }
 
 void TCustomForm::MenuChanged() {
-  auto* window = static_cast<TControlPrivate::FormWindow*>(WidgetOf(this));
-  QMenuBar*& bar = TControlPrivate::Of(this).MenuBar;
+  auto* window = static_cast<TCustomFormPrivate::FormWindow*>(WidgetOf(this));
+  QMenuBar*& bar = TCustomFormPrivate::Of(this).MenuBar;
   if (Menu_ && !bar) {
     bar = new QMenuBar(window);
     bar->setNativeMenuBar(false);
@@ -572,7 +582,7 @@ void TCustomForm::MenuChanged() {
 }
 
 void TCustomForm::MenuItemsChanged() {
-  QMenuBar* bar = TControlPrivate::Of(this).MenuBar;
+  QMenuBar* bar = TCustomFormPrivate::Of(this).MenuBar;
   if (!bar) return;
   bar->clear();
   if (!Menu_) return;

@@ -90,7 +90,7 @@ class TControlScrollBar : public TPersistent {
 
 // ---- TCustomForm, TForm ---------------------------------------------------------------
 
-class TCustomForm : public TWinControl {
+class TCustomForm : public TWinControl, public TFormSite {
   DECLARE_CLASS(TCustomForm, TWinControl)
  public:
   explicit TCustomForm(TComponent* owner);
@@ -129,7 +129,7 @@ class TCustomForm : public TWinControl {
   TWindowState WindowState() const { return WindowState_; }
   void SetWindowState(TWindowState value);
   // The focused control within the form; setting it focuses it (OnExit/OnEnter fire).
-  TWinControl* ActiveControl() const { return ActiveControl_; }
+  TWinControl* ActiveControl() const override { return ActiveControl_; }
   void SetActiveControl(TWinControl* control);
   bool KeyPreview() const { return KeyPreview_; }
   void SetKeyPreview(bool value) { KeyPreview_ = value; }
@@ -155,7 +155,7 @@ class TCustomForm : public TWinControl {
   // Asks OnCloseQuery, then OnClose decides: caHide (default) hides, caFree releases,
   // caMinimize minimizes, caNone keeps it. A modal form ends its loop with mrCancel.
   // Closing the main form ends the application.
-  void Close();
+  void Close() override;
   // Destroys the form once the current event is over.
   void Release();
   // Runs a loop until ModalResult is set or the form closes; the windows that were
@@ -164,7 +164,7 @@ class TCustomForm : public TWinControl {
   TModalResult ShowModal();
   TModalResult ModalResult() const { return ModalResult_; }
   // A non-zero value ends the modal loop (once OnCloseQuery and OnClose agree).
-  void SetModalResult(TModalResult value);
+  void SetModalResult(TModalResult value) override;
   bool Modal() const { return Modal_; }
   bool Active() const;  // the window is the active one
   void SetFocus() override;
@@ -203,11 +203,7 @@ class TCustomForm : public TWinControl {
   void Loaded() override;
 
  private:
-  friend class TApplication;
-  friend class TControlPrivate;
-  friend class TControl;
-  friend class TMainMenu;
-  friend class TWinControl;
+  friend class TCustomFormPrivate;
   void ApplyWindowFlags();
   // Runs the modal loop until a result that the form accepts, or the application's end;
   // false when the form was destroyed meanwhile.
@@ -218,10 +214,11 @@ class TCustomForm : public TWinControl {
   void UserResized(int clientWidth, int clientHeight);
   void UserMoved(int left, int top);  // the window system moved the window there
   void CloseByUser();
-  void FocusChanged(TWinControl* control);   // the focus moved to control (none: left it)
-  void ControlRemoved(TControl* control);    // leaving the form: forget it, no events
-  void ControlHidden(TControl* control);     // hidden: the focus leaves it (OnExit)
-  void ControlDisabling(TControl* control);  // about to be disabled: the focus moves on
+  // What the controls on the form tell it (TFormSite).
+  void FocusChanged(TWinControl* control) override;
+  void ControlRemoved(TControl* control) override;
+  void ControlHidden(TControl* control) override;
+  void ControlDisabling(TControl* control) override;
   void FocusFirst();
   void MenuChanged();
   void MenuItemsChanged();
@@ -272,6 +269,9 @@ class TErrorBox : public TForm {
  protected:
   void KeyDown(uint16_t& key, TShiftState shift) override;
 };
+
+// The form that holds the control (a form is its own), or none.
+TCustomForm* GetParentForm(const TControl* control);
 
 // ---- TApplication ---------------------------------------------------------------------
 

@@ -43,10 +43,10 @@ void TCustomForm::FireExitEnter(TWinControl* from, TWinControl* to) {
   // A handler may destroy this form, the controls, or move the focus on.
   const TComponentRef<TCustomForm> alive(this);
   for (const auto& ref : exits)
-    if (TWinControl* c = ref.Get(); c && !c->Quiet()) GuardDeferred(c, [c] { c->DoExit(); });
+    if (TWinControl* c = ref.Get(); c && !c->Quiet()) GuardDeferred(c, [c] { TWinControlPrivate::DoExit(c); });
   if (!alive || ActiveControl_ != to) return;
   for (auto it = enters.rbegin(); it != enters.rend(); ++it) {
-    if (TWinControl* c = it->Get(); c && !c->Quiet()) GuardDeferred(c, [c] { c->DoEnter(); });
+    if (TWinControl* c = it->Get(); c && !c->Quiet()) GuardDeferred(c, [c] { TWinControlPrivate::DoEnter(c); });
     if (!alive || ActiveControl_ != to) return;
   }
 }
@@ -97,7 +97,7 @@ void TCustomForm::ControlDisabling(TControl* control) {
   if (!ActiveControl_ || !going->ContainsControl(ActiveControl_)) return;
   std::vector<TWinControl*> order;
   std::function<void(const TWinControl*)> collect = [&](const TWinControl* p) {
-    for (TWinControl* c : p->TabList_) {
+    for (TWinControl* c : TWinControlPrivate::TabList(p)) {
       order.push_back(c);
       collect(c);
     }
@@ -130,8 +130,8 @@ void TCustomForm::FocusFirst() {
     // The first tab stop in tab order, looking into containers that are no tab stops.
     std::function<TWinControl*(const TWinControl*)> find =
         [&](const TWinControl* p) -> TWinControl* {
-      if (TWinControl* c = FirstTabStop(p->TabList_)) return c;
-      for (TWinControl* c : p->TabList_)
+      if (TWinControl* c = FirstTabStop(TWinControlPrivate::TabList(p))) return c;
+      for (TWinControl* c : TWinControlPrivate::TabList(p))
         if (c->Visible() && c->Enabled())
           if (TWinControl* inner = find(c)) return inner;
       return nullptr;
@@ -142,4 +142,8 @@ void TCustomForm::FocusFirst() {
   FocusChanged(target);
   if (ActiveControl_ == target && WidgetOf(target))
     WidgetOf(target)->setFocus(Qt::OtherFocusReason);
+}
+
+TCustomForm* GetParentForm(const TControl* control) {
+  return static_cast<TCustomForm*>(FormSiteOf(control));
 }

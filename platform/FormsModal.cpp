@@ -17,7 +17,7 @@
 
 void TCustomForm::SetModalResult(TModalResult value) {
   ModalResult_ = value;
-  if (QEventLoop* loop = TControlPrivate::Of(this).ModalLoop; loop && value != mrNone) loop->quit();
+  if (QEventLoop* loop = TCustomFormPrivate::Of(this).ModalLoop; loop && value != mrNone) loop->quit();
 }
 
 namespace {
@@ -137,10 +137,10 @@ bool TCustomForm::RunModalLoop(bool& release) {
   };
   while (alive) {
     if (ModalResult_ == mrNone && !ending()) {
-      TControlPrivate::Of(this).ModalLoop = &loop;
+      TCustomFormPrivate::Of(this).ModalLoop = &loop;
       loop.exec();
       if (!alive) break;
-      TControlPrivate::Of(this).ModalLoop = nullptr;
+      TCustomFormPrivate::Of(this).ModalLoop = nullptr;
     }
     if (ending()) {
       if (ModalResult_ == mrNone) ModalResult_ = mrCancel;
@@ -160,6 +160,6 @@ bool TCustomForm::RunModalLoop(bool& release) {
     ModalResult_ = mrNone;
   }
   if (!alive) return false;
-  TControlPrivate::Of(this).ModalLoop = nullptr;
+  TCustomFormPrivate::Of(this).ModalLoop = nullptr;
   return true;
 }

@@ -111,7 +111,7 @@ void TCustomForm::ColorChanged() {
     w->setPalette(pal);
     w->setAutoFillBackground(true);
   }
-  for (TControl* c : Controls_) c->ParentColorChanged();
+  for (TControl* c : TWinControlPrivate::ControlList(this)) TControlPrivate::ParentColorChanged(c);
 }
 
 void TCustomForm::SetIcon(TIcon* value) {

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <algorithm>
 
+#include "platform/ControlsQt.h"
 #include "platform/Forms.h"
 #include "platform/MenusQt.h"
 #include "platform/Published.h"
@@ -329,7 +330,7 @@ void TMainMenu::ItemsChanged() {
   if (!Application) return;
   for (int i = 0; i < Application->FormCount(); ++i) {
     TCustomForm* form = Application->Forms(i);
-    if (form->Menu() == this) form->MenuItemsChanged();
+    if (form->Menu() == this) TCustomFormPrivate::MenuItemsChanged(form);
   }
 }
 

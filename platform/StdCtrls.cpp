@@ -27,7 +27,6 @@
 
 #include "platform/AccessibleQt.h"
 #include "platform/ControlsQt.h"
-#include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"
 #include "platform/QtBridgeQt.h"
@@ -322,7 +321,7 @@ void TButton::SetDefault(bool value) {
 
 void TButton::Click() {
   if (ModalResult_ != mrNone) {
-    if (TCustomForm* form = GetParentForm(this)) form->SetModalResult(ModalResult_);
+    if (TFormSite* form = FormSiteOf(this)) form->SetModalResult(ModalResult_);
   }
   TWinControl::Click();
 }

@@ -277,20 +277,20 @@ void TControlPrivate::Router::DispatchKey(TWinControl* wc, bool press, TShiftSta
   if (key) {
     if (preview) {
       if (press)
-        formControl->KeyDown(key, shift);
+        TWinControlPrivate::KeyDown(formControl, key, shift);
       else
-        formControl->KeyUp(key, shift);
+        TWinControlPrivate::KeyUp(formControl, key, shift);
     }
     if (key && alive) {
       if (press)
-        wc->KeyDown(key, shift);
+        TWinControlPrivate::KeyDown(wc, key, shift);
       else
-        wc->KeyUp(key, shift);
+        TWinControlPrivate::KeyUp(wc, key, shift);
     }
   }
   if (ch && (!original || key) && alive) {
-    if (preview && formAlive) formControl->KeyPress(ch);
-    if (ch && alive) wc->KeyPress(ch);
+    if (preview && formAlive) TWinControlPrivate::KeyPress(formControl, ch);
+    if (ch && alive) TWinControlPrivate::KeyPress(wc, ch);
   }
 }
 
