@@ -37,8 +37,7 @@ std::function<void(TCustomForm*)> Cancelling(std::function<void(TCustomForm*)> s
   };
 }
 
-void ClassEditorTest::RunEditor(TComponent* component, const String& prop,
-                                std::function<void(TCustomForm*)> script) {
+void ClassEditorTest::PlaceButton(TComponent* component, const String& prop) {
   Show(component);
   const int32_t row = RowOf(prop);
   ASSERT_GE(row, 0) << prop;
@@ -48,6 +47,12 @@ void ClassEditorTest::RunEditor(TComponent* component, const String& prop,
   Settle();
   ASSERT_EQ(Window->ActiveEditor(), Window->EditButton) << prop;
   ASSERT_TRUE(Window->EditButton->Visible()) << prop;
+}
+
+void ClassEditorTest::RunEditor(TComponent* component, const String& prop,
+                                std::function<void(TCustomForm*)> script) {
+  PlaceButton(component, prop);
+  if (HasFatalFailure()) return;
   ScriptRan = false;
   Application->ScriptModal(Cancelling([this, script](TCustomForm* form) {
     ScriptRan = true;

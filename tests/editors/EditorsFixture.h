@@ -61,6 +61,9 @@ class ClassEditorTest : public InspectorWindowTest<TEditorsHost> {
   // afterwards is cancelled, so that a failed check cannot hang the test.
   void RunEditor(TComponent* component, const String& prop,
                  std::function<void(TCustomForm*)> script);
+  // Shows component in the window and clicks the Value cell of its row prop, which places
+  // the row's "..." button.
+  void PlaceButton(TComponent* component, const String& prop);
   // The text that the Value column shows for a property of the shown component.
   String ValueOf(const String& name) const;
 

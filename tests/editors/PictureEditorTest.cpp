@@ -148,6 +148,43 @@ TEST_F(PictureEditorTest, TheChosenFileIsReadInTheDeclaredFormatWhateverItsExten
   EXPECT_TRUE(dynamic_cast<TIcon*>(Host->Image1->Picture()->Graphic())) << "by extension";
 }
 
+TEST_F(PictureEditorTest, EachPictureRowPreviewsWhatItHoldsInItsOwnClass) {
+  struct Case {
+    TComponent* component;
+    const char* prop;
+    const char* file;  // loaded into the held object first; none: it stays empty
+    int width, height;
+  };
+  // An empty glyph after the icon: the preview shows the glyph, not what it showed before.
+  for (const Case& c :
+       {Case{Host, "Icon", "red.ico", 32, 32}, Case{Host->BitBtn1, "Glyph", nullptr, 0, 0},
+        Case{Host->BitBtn1, "Glyph", "green.bmp", 9, 5},
+        Case{Host->Image1, "Picture", "dark.png", 6, 4},
+        Case{Host->Image1, "Picture", "red.ico", 32, 32}}) {
+    TObject* held = GetObjectProp(c.component, GetPropInfo(c.component, c.prop));
+    auto* heldPicture = dynamic_cast<TPicture*>(held);
+    if (c.file) {
+      const String path = FromQString(Dir.filePath(c.file));
+      if (heldPicture)
+        heldPicture->LoadFromFile(path);
+      else
+        static_cast<TGraphic*>(held)->LoadFromFile(path);
+    }
+    PlaceButton(c.component, c.prop);
+    EXPECT_TRUE(Window->PPreview->Visible()) << c.prop;
+    const TGraphic* shown = Window->PPreview->Picture()->Graphic();
+    ASSERT_NE(shown, nullptr) << c.prop;
+    const TObject* expected = heldPicture ? heldPicture->Graphic() : held;
+    EXPECT_EQ(shown->ClassName(), expected->ClassName()) << c.prop << " " << c.file;
+    if (!c.file) {
+      EXPECT_TRUE(shown->Empty()) << c.prop;
+      continue;
+    }
+    EXPECT_EQ(shown->Width(), c.width) << c.prop;
+    EXPECT_EQ(shown->Height(), c.height) << c.prop;
+  }
+}
+
 TEST_F(PictureEditorTest, AMissingFileCannotBeConfirmed) {
   bool stillOpen = false;
   RunEditor(Host, "Icon", [&](TCustomForm* form) {
