@@ -90,6 +90,12 @@ namespace {
 
 bool Going(const TComponent* c) { return c && c->ComponentState().Contains(csDestroying); }
 
+// A control that leaves its parent keeps the looks that it showed through the parent's.
+void KeepLooks(TControl* c) {
+  TControlPrivate::ApplyFont(c);
+  TControlPrivate::ApplyPalette(c);
+}
+
 // A destroyed control's widget may stay in its parent's widget when the parent goes in the
 // same destruction: deleting the parent's widget deletes it too. Qt deletes a widget's
 // children front to back in one sweep; deleting them one by one, last first as owners
@@ -275,17 +281,19 @@ void TControl::SetParentColor(bool value) {
 }
 
 void TControl::ParentColorChanged() {
-  if (!ParentColor_ || !Parent_ || Parent_->Color_ == Color_) return;
-  Color_ = Parent_->Color_;
-  ColorChanged();
+  if (!Parent_) return;
+  if (ParentColor_ && Parent_->Color_ != Color_) {
+    Color_ = Parent_->Color_;
+    ColorChanged();
+  } else if (const QWidget* w = Private_->Widget; w && !w->testAttribute(Qt::WA_SetPalette)) {
+    TControlPrivate::ApplyPalette(this);  // it showed the parent's, which may differ now
+  }
 }
 
 void TControl::ColorChanged() {
   QWidget* w = Private_->Widget;
-  if (!w || Color_ == clDefault) return;
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, ToQColor(Color_));
-  w->setPalette(pal);
+  if (!w || Color_ == clDefault || Private_->LooksPending) return;
+  TControlPrivate::ApplyPalette(this);
   w->setAutoFillBackground(ControlStyle_.Contains(csOpaque));
 }
 
@@ -299,7 +307,12 @@ void TControl::SetParentFont(bool value) {
 }
 
 void TControl::ParentFontChanged() {
-  if (!ParentFont_ || !Parent_) return;
+  if (!Parent_) return;
+  if (!ParentFont_) {
+    if (const QWidget* w = Private_->Widget; w && !w->testAttribute(Qt::WA_SetFont))
+      TControlPrivate::ApplyFont(this);  // it showed the parent's, which may differ now
+    return;
+  }
   FontFromParent_ = true;
   try {
     Font_->Assign(Parent_->Font_);
@@ -316,14 +329,43 @@ void TControl::FontObjectChanged() {
 }
 
 void TControl::FontChanged() {
-  QWidget* w = Private_->Widget;
-  if (!w) return;
-  w->setFont(ToQFont(*Font_));
+  if (!Private_->Widget || Private_->LooksPending) return;
+  TControlPrivate::ApplyFont(this);
+  TControlPrivate::ApplyPalette(this);
+}
+
+namespace {
+
+// The widget sits in its parent control's widget, where Qt hands it the parent's looks.
+bool InParentWidget(const TControl* c, const QWidget* w) {
+  return c->Parent() && !w->isWindow() && w->parentWidget() &&
+         w->parentWidget() == ClientWidgetOf(c->Parent());
+}
+
+}  // namespace
+
+void TControlPrivate::ApplyPalette(TControl* c) {
+  QWidget* w = c->Private_->Widget;
+  if (!w || c->Private_->LooksPending) return;
+  if (!w->testAttribute(Qt::WA_SetPalette) && InParentWidget(c, w) &&
+      (c->Color_ == clDefault || c->Color_ == c->Parent_->Color_) &&
+      c->Font_->Color() == c->Parent_->Font_->Color())
+    return;
   QPalette pal = w->palette();
-  const QColor color = ToQColor(Font_->Color());
+  if (c->Color_ != clDefault) pal.setColor(QPalette::Window, ToQColor(c->Color_));
+  const QColor color = ToQColor(c->Font_->Color());
   for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
     pal.setColor(QPalette::Active, role, color), pal.setColor(QPalette::Inactive, role, color);
   w->setPalette(pal);
+}
+
+void TControlPrivate::ApplyFont(TControl* c) {
+  QWidget* w = c->Private_->Widget;
+  if (!w || c->Private_->LooksPending) return;
+  if (!w->testAttribute(Qt::WA_SetFont) && InParentWidget(c, w) &&
+      c->Font_->Equals(*c->Parent_->Font_))
+    return;
+  w->setFont(ToQFont(*c->Font_));
 }
 
 void TControl::SetCursor(TCursor value) {
@@ -457,6 +499,10 @@ void TControl::Resize() {
 
 void TControl::Loaded() {
   TComponent::Loaded();
+  if (std::exchange(Private_->LooksPending, false)) {  // read, but never given a parent
+    ColorChanged();
+    FontChanged();
+  }
   if (Parent_) {
     ParentFontChanged();
     ParentColorChanged();
@@ -477,8 +523,15 @@ void TControlPrivate::SetWidget(TControl* c, QWidget* widget) {
   c->BoundsChanged();
   c->VisibleChanged();
   widget->setEnabled(c->Enabled_);
-  c->ColorChanged();
-  c->FontChanged();
+  // A control that a description is creating gets its parent next: its looks wait for it,
+  // and are then most often the parent's own, which need not be set at all.
+  const TComponent* owner = c->Owner();
+  c->Private_->LooksPending =
+      !c->Parent_ && !Of(c).OwnSite() && owner && owner->ComponentState().Contains(csReading);
+  if (!c->Private_->LooksPending) {
+    c->ColorChanged();
+    c->FontChanged();
+  }
   c->ApplyCursor();
   c->ApplyHint();
 }
@@ -502,6 +555,10 @@ void TControlPrivate::JoinedParent(TControl* control, TWinControl* parent) {
   control->ParentFontChanged();
   control->ParentColorChanged();
   control->ParentShowHintChanged();
+  if (std::exchange(Of(control).LooksPending, false)) {
+    control->ColorChanged();
+    control->FontChanged();
+  }
   control->RememberAnchors();
 }
 
@@ -533,6 +590,7 @@ TWinControl::~TWinControl() {
     if (QWidget* w = WidgetOf(c); w && !w->isWindow()) {
       w->hide();
       w->setParent(nullptr);
+      if (!Going(c) && !Going(c->Owner())) KeepLooks(c);
     }
   }
   TabList_.clear();
@@ -587,7 +645,10 @@ void TWinControl::RemoveControl(TControl* control) {
     w->hide();
     // A control being destroyed deletes its widget next, and Qt lets a deleted widget out
     // of its parent at once; taking it out first walks the window's whole focus chain.
-    if (!Going(control)) w->setParent(nullptr);
+    if (!Going(control)) {
+      w->setParent(nullptr);
+      KeepLooks(control);
+    }
   }
   if (control->Align() != alNone && !ComponentState().Contains(csDestroying)) AlignControls();
   ControlsChanged();

@@ -33,6 +33,11 @@ class TControlPrivate {
   static void SetWidget(TControl* control, QWidget* widget);
   // Routes the events of an inner widget (a scroll area's viewport) to control as well.
   static void HookWidget(TControl* control, QWidget* inner);
+  // The widget's palette (colour, font colour) and font. A widget in its parent control's
+  // widget whose looks equal the parent's sets none of its own, so that Qt shares the
+  // parent's; once they differ, or it leaves the parent, it takes its own.
+  static void ApplyPalette(TControl* control);
+  static void ApplyFont(TControl* control);
 
   // What a parent does to a child joining or leaving it.
   static void SetParentLink(TControl* control, TWinControl* parent) { control->Parent_ = parent; }
@@ -59,6 +64,8 @@ class TControlPrivate {
   // The widgets whose events the router brings to this control, so that its end unroutes
   // them without a search.
   std::vector<const QObject*> Routed;
+  // Made while its owner is read: colour and font wait for the parent it is about to get.
+  bool LooksPending = false;
 
   // The control as a form's site for the controls inside it; none but for a form.
   virtual TFormSite* OwnSite() { return nullptr; }

@@ -296,6 +296,8 @@ TButton::TButton(TComponent* owner, TPushButton* widget) : TWinControl(owner, TO
   InstallDialogKeys();
   // The widget decides what a click is (mouse, Space, Enter, its "&" letter).
   ControlStyle_.Exclude(csClickEvents).Exclude(csAcceptsControls);
+  // A button face: the colour of the forms and panels it sits on, whose palette it shares.
+  SetColor(clBtnFace);
   SetButtonWidget(widget);
   SetBounds(0, 0, 75, 25);
 }
