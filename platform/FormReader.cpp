@@ -69,7 +69,9 @@ std::vector<String> SplitDots(const String& name) {
 }
 
 // A value as a message shows it: strings as written, anything else quoted.
-String Shown(const Value& v) { return v.Type == Value::vString ? v.Source : "'" + v.Source + "'"; }
+String Shown(const Value& v) {
+  return v.Type == Value::vString ? v.Source() : "'" + v.Source() + "'";
+}
 
 // Decodes text that holds exactly one character: a single byte, or one UTF-8 sequence.
 bool SingleChar(const String& s, int64_t& code) {
@@ -91,15 +93,15 @@ bool SingleChar(const String& s, int64_t& code) {
 // may nest (a component created here can read a description of its own).
 class Builder {
  public:
-  // Over: root already holds its components (ReadComponentTextOver).
-  Builder(TComponent* root, const ObjectNode& tree, bool over)
-      : Root_(root), Tree_(tree), Over_(over) {}
+  // Over: root already holds its components (ReadComponentTextOver). The tree goes as it
+  // is built: each object's nodes are freed once the object has them.
+  Builder(TComponent* root, ObjectNode& tree, bool over) : Root_(root), Tree_(tree), Over_(over) {}
 
   void Build() {
     CheckRootClass();
     if (Root_->Name().empty() && !Tree_.Name.empty()) NameRoot();
     ApplyProps(Root_, Tree_.Props);
-    for (const ObjectNode& child : Tree_.Children) CreateChild(child, Root_);
+    BuildChildren(Tree_, Root_);
     ResolveReferences();
     if (!Over_) Root_->EndReading();
     for (const Created& c : Created_)
@@ -139,7 +141,8 @@ class Builder {
   struct Reference {
     TObject* Target;
     PPropInfo Prop;
-    const Value* Val;
+    String Name;  // as written, possibly dotted
+    int Line;
     TComponentRef<TComponent> Anchor;        // the component that Target belongs to
     std::vector<const TCollection*> Scopes;  // collections whose items Target lies in
     TComponent* Set = nullptr;               // what it was set to
@@ -172,7 +175,14 @@ class Builder {
     RootNamed_ = true;
   }
 
-  void CreateChild(const ObjectNode& node, TComponent* parent) {
+  // Called once comp has the node's properties: its nodes go as soon as they are built.
+  void BuildChildren(ObjectNode& node, TComponent* comp) {
+    std::vector<Property>().swap(node.Props);
+    for (ObjectNode& child : node.Children) CreateChild(child, comp);
+    std::vector<ObjectNode>().swap(node.Children);
+  }
+
+  void CreateChild(ObjectNode& node, TComponent* parent) {
     if (Over_ && ApplyToExisting(node)) return;
     TComponent* comp = nullptr;
     AtLine(node.Line, [&] {
@@ -189,12 +199,12 @@ class Builder {
       if (!node.Name.empty()) StoreField(comp, node);
     });
     ApplyProps(comp, node.Props);
-    for (const ObjectNode& child : node.Children) CreateChild(child, comp);
+    BuildChildren(node, comp);
   }
 
   // Over an existing form: the component of that name takes the properties; false when
   // root has none of that name.
-  bool ApplyToExisting(const ObjectNode& node) {
+  bool ApplyToExisting(ObjectNode& node) {
     if (node.Name.empty()) return false;
     TComponent* comp = Root_->FindComponent(node.Name);
     if (!comp) return false;
@@ -207,7 +217,7 @@ class Builder {
                                {comp->Name(), comp->ClassName(), node.ClassName}));
     });
     ApplyProps(comp, node.Props);
-    for (const ObjectNode& child : node.Children) CreateChild(child, comp);
+    BuildChildren(node, comp);
     return true;
   }
 
@@ -249,7 +259,7 @@ class Builder {
       ReadStrings(static_cast<TStrings*>(target), p.Val, p.Name);
     } else if (SameText(last, "Data") && target->Is<TPersistent>()) {
       if (p.Val.Type != Value::vBinary) Invalid(p.Val, p.Name);
-      static_cast<TPersistent*>(target)->ReadData(p.Val.Bytes);
+      static_cast<TPersistent*>(target)->ReadData(p.Val.Bytes());
     } else {
       Lookup(target, last, p.Line);  // raises
     }
@@ -282,7 +292,7 @@ class Builder {
         return SetSet(obj, prop, v);
       case tkFloat:
         if (v.Type != Value::vInteger && v.Type != Value::vFloat) Invalid(v, prop->Name);
-        SetFloatProp(obj, prop, v.Float);
+        SetFloatProp(obj, prop, v.Float());
         return;
       case tkString:
       case tkLString:
@@ -331,7 +341,7 @@ class Builder {
   static void SetSet(TObject* obj, PPropInfo prop, const Value& v) {
     if (v.Type != Value::vSet) Invalid(v, prop->Name);
     uint32_t bits = 0;
-    for (const String& name : v.Names) {
+    for (const String& name : v.Names()) {
       const int n = GetEnumValue(prop->PropType->Data.CompType, name);
       if (n < 0 || n > 31)
         Fail(v.Line, Format("Invalid property value '%s' for %s", {name, prop->Name}));
@@ -346,7 +356,7 @@ class Builder {
       if (SameText(v.Text, "nil"))
         SetObjectProp(obj, prop, nullptr);
       else
-        References_.push_back({obj, prop, &v, Anchor_, Scopes_});
+        References_.push_back({obj, prop, v.Text, v.Line, Anchor_, Scopes_});
     } else if (v.Type == Value::vCollection) {
       ReadCollection(obj, prop, v);
     } else {
@@ -371,17 +381,17 @@ class Builder {
     if (n < data.MinValue || n > data.MaxValue)
       Fail(v.Line,
            Format("Value %s is out of range for %s (%d..%d)",
-                  {v.Source, prop->Name, IntToStr(data.MinValue), IntToStr(data.MaxValue)}));
+                  {v.Source(), prop->Name, IntToStr(data.MinValue), IntToStr(data.MaxValue)}));
   }
 
   void ReadStrings(TStrings* strings, const Value& v, const String& what) {
     if (v.Type != Value::vList) Invalid(v, what);
-    for (const Value& e : v.Elements)
+    for (const Value& e : v.Elements())
       if (e.Type != Value::vString) Invalid(e, what);
     strings->BeginUpdate();
     try {
       strings->Clear();
-      for (const Value& e : v.Elements) strings->Add(e.Text);
+      for (const Value& e : v.Elements()) strings->Add(e.Text);
     } catch (...) {
       strings->EndUpdate();
       throw;
@@ -403,7 +413,7 @@ class Builder {
     coll->Clear();
     const std::vector<const TCollection*> outer = Scopes_;
     Scopes_.push_back(coll);
-    for (const Item& item : v.Items) {
+    for (const Item& item : v.Items()) {
       TCollectionItem* it = coll->Add();
       for (const Property& p : item.Props) AtLine(p.Line, [&] { ApplyProp(it, p); });
     }
@@ -421,10 +431,9 @@ class Builder {
   void ResolveReferences() {
     for (const Reference& r : References_) {
       if (!r.Anchor) continue;  // its owner went away while reading
-      AtLine(r.Val->Line, [&] {
-        TComponent* c = FindReference(r.Val->Text);
-        if (!c)
-          Fail(r.Val->Line, Format("Component %s not found for %s", {r.Val->Text, r.Prop->Name}));
+      AtLine(r.Line, [&] {
+        TComponent* c = FindReference(r.Name);
+        if (!c) Fail(r.Line, Format("Component %s not found for %s", {r.Name, r.Prop->Name}));
         SetObjectProp(r.Target, r.Prop, c);
         if (r.Anchor.Get() == Root_) {
           RootReferences_.push_back(r);
@@ -435,7 +444,7 @@ class Builder {
   }
 
   TComponent* Root_;
-  const ObjectNode& Tree_;
+  ObjectNode& Tree_;
   const bool Over_;
   bool RootNamed_ = false;
   std::vector<Created> Created_;
@@ -454,7 +463,7 @@ class Builder {
 void ReadComponentText(TComponent* root, const String& text) {
   if (!root) throw EReadError("No component to read into");
   // Syntax errors surface before anything is built.
-  const formreader::ObjectNode tree = formreader::Parse(text);
+  formreader::ObjectNode tree = formreader::Parse(text);
   formreader::Builder builder(root, tree, false);
   const size_t kept = root->Components_.size();
   root->BeginLoading();
@@ -474,7 +483,7 @@ void ReadComponentText(TComponent* root, const String& text) {
 
 void ReadComponentTextOver(TComponent* root, const String& text) {
   if (!root) throw EReadError("No component to read into");
-  const formreader::ObjectNode tree = formreader::Parse(text);
+  formreader::ObjectNode tree = formreader::Parse(text);
   formreader::Builder builder(root, tree, true);
   try {
     builder.Build();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -38,7 +39,9 @@ struct Token {
 class Lexer {
  public:
   explicit Lexer(std::string_view text);
-  Token Next();  // raises ELocatedReadError "Line N: Syntax error: ..." on a malformed token
+  // Reads the next token into t, whose storage it reuses; raises ELocatedReadError
+  // "Line N: Syntax error: ..." on a malformed token.
+  void Next(Token& t);
   std::string_view Source() const { return Text_; }
 
  private:
@@ -55,21 +58,31 @@ class Lexer {
 };
 
 // ---- Tree ----------------------------------------------------------------------------
+//
+// A form of many components holds the tree of them all while it is built, so its nodes are
+// small: what only sets, lists, collections, binary data and floats need is kept aside.
 
 struct Item;
+struct ValueParts;
 
 struct Value {
-  enum Kind { vInteger, vFloat, vString, vIdent, vSet, vList, vCollection, vBinary };
+  enum Kind : uint8_t { vInteger, vFloat, vString, vIdent, vSet, vList, vCollection, vBinary };
   Kind Type = vInteger;
   int Line = 0;
   int64_t Int = 0;
-  long double Float = 0;
-  String Text;                  // string contents, or the (possibly dotted) identifier
-  std::vector<String> Names;    // set members
-  std::vector<Value> Elements;  // list elements
-  std::vector<Item> Items;      // collection items
-  std::vector<uint8_t> Bytes;   // binary data
-  String Source;                // as written, shortened, for messages
+  String Text;               // string contents, or the (possibly dotted) identifier
+  std::string_view Written;  // as written, in the description's text
+  std::unique_ptr<ValueParts> Parts;
+
+  long double Float() const;  // floats, and integers as floats
+  // As written, blanks folded and shortened, for messages.
+  String Source() const;
+  // Set members, list elements, collection items, binary data; empty for other kinds.
+  const std::vector<String>& Names() const;
+  const std::vector<Value>& Elements() const;
+  const std::vector<Item>& Items() const;
+  const std::vector<uint8_t>& Bytes() const;
+  ValueParts& MakeParts();
 };
 
 struct Property {
@@ -83,6 +96,14 @@ struct Item {
   std::vector<Property> Props;
 };
 
+struct ValueParts {
+  long double Float = 0;
+  std::vector<String> Names;
+  std::vector<Value> Elements;
+  std::vector<Item> Items;
+  std::vector<uint8_t> Bytes;
+};
+
 struct ObjectNode {
   String Name;  // may be empty: "object TTimer"
   String ClassName;
@@ -92,7 +113,8 @@ struct ObjectNode {
 };
 
 // Parses one description (one root object and nothing after it). Raises
-// ELocatedReadError "Line N: Syntax error: ..." naming what was expected and found.
+// ELocatedReadError "Line N: Syntax error: ..." naming what was expected and found. The
+// tree refers to text, which must outlive it.
 ObjectNode Parse(std::string_view text);
 
 }  // namespace formreader

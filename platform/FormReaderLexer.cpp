@@ -41,28 +41,32 @@ void Lexer::Advance() {
 
 void Lexer::Error(const String& what) const { Fail(Line_, "Syntax error: " + what); }
 
-Token Lexer::Next() {
+void Lexer::Next(Token& t) {
   while (Pos_ < Text_.size() && static_cast<unsigned char>(Text_[Pos_]) <= ' ') Advance();
-  Token t;
+  t.Kind = TokenKind::End;
   t.Line = Line_;
   t.Column = Column_;
   t.Begin = Pos_;
+  t.Text.clear();
+  t.Int = 0;
+  t.Float = 0;
+  t.Bytes.clear();
   const char c = Peek();
   if (Pos_ >= Text_.size()) {
     t.Kind = TokenKind::End;
   } else if (IsIdentStart(c)) {
     t.Kind = TokenKind::Ident;
     while (IsIdentChar(Peek())) Advance();
-    t.Text = String(Text_.substr(t.Begin, Pos_ - t.Begin));
+    t.Text.assign(Text_.substr(t.Begin, Pos_ - t.Begin));
   } else if (IsDigit(c) || c == '$' || (c == '-' && (IsDigit(Peek(1)) || Peek(1) == '$'))) {
     Number(t);
   } else if (c == '\'' || c == '#') {
     Str(t);
   } else if (c == '{') {
     Binary(t);
-  } else if (String("=:.,[]()<>+").find(c) != String::npos) {
+  } else if (std::string_view("=:.,[]()<>+").find(c) != std::string_view::npos) {
     t.Kind = TokenKind::Symbol;
-    t.Text = String(1, c);
+    t.Text.assign(1, c);
     Advance();
   } else {
     const auto u = static_cast<unsigned char>(c);
@@ -70,7 +74,6 @@ Token Lexer::Next() {
                               : "invalid character #" + IntToStr(u));
   }
   t.End = Pos_;
-  return t;
 }
 
 void Lexer::Number(Token& t) {

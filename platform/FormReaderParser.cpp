@@ -1,6 +1,7 @@
 // The form-description reader's parser: tokens -> a tree of objects, properties and
 // values, by recursive descent. It knows nothing of classes or controls.
 #include <algorithm>
+#include <iterator>
 
 #include "platform/FormReader.h"
 
@@ -24,8 +25,8 @@ constexpr int MaxDepth = 200;
 class Parser {
  public:
   explicit Parser(std::string_view text) : Lex_(text) {
-    Ahead_[0] = Lex_.Next();
-    Ahead_[1] = Lex_.Next();
+    Lex_.Next(Ring_[0]);
+    Lex_.Next(Ring_[1]);
   }
 
   ObjectNode Root() {
@@ -35,11 +36,13 @@ class Parser {
   }
 
  private:
-  const Token& Peek(int n = 0) const { return Ahead_[n]; }
-  Token Take() {
-    Token t = std::move(Ahead_[0]);
-    Ahead_[0] = std::move(Ahead_[1]);
-    Ahead_[1] = Ahead_[0].Kind == TokenKind::End ? Ahead_[0] : Lex_.Next();
+  const Token& Peek(int n = 0) const { return Ring_[(Head_ + n) % 3]; }
+  // The token taken stays valid until the next Take; the lexer reads into the slot of the
+  // one before it, reusing its storage (at the end of text it reads the end again).
+  Token& Take() {
+    Token& t = Ring_[Head_];
+    Head_ = (Head_ + 1) % 3;
+    Lex_.Next(Ring_[(Head_ + 1) % 3]);
     LastEnd_ = t.End;
     return t;
   }
@@ -64,7 +67,7 @@ class Parser {
   }
   String Ident() {
     if (Peek().Kind != TokenKind::Ident) Expected("identifier");
-    return Take().Text;
+    return std::move(Take().Text);
   }
   String DottedIdent() {
     String name = Ident();
@@ -99,18 +102,25 @@ class Parser {
       node.ClassName = std::move(first);
     }
     SkipIndex();
+    // The properties gather in this depth's list, which keeps its room from one object to
+    // the next: the node gets one block of exactly their number.
+    const auto at = static_cast<size_t>(depth);
+    if (Props_.size() <= at) Props_.resize(at + 1);
+    Props_[at].clear();
     for (;;) {
       if (IsWord("end") && !IsSymbol('=', 1) && !IsSymbol('.', 1)) {
         Take();
-        // A form of many components holds a tree of them all while it is built: no spare
-        // room for properties that will not come.
-        node.Props.shrink_to_fit();
+        std::vector<Property>& props = Props_[at];
+        node.Props.reserve(props.size());
+        std::move(props.begin(), props.end(), std::back_inserter(node.Props));
+        props.clear();
         return node;
       }
       if (AtObject()) {
         node.Children.push_back(Object(depth + 1));
       } else if (Peek().Kind == TokenKind::Ident) {
-        node.Props.push_back(Prop(depth));
+        Property p = Prop(depth);
+        Props_[at].push_back(std::move(p));
       } else {
         Expected("'end'");
       }
@@ -132,11 +142,12 @@ class Parser {
     v.Line = Peek().Line;
     const size_t begin = Peek().Begin;
     const TokenKind kind = Peek().Kind;
-    if (kind == TokenKind::Integer || kind == TokenKind::Float) {
-      Token t = Take();
-      v.Type = kind == TokenKind::Integer ? Value::vInteger : Value::vFloat;
-      v.Int = t.Int;
-      v.Float = kind == TokenKind::Integer ? static_cast<long double>(t.Int) : t.Float;
+    if (kind == TokenKind::Integer) {
+      v.Type = Value::vInteger;
+      v.Int = Take().Int;
+    } else if (kind == TokenKind::Float) {
+      v.Type = Value::vFloat;
+      v.MakeParts().Float = Take().Float;
     } else if (kind == TokenKind::String) {
       StringVal(v);
     } else if (kind == TokenKind::Ident) {
@@ -144,7 +155,7 @@ class Parser {
       v.Text = DottedIdent();
     } else if (kind == TokenKind::Binary) {
       v.Type = Value::vBinary;
-      v.Bytes = Take().Bytes;
+      v.MakeParts().Bytes = std::move(Take().Bytes);
     } else if (IsSymbol('[')) {
       SetVal(v);
     } else if (IsSymbol('(')) {
@@ -154,14 +165,14 @@ class Parser {
     } else {
       Expected("value");
     }
-    v.Source = Shorten(Lex_.Source().substr(begin, LastEnd_ - begin));
+    v.Written = Lex_.Source().substr(begin, LastEnd_ - begin);
     return v;
   }
 
   // 'a' + 'b': pieces joined with '+'.
   void StringVal(Value& v) {
     v.Type = Value::vString;
-    v.Text = Take().Text;
+    v.Text = std::move(Take().Text);
     while (IsSymbol('+')) {
       Take();
       if (Peek().Kind != TokenKind::String) Expected("string");
@@ -174,10 +185,11 @@ class Parser {
     v.Type = Value::vSet;
     Take();
     if (!IsSymbol(']')) {
-      v.Names.push_back(Ident());
+      std::vector<String>& names = v.MakeParts().Names;
+      names.push_back(Ident());
       while (IsSymbol(',')) {
         Take();
-        v.Names.push_back(Ident());
+        names.push_back(Ident());
       }
     }
     Expect(']');
@@ -189,7 +201,8 @@ class Parser {
     Take();
     while (!IsSymbol(')')) {
       if (Peek().Kind == TokenKind::End) Expected("')'");
-      v.Elements.push_back(Val(depth + 1));
+      Value e = Val(depth + 1);
+      v.MakeParts().Elements.push_back(std::move(e));
     }
     Take();
   }
@@ -208,34 +221,56 @@ class Parser {
         item.Props.push_back(Prop(depth + 1));
       }
       Take();
-      v.Items.push_back(std::move(item));
+      v.MakeParts().Items.push_back(std::move(item));
     }
     Take();
   }
 
-  static String Shorten(std::string_view s) {
-    String out;
-    bool blank = false;
-    for (char c : s) {
-      if (static_cast<unsigned char>(c) <= ' ') {
-        blank = true;
-        continue;
-      }
-      if (blank && !out.empty()) out += ' ';
-      blank = false;
-      out += c;
-      if (out.size() >= 40) return out + "...";
-    }
-    return out;
-  }
-
   Lexer Lex_;
-  Token Ahead_[2];
+  Token Ring_[3];  // the token last taken and the two ahead of it
+  int Head_ = 0;
+  std::vector<std::vector<Property>> Props_;  // by depth: the properties of the open objects
   size_t LastEnd_ = 0;
 };
 
 }  // namespace
 
 ObjectNode Parse(std::string_view text) { return Parser(text).Root(); }
+
+// ---- Values --------------------------------------------------------------------------
+
+namespace {
+const ValueParts kNoParts;
+}  // namespace
+
+long double Value::Float() const {
+  return Type == vFloat ? Parts->Float : static_cast<long double>(Int);
+}
+
+String Value::Source() const {
+  String out;
+  bool blank = false;
+  for (char c : Written) {
+    if (static_cast<unsigned char>(c) <= ' ') {
+      blank = true;
+      continue;
+    }
+    if (blank && !out.empty()) out += ' ';
+    blank = false;
+    out += c;
+    if (out.size() >= 40) return out + "...";
+  }
+  return out;
+}
+
+const std::vector<String>& Value::Names() const { return (Parts ? *Parts : kNoParts).Names; }
+const std::vector<Value>& Value::Elements() const { return (Parts ? *Parts : kNoParts).Elements; }
+const std::vector<Item>& Value::Items() const { return (Parts ? *Parts : kNoParts).Items; }
+const std::vector<uint8_t>& Value::Bytes() const { return (Parts ? *Parts : kNoParts).Bytes; }
+
+ValueParts& Value::MakeParts() {
+  if (!Parts) Parts = std::make_unique<ValueParts>();
+  return *Parts;
+}
 
 }  // namespace formreader
