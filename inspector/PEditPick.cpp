@@ -20,8 +20,7 @@ void TFrmProperties::CreateFilterField() {
   FilterEdit->SetAlign(alTop);
   FilterEdit->SetParent(Panel2);
   FilterEdit->OnChange = TNotifyEvent(this, &TFrmProperties::FilterEditChange);
-  Application->HookFormKeys(
-      this, [this](uint16_t key, TShiftState shift) { return WindowKey(key, shift); });
+  SetKeyPreviewHandler([this](uint16_t key, TShiftState shift) { return WindowKey(key, shift); });
 }
 
 bool TFrmProperties::WindowKey(uint16_t key, TShiftState shift) {

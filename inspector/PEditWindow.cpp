@@ -67,9 +67,7 @@ PUBLISH(TFrmProperties) {
 TFrmProperties::TFrmProperties(TComponent* owner)
     : TForm(owner), Session_(std::make_unique<TEditorSession>(*this)) {}
 
-TFrmProperties::~TFrmProperties() {
-  if (Application) Application->HookFormKeys(this, nullptr);
-}
+TFrmProperties::~TFrmProperties() = default;
 
 void TFrmProperties::FormCreate(TObject*) {
   ValuePressed_ = false;

@@ -133,6 +133,12 @@ class TCustomForm : public TWinControl, public TFormSite {
   void SetActiveControl(TWinControl* control);
   bool KeyPreview() const { return KeyPreview_; }
   void SetKeyPreview(bool value) { KeyPreview_ = value; }
+  // Keys pressed in the form's controls reach handler before the controls and OnKeyDown,
+  // whatever KeyPreview says; it returns true when it used the key. The form keeps it and
+  // frees it with itself; an empty handler removes it (FormKeys.cpp).
+  void SetKeyPreviewHandler(std::function<bool(uint16_t, TShiftState)> handler);
+  // Hands a key to that handler; true when it used the key.
+  bool PreviewKey(uint16_t key, TShiftState shift);
   // The menu bar, above the client area; follows the menu's items as they change.
   TMainMenu* Menu() const { return Menu_; }
   void SetMenu(TMainMenu* value);
@@ -237,6 +243,7 @@ class TCustomForm : public TWinControl, public TFormSite {
   TWindowState WindowState_ = wsNormal;
   TModalResult ModalResult_ = mrNone;
   int32_t PixelsPerInch_ = 96;
+  std::function<bool(uint16_t, TShiftState)> KeyPreviewHandler_;
   bool KeyPreview_ = false;
   bool Scaled_ = true;
   bool Modal_ = false;
@@ -331,9 +338,6 @@ class TApplication : public TComponent {
   TControl* PickTarget() const;  // the control framed now; none
   // Outlines the control on screen for ms milliseconds; nothing unless it is showing.
   void OutlineControl(TControl* control, int ms = 1500);
-  // Keys pressed in form's controls reach hook before the controls (KeyPreview stays as it
-  // is); hook returns true when it used the key. An empty hook removes it.
-  void HookFormKeys(const TCustomForm* form, std::function<bool(uint16_t, TShiftState)> hook);
 
  private:
   friend class TCustomForm;

@@ -1,5 +1,5 @@
-// Picking a control with the mouse, outlining one for a moment, and keys that a form
-// hears before its controls: one event filter on the Qt application object.
+// Picking a control with the mouse and outlining one for a moment: one event filter on
+// the Qt application object.
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
@@ -85,13 +85,6 @@ class TControlFrame : public QWidget {
   QString Label_;
 };
 
-// The innermost control that a widget stands for or lies in.
-TControl* ControlOf(QWidget* w) {
-  for (; w; w = w->parentWidget())
-    if (TControl* c = ControlAt(w)) return c->ComponentState().Contains(csDestroying) ? nullptr : c;
-  return nullptr;
-}
-
 class TPicker : public QObject {
  public:
   struct THandler {
@@ -100,15 +93,12 @@ class TPicker : public QObject {
     std::function<void(TComponent*)> PickQt;  // for plain Qt widgets; none ignores them
   };
   std::vector<THandler> Handlers;
-  // By the form's handle: a form that goes without unhooking leaves a key never used.
-  std::map<int32_t, std::function<bool(uint16_t, TShiftState)>> KeyHooks;
   bool Picking = false;
   QPointer<TControlFrame> Frame;
-  TComponentRef<TControl> Target;  // the control framed now: it may go meanwhile
+  TComponentRef<TControl> Target;     // the control framed now: it may go meanwhile
   TComponentRef<TQtObject> QtTarget;  // or the plain Qt widget's stand-in
   std::map<int32_t, QPointer<TControlFrame>> Outlines;  // by the outlined control's handle
-  const QEvent* LastKey = nullptr;
-  QPointer<QWidget> LastKeyReceiver;
+  TKeyStops KeyStops;
 
   TPicker() : QObject(QCoreApplication::instance()) { qApp->installEventFilter(this); }
 
@@ -210,11 +200,7 @@ class TPicker : public QObject {
   }
 
   bool Key(QWidget* w, QKeyEvent* e) {
-    // A key that a widget leaves travels on to its parent: only its first stop counts.
-    const bool again = e == LastKey && LastKeyReceiver && LastKeyReceiver->parentWidget() == w;
-    LastKey = e;
-    LastKeyReceiver = w;
-    if (again) return Picking;
+    if (!KeyStops.First(e, w)) return Picking;
     const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
     if (e->key() == Qt::Key_C && mods == (Qt::ControlModifier | Qt::ShiftModifier) &&
         !Handlers.empty()) {
@@ -224,26 +210,21 @@ class TPicker : public QObject {
         Start();
       return true;
     }
-    if (Picking) {
-      if (e->key() == Qt::Key_Escape) End();
-      return true;
-    }
-    TControl* control = ControlOf(w);
-    TCustomForm* form = control ? GetParentForm(control) : nullptr;
-    const auto hook = form ? KeyHooks.find(form->ComponentHandle()) : KeyHooks.end();
-    if (hook == KeyHooks.end()) return false;
-    const std::function<bool(uint16_t, TShiftState)> run = hook->second;
-    try {
-      return run(KeyFromQt(e->key()), ShiftFromQt(e->modifiers()));
-    } catch (...) {
-      HandleCurrentException(form);
-      return true;
-    }
+    if (!Picking) return false;
+    if (e->key() == Qt::Key_Escape) End();
+    return true;
   }
 };
 
-TPicker* ThePicker() {
+QPointer<TPicker>& PickerNow() {
   static QPointer<TPicker> picker;
+  return picker;
+}
+
+// The picker is made at its first use; the questions ask PickerNow, which makes none: a
+// filter installed while the application's filters run would see the event at hand twice.
+TPicker* ThePicker() {
+  QPointer<TPicker>& picker = PickerNow();
   if (!picker && QCoreApplication::instance()) picker = new TPicker;
   return picker;
 }
@@ -277,7 +258,7 @@ void AddQtPickHandler(const TObject* owner, std::function<void(TComponent*)> han
 }
 
 TQtObject* QtPickTarget() {
-  TPicker* p = ThePicker();
+  const TPicker* p = PickerNow();
   return p && p->Picking ? p->QtTarget.Get() : nullptr;
 }
 
@@ -302,26 +283,16 @@ void TApplication::EndPicking() {
 }
 
 bool TApplication::Picking() const {
-  TPicker* p = ThePicker();
+  const TPicker* p = PickerNow();
   return p && p->Picking;
 }
 
 TControl* TApplication::PickTarget() const {
-  TPicker* p = ThePicker();
+  const TPicker* p = PickerNow();
   return p && p->Picking ? p->Target.Get() : nullptr;
 }
 
 void TApplication::OutlineControl(TControl* control, int ms) {
   if (!control || !WidgetOf(control) || !control->Showing()) return;
   Outline(WidgetOf(control), control, ms);
-}
-
-void TApplication::HookFormKeys(const TCustomForm* form,
-                                std::function<bool(uint16_t, TShiftState)> hook) {
-  TPicker* p = ThePicker();
-  if (!p || !form) return;
-  if (hook)
-    p->KeyHooks[form->ComponentHandle()] = std::move(hook);
-  else
-    p->KeyHooks.erase(form->ComponentHandle());
 }

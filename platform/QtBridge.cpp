@@ -1,7 +1,11 @@
-// Conversions between the platform's cursors, keys and shift states and Qt's.
+// Conversions between the platform's cursors, keys and shift states and Qt's, and where
+// a key or a widget belongs.
 #include "platform/QtBridgeQt.h"
 
+#include <QWidget>
 #include <iterator>
+
+#include "platform/ControlsQt.h"
 
 Qt::CursorShape ToQtCursorShape(TCursor cursor) {
   switch (cursor) {
@@ -116,4 +120,17 @@ int QtKeyFromKey(uint16_t key) {
   for (const KeyPair& k : kKeys)
     if (k.Key == key) return k.Qt;
   return Qt::Key_unknown;
+}
+
+bool TKeyStops::First(const QEvent* e, QWidget* receiver) {
+  const bool again = e == Last_ && LastReceiver_ && LastReceiver_->parentWidget() == receiver;
+  Last_ = e;
+  LastReceiver_ = receiver;
+  return !again;
+}
+
+TControl* ControlOf(QWidget* w) {
+  for (; w; w = w->parentWidget())
+    if (TControl* c = ControlAt(w)) return c->ComponentState().Contains(csDestroying) ? nullptr : c;
+  return nullptr;
 }

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPoint>
 #include <QRect>
+#include <QPointer>
 #include <QString>
 #include <Qt>
 
@@ -14,6 +15,7 @@
 #include "platform/GraphicsQt.h"
 #include "platform/Types.h"
 
+class QEvent;
 class QWidget;
 
 // ---- Values ---------------------------------------------------------------------------
@@ -39,3 +41,18 @@ uint16_t KeyFromQt(int qtKey);
 // The Qt key for a key code; Qt::Key_unknown when none fits.
 int QtKeyFromKey(uint16_t key);
 TMouseButton MouseButtonFromQt(Qt::MouseButton button);
+
+// A key that a widget leaves travels on to its parent, through the application's event
+// filters again: an application-wide filter acts at the key's first stop only.
+class TKeyStops {
+ public:
+  // Whether receiver is e's first stop; call it for every key press the filter sees.
+  bool First(const QEvent* e, QWidget* receiver);
+
+ private:
+  const QEvent* Last_ = nullptr;
+  QPointer<QWidget> LastReceiver_;
+};
+// The innermost control that a widget stands for or lies in, across windows (a combo
+// box's drop-down list is a window of its own); none when that control is being destroyed.
+TControl* ControlOf(QWidget* w);

@@ -95,6 +95,11 @@ TControl* ControlAt(const QWidget* widget) {
   return nullptr;
 }
 
+bool EventResent(const QEvent* e) {
+  const std::vector<QEvent*>& resent = TControlPrivate::Router::Get().Resent;
+  return std::find(resent.begin(), resent.end(), e) != resent.end();
+}
+
 bool WidgetBusy(const QWidget* widget) {
   for (const QObject* obj : TControlPrivate::Router::Get().Busy) {
     if (obj == widget) return true;
@@ -144,7 +149,7 @@ bool TControlPrivate::Router::eventFilter(QObject* obj, QEvent* e) {
   // Any other event passes with no lookup: a form of thousands of controls gets many
   // while it is built and destroyed.
   if (!RoutedEvent(e->type())) return false;
-  if (std::find(Resent.begin(), Resent.end(), e) != Resent.end()) return false;
+  if (EventResent(e)) return false;
   const auto it = Controls.find(obj);
   if (it == Controls.end()) return false;
   TControl* c = it->second;

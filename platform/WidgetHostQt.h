@@ -7,6 +7,7 @@
 
 #include "platform/ControlsQt.h"
 
+class QEvent;
 class QPaintEvent;
 class QMouseEvent;
 
@@ -29,6 +30,9 @@ class TControlWidget : public QWidget {
 void RouteWidget(QWidget* widget, TControl* control);
 // Forgets every widget routed to control.
 void UnrouteControl(const TControl* control);
+// True while the router passes e on to its widget, or the changed key it made of e: the
+// event crosses the application's filters once more then.
+bool EventResent(const QEvent* e);
 // True while widget, or a widget inside it, is handling an event that the router passed
 // on: deleting it then must wait (deleteLater).
 bool WidgetBusy(const QWidget* widget);

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <memory>
 
 #include "editors/StEdit.h"
 #include "platform/Buttons.h"
@@ -310,6 +311,62 @@ TEST_F(PickTest, TheControlsOfTheInspectorsOwnDialogsCanBePicked) {
   EXPECT_EQ(Host->Memo1->Lines()->Count(), 2);
   Host->Quarnel1->Inspect(Host->Memo1);
   EXPECT_EQ(window->CurrentObject(), Host->Memo1);
+}
+
+TEST_F(PickTest, AFormFreedWhilePickingLeavesNothingBehind) {
+  // A form of the host's that hears its keys first, through a handler holding a token.
+  auto token = std::make_shared<int>(0);
+  const std::weak_ptr<int> held = token;
+  TForm* other = TCustomForm::Create<TForm>(nullptr);
+  other->SetBounds(380, 40, 240, 120);
+  auto* edit = new TEdit(other);
+  edit->SetParent(other);
+  edit->SetBounds(8, 8, 120, 21);
+  other->SetKeyPreviewHandler([token](uint16_t key, TShiftState) {
+    ++*token;
+    return key == 'Q';
+  });
+  token.reset();
+  ShowAndActivate(other);
+  edit->SetFocus();
+  ProcessEvents();
+  TypeText(edit, "aq");
+  EXPECT_EQ(edit->Text(), "a");
+  ASSERT_EQ(*held.lock(), 2);
+
+  // Picking has the keys: the form's handler hears none of them.
+  PressKey(edit, 'C', TShiftState{ssCtrl, ssShift});
+  ProcessEvents();
+  ASSERT_TRUE(Application->Picking());
+  const int heard = *held.lock();
+  PressKey(edit, 'Q');
+  MoveOver(edit);
+  ASSERT_EQ(Application->PickTarget(), edit);
+  EXPECT_EQ(EdgeOf(edit), kFrame);
+  EXPECT_EQ(*held.lock(), heard);
+
+  delete other;
+  ProcessEvents();
+  EXPECT_TRUE(held.expired());
+  EXPECT_TRUE(Application->Picking());
+  EXPECT_EQ(Application->PickTarget(), nullptr);
+  // Picking goes on in the window that stays, and ends as ever.
+  ShowAndActivate(Host);
+  MoveOver(Host->Button1);
+  EXPECT_EQ(Application->PickTarget(), Host->Button1);
+  EXPECT_EQ(EdgeOf(Host->Button1), kFrame);
+  PressKey(Host->Edit1, VK_ESCAPE);
+  EXPECT_FALSE(Application->Picking());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_NE(EdgeOf(Host->Button1), kFrame);
+  // The host's keys and clicks are its own again.
+  Host->Edit1->SetFocus();
+  ProcessEvents();
+  PressKey(Host->Edit1, VK_END);
+  TypeText(Host->Edit1, "q!");
+  EXPECT_EQ(Host->Edit1->Text(), "unchangedq!");
+  ClickOn(Host->Button1);
+  EXPECT_EQ(Host->Clicks, 1);
 }
 
 TEST_F(PickTest, AHostTurnsPickingOff) {

@@ -487,6 +487,68 @@ TEST_F(ControlsTest, KeyPreviewLetsTheFormSeeKeysFirst) {
   EXPECT_EQ(edit->Value(), "pqp");
 }
 
+TEST_F(ControlsTest, AKeyPreviewHandlerHearsKeysBeforeTheFormAndItsControls) {
+  auto* edit = Add<TCtEdit>(Form, 10, 10, 150, 21);
+  ShowAndActivate(Form);
+  edit->SetFocus();
+  // Each hears every key once, Shift itself too; the log keeps the letters.
+  std::vector<std::string> log;
+  const auto note = [&](const char* who, uint16_t key, TShiftState shift) {
+    if (key >= 'A' && key <= 'Z')
+      log.push_back(who + std::string(1, char(key)) + (shift.Contains(ssShift) ? "+" : ""));
+  };
+  Form->OnKeyDown =
+      TKeyEvent([&](TObject*, uint16_t& key, TShiftState s) { note("form ", key, s); });
+  edit->OnKeyDown =
+      TKeyEvent([&](TObject*, uint16_t& key, TShiftState s) { note("edit ", key, s); });
+  // The handler uses Q and Shift+R; the form's own preview stays as KeyPreview says.
+  Form->SetKeyPreviewHandler([&](uint16_t key, TShiftState shift) {
+    note("handler ", key, shift);
+    return key == 'Q' || (key == 'R' && shift == TShiftState{ssShift});
+  });
+  struct Case {
+    bool Preview;
+    std::vector<std::string> Log;
+  };
+  const Case cases[] = {
+      {false, {"handler P", "edit P", "handler Q", "handler R+", "handler R", "edit R"}},
+      {true,
+       {"handler P", "form P", "edit P", "handler Q", "handler R+", "handler R", "form R",
+        "edit R"}},
+  };
+  std::string typed;
+  for (const Case& c : cases) {
+    Form->SetKeyPreview(c.Preview);
+    log.clear();
+    TypeText(edit, "pq");
+    PressKey(edit, 'R', TShiftState{ssShift});
+    PressKey(edit, 'R');
+    typed += "pr";
+    EXPECT_EQ(log, c.Log) << c.Preview;
+    EXPECT_EQ(edit->Value(), typed) << c.Preview;
+    EXPECT_EQ(Form->KeyPreview(), c.Preview);
+  }
+
+  // A handler that fails is reported, and the key it failed on reaches nobody.
+  Form->SetKeyPreview(false);
+  Form->SetKeyPreviewHandler([](uint16_t, TShiftState) -> bool { throw Exception("no keys"); });
+  {
+    CaptureErrors errors;
+    log.clear();
+    TypeText(edit, "s");
+    EXPECT_EQ(errors.Messages, (std::vector<std::string>{"no keys"}));
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(edit->Value(), typed);
+  }
+
+  // An empty handler removes it: the keys go as before.
+  Form->SetKeyPreviewHandler(nullptr);
+  log.clear();
+  TypeText(edit, "q");
+  EXPECT_EQ(log, (std::vector<std::string>{"edit Q"}));
+  EXPECT_EQ(edit->Value(), typed + "q");
+}
+
 // ---- Focus ----------------------------------------------------------------------------
 
 class FocusTest : public ControlsTest {
