@@ -1,4 +1,5 @@
-// Every class in the class registry, for tools that walk them all (the fuzz targets).
+// Every class in the class registry (platform/ClassList.cpp), for tools that walk them all
+// (the fuzz targets).
 #pragma once
 
 #include <vector>

@@ -1,5 +1,5 @@
 // The component model: objects, persistent objects, components, collections,
-// compiled-in form descriptions and the unit start-up list. String lists are in
+// compiled-in form descriptions and names of integer values. String lists are in
 // ClassesStrings.cpp.
 #include "platform/Classes.h"
 
@@ -22,6 +22,10 @@ TClass TObject::StaticClass() {
 const String& TObject::ClassName() const { return ClassType()->ClassName(); }
 PTypeInfo TObject::ClassInfo() const { return ClassType()->ClassInfo(); }
 bool TObject::InheritsFrom(TClass cls) const { return ClassType()->InheritsFrom(cls); }
+
+PPropInfo GetPropInfo(const TObject* obj, std::string_view name) {
+  return obj->ClassType()->FindProperty(name);
+}
 
 // ---- TPersistent ---------------------------------------------------------------------
 
@@ -510,102 +514,43 @@ const String* FindFormResource(std::string_view className) {
   return it == FormResources().end() ? nullptr : &it->second;
 }
 
-void ReadComponentRes(TComponent* root) {
-  for (TClass c = root->ClassType(); c; c = c->ClassParent()) {
-    if (const String* text = FindFormResource(c->ClassName())) {
-      ReadComponentText(root, *text);
-      return;
-    }
-  }
-  throw EReadError(Format("Resource %s not found", {root->ClassName()}));
-}
-
-// ---- Unit start-up -------------------------------------------------------------------
-
-struct TUnitList::Entry {
-  String Name;
-  std::vector<String> Uses;
-  std::function<void()> StartProc;
-  std::function<void()> EndProc;
-  enum { NotStarted, Starting, Started } State = NotStarted;
-};
-
-TUnitList::TUnitList() = default;
-TUnitList::~TUnitList() = default;
-
-void TUnitList::Register(const char* name, std::initializer_list<const char*> uses,
-                         std::function<void()> start, std::function<void()> end) {
-  auto entry = std::make_unique<Entry>();
-  entry->Name = name;
-  for (const char* u : uses) entry->Uses.emplace_back(u);
-  entry->StartProc = std::move(start);
-  entry->EndProc = std::move(end);
-  Units_.push_back(std::move(entry));
-}
-
-void TUnitList::StartOne(Entry& unit) {
-  if (unit.State == Entry::Started) return;
-  if (unit.State == Entry::Starting)
-    throw Exception(Format("Circular unit reference to %s", {unit.Name}));
-  unit.State = Entry::Starting;
-  try {
-    for (const String& name : unit.Uses) {
-      const auto it = std::find_if(Units_.begin(), Units_.end(),
-                                   [&](const auto& u) { return SameText(u->Name, name); });
-      if (it == Units_.end())
-        throw Exception(Format("Unit %s needs unit %s, which is not linked in", {unit.Name, name}));
-      StartOne(**it);
-    }
-    if (unit.StartProc) unit.StartProc();
-  } catch (...) {
-    unit.State = Entry::NotStarted;  // so that a later start reports the real fault again
-    throw;
-  }
-  unit.State = Entry::Started;
-  Started_.push_back(&unit);
-}
-
-void TUnitList::Start() {
-  // By name first, so that the order does not hang on the link order. The entries
-  // themselves never move: Started_ points at them.
-  std::vector<Entry*> order;
-  for (const auto& u : Units_) order.push_back(u.get());
-  std::stable_sort(order.begin(), order.end(), [](const Entry* a, const Entry* b) {
-    return CompareText(a->Name, b->Name) < 0;
-  });
-  for (Entry* unit : order) StartOne(*unit);
-}
-
-void TUnitList::Finish() {
-  std::exception_ptr first;
-  while (!Started_.empty()) {
-    Entry* unit = Started_.back();
-    Started_.pop_back();
-    unit->State = Entry::NotStarted;
-    try {
-      if (unit->EndProc) unit->EndProc();
-    } catch (...) {
-      if (!first) first = std::current_exception();
-    }
-  }
-  if (first) std::rethrow_exception(first);
-}
+// ---- Integer identifiers -------------------------------------------------------------
 
 namespace {
 
-TUnitList& ProgramUnits() {
-  static TUnitList units;
-  return units;
+std::map<String, TIdentToInt>& IntegerIdents() {
+  static std::map<String, TIdentToInt> lookups;  // keyed by upper-case type name
+  return lookups;
 }
 
 }  // namespace
 
-bool RegisterUnit(const char* name, std::initializer_list<const char*> uses,
-                  std::function<void()> start, std::function<void()> end) {
-  ProgramUnits().Register(name, uses, std::move(start), std::move(end));
+bool RegisterIntegerIdents(PTypeInfo type, TIdentToInt lookup) {
+  IntegerIdents()[UpperCase(type->Name)] = lookup;
   return true;
 }
 
-void StartUnits() { ProgramUnits().Start(); }
+bool IntToIdent(int32_t value, String& ident, std::span<const TIdentMapEntry> map) {
+  for (const auto& entry : map) {
+    if (entry.Value == value) {
+      ident = entry.Name;
+      return true;
+    }
+  }
+  return false;
+}
 
-void FinishUnits() { ProgramUnits().Finish(); }
+bool IdentToInt(const String& ident, int32_t& value, std::span<const TIdentMapEntry> map) {
+  for (const auto& entry : map) {
+    if (SameText(ident, entry.Name)) {
+      value = entry.Value;
+      return true;
+    }
+  }
+  return false;
+}
+
+TIdentToInt FindIntegerIdents(PTypeInfo type) {
+  const auto it = IntegerIdents().find(UpperCase(type->Name));
+  return it == IntegerIdents().end() ? nullptr : it->second;
+}

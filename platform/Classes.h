@@ -1,9 +1,9 @@
 // The component model: objects with class information, persistent objects, components
 // with owners and names, string lists, collections, sets, event closures, form
-// descriptions and the unit start-up list.
+// descriptions and names of integer values; the unit start-up list comes with it.
 //
 // Sections: TObject | sets | events | TPersistent | TComponent | TStrings | TCollection |
-// form descriptions | unit start-up.
+// form descriptions.
 #pragma once
 
 #include <concepts>
@@ -17,6 +17,7 @@
 
 #include "platform/SysUtils.h"
 #include "platform/TypInfo.h"
+#include "platform/Units.h"
 
 // Put in the body of every class that publishes itself; the source defines the class's
 // information with PUBLISH(Class) { ... } (platform/Published.h).
@@ -47,6 +48,8 @@ class TObject {
     return InheritsFrom(T::StaticClass());
   }
 };
+
+PPropInfo GetPropInfo(const TObject* obj, std::string_view name);  // of obj's class; none if absent
 
 // Class-typed properties: the type information of T* is T's class information.
 template <class T>
@@ -429,34 +432,3 @@ struct TIdentMapEntry {
 bool IntToIdent(int32_t value, String& ident, std::span<const TIdentMapEntry> map);
 bool IdentToInt(const String& ident, int32_t& value,
                 std::span<const TIdentMapEntry> map);  // case ignored
-
-// ---- Unit start-up -------------------------------------------------------------------
-
-// Each unit registers its start and end routines with the units it needs; the program's
-// entry starts them in dependency order and ends them in reverse order.
-bool RegisterUnit(const char* name, std::initializer_list<const char*> uses,
-                  std::function<void()> start, std::function<void()> end);
-void StartUnits();   // each unit once, dependencies first; raises on a cycle or a missing unit
-void FinishUnits();  // the started units, in reverse order
-
-// The list behind the three routines above; a test may run a list of its own.
-class TUnitList {
- public:
-  TUnitList();
-  ~TUnitList();
-  TUnitList(const TUnitList&) = delete;
-  TUnitList& operator=(const TUnitList&) = delete;
-  void Register(const char* name, std::initializer_list<const char*> uses,
-                std::function<void()> start, std::function<void()> end);
-  // Starts the units not yet started, in name order, each after the units it uses. Raises
-  // Exception on a cycle or a missing unit; what started before the error stays started.
-  void Start();
-  // Ends the started units, last started first; all of them end even when one raises.
-  void Finish();
-
- private:
-  struct Entry;
-  void StartOne(Entry& unit);
-  std::vector<std::unique_ptr<Entry>> Units_;
-  std::vector<Entry*> Started_;
-};

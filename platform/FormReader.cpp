@@ -2,55 +2,14 @@
 // class registry and the type information. This file builds components from the tree
 // (platform/FormReaderLexer.cpp and platform/FormReaderParser.cpp make the tree).
 //
-// Sections: integer identifiers | builder | entry point.
-#include "platform/FormReader.h"
-
+// Sections: builder | entry point.
 #include <algorithm>
 #include <map>
 
+#include "platform/FormReaderLexer.h"
+#include "platform/FormReaderParser.h"
 #include "platform/ScopeExit.h"
 #include "platform/TypInfo.h"
-
-// ---- Integer identifiers -------------------------------------------------------------
-
-namespace {
-
-std::map<String, TIdentToInt>& IntegerIdents() {
-  static std::map<String, TIdentToInt> lookups;  // keyed by upper-case type name
-  return lookups;
-}
-
-}  // namespace
-
-bool RegisterIntegerIdents(PTypeInfo type, TIdentToInt lookup) {
-  IntegerIdents()[UpperCase(type->Name)] = lookup;
-  return true;
-}
-
-bool IntToIdent(int32_t value, String& ident, std::span<const TIdentMapEntry> map) {
-  for (const auto& entry : map) {
-    if (entry.Value == value) {
-      ident = entry.Name;
-      return true;
-    }
-  }
-  return false;
-}
-
-bool IdentToInt(const String& ident, int32_t& value, std::span<const TIdentMapEntry> map) {
-  for (const auto& entry : map) {
-    if (SameText(ident, entry.Name)) {
-      value = entry.Value;
-      return true;
-    }
-  }
-  return false;
-}
-
-TIdentToInt FindIntegerIdents(PTypeInfo type) {
-  const auto it = IntegerIdents().find(UpperCase(type->Name));
-  return it == IntegerIdents().end() ? nullptr : it->second;
-}
 
 // ---- Builder -------------------------------------------------------------------------
 
@@ -491,4 +450,14 @@ void ReadComponentTextOver(TComponent* root, const String& text) {
     builder.Undo();
     throw;
   }
+}
+
+void ReadComponentRes(TComponent* root) {
+  for (TClass c = root->ClassType(); c; c = c->ClassParent()) {
+    if (const String* text = FindFormResource(c->ClassName())) {
+      ReadComponentText(root, *text);
+      return;
+    }
+  }
+  throw EReadError(Format("Resource %s not found", {root->ClassName()}));
 }

@@ -1,7 +1,7 @@
 // The form-description reader's lexer: text -> tokens that carry their line and column.
-#include <charconv>
+#include "platform/FormReaderLexer.h"
 
-#include "platform/FormReader.h"
+#include <charconv>
 
 namespace formreader {
 

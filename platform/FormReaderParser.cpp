@@ -1,9 +1,11 @@
 // The form-description reader's parser: tokens -> a tree of objects, properties and
 // values, by recursive descent. It knows nothing of classes or controls.
+#include "platform/FormReaderParser.h"
+
 #include <algorithm>
 #include <iterator>
 
-#include "platform/FormReader.h"
+#include "platform/FormReaderLexer.h"
 
 namespace formreader {
 

@@ -1,13 +1,10 @@
-// Type information: metaclasses, the class registry, property lists and generic access.
+// Type information: metaclasses, property lists and generic access.
 #include "platform/TypInfo.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
-
-#include "platform/ClassList.h"
-#include "platform/Published.h"
 
 // ---- TPropAccess defaults ------------------------------------------------------------
 
@@ -28,78 +25,13 @@ void TPropAccess::SetMethod(TObject*, const TMethod&, const std::any&) const {
   Refuse("an event");
 }
 
-namespace published {
+namespace {
 
-void WrongClass(PPropInfo prop, const TObject* value) {
-  throw EPropertyError(Format("Property %s cannot hold a %s",
-                              {prop->Name, value ? value->ClassName() : String("nil")}));
-}
-void WrongHandler(PPropInfo prop, const TMethod&) {
-  throw EPropertyError(Format("The handler does not match event %s of type %s",
-                              {prop->Name, prop->PropType->Name}));
-}
-void NotOfClass(PPropInfo prop, const TObject* instance) {
-  throw EPropertyError(Format("Property %s does not belong to a %s",
-                              {prop->Name, instance ? instance->ClassName() : String("nil")}));
-}
-// A lone surrogate becomes U+FFFD.
-String WideToUtf8(const std::u16string& s) {
-  String out;
-  out.reserve(s.size());
-  for (size_t i = 0; i < s.size(); ++i) {
-    char32_t code = s[i];
-    if (code >= 0xD800 && code <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 &&
-        s[i + 1] <= 0xDFFF)
-      code = 0x10000 + ((code - 0xD800) << 10) + (s[++i] - 0xDC00);
-    AppendUtf8(out, code);
-  }
-  return out;
-}
-// A byte that is no UTF-8 character counts as one, as it reads as one U+FFFD.
-String TruncateChars(const String& s, int max) {
-  size_t i = 0;
-  for (int n = 0; i < s.size(); ++n) {
-    if (n == max) return s.substr(0, i);
-    i += std::max<size_t>(DecodeUtf8(s, i).Length, 1);
-  }
-  return s;
-}
-// Each byte that is no UTF-8 character becomes U+FFFD.
-std::u16string Utf8ToWide(const String& s) {
-  std::u16string out;
-  out.reserve(s.size());
-  for (size_t i = 0; i < s.size();) {
-    const TUtf8Char c = DecodeUtf8(s, i);
-    i += std::max<size_t>(c.Length, 1);
-    const char32_t code = c.Length ? c.Code : 0xFFFD;
-    if (code < 0x10000) {
-      out += static_cast<char16_t>(code);
-    } else {
-      out += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
-      out += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
-    }
-  }
-  return out;
-}
-void CheckFloatRange(long double v, TFloatType type) {
-  if (!std::isfinite(v)) return;
-  // What rounds to the largest value still fits: 3.4028235e38, the shortest text of the
-  // largest single, lies just above it.
-  const bool overflows = type == ftSingle ? std::isinf(static_cast<float>(v))
-                                          : std::isinf(static_cast<double>(v));
-  if (overflows) throw EConvertError("Floating point overflow");
-}
 // -2^63 and 2^63 - 1 are both exact in a long double, so the limits themselves are stored.
 constexpr long double kInt64Low = -9223372036854775808.0L;
 constexpr long double kInt64High = 9223372036854775807.0L;
 
-long double CompFromFloat(long double v) {
-  const long double r = std::nearbyint(v);
-  if (!(r >= kInt64Low && r <= kInt64High)) throw EConvertError("Floating point overflow");
-  return r;
-}
-
-}  // namespace published
+}  // namespace
 
 Currency Currency::FromFloat(long double v) {
   // The limits as ToFloat gives them are accepted; scaling them back may round one step
@@ -107,8 +39,8 @@ Currency Currency::FromFloat(long double v) {
   if (!(v >= Currency{INT64_MIN}.ToFloat() && v <= Currency{INT64_MAX}.ToFloat()))
     throw EConvertError("Floating point overflow");
   const long double scaled = std::nearbyint(v * 10000.0L);
-  if (scaled >= published::kInt64High) return Currency{INT64_MAX};
-  if (scaled <= published::kInt64Low) return Currency{INT64_MIN};
+  if (scaled >= kInt64High) return Currency{INT64_MAX};
+  if (scaled <= kInt64Low) return Currency{INT64_MIN};
   return Currency{static_cast<int64_t>(scaled)};
 }
 
@@ -248,50 +180,6 @@ void TMetaClass::ClearFieldsHolding(TObject* obj, const TObject* value) const {
   }
 }
 
-// ---- Class registry ------------------------------------------------------------------
-
-namespace {
-
-std::map<String, TClass>& Registry() {
-  static std::map<String, TClass> classes;  // keyed by upper-case name
-  return classes;
-}
-
-}  // namespace
-
-bool RegisterClass(TClass cls) {
-  Registry()[UpperCase(cls->ClassName())] = cls;
-  return true;
-}
-
-TClass FindClass(std::string_view name) {
-  const auto it = Registry().find(UpperCase(name));
-  return it == Registry().end() ? nullptr : it->second;
-}
-
-std::vector<TClass> RegisteredClasses() {
-  std::vector<TClass> all;
-  for (const auto& entry : Registry()) all.push_back(entry.second);
-  return all;
-}
-
-namespace {
-
-// A class that publishes a name no base declares fails when the program starts, not when
-// someone first looks at that class.
-void FillEveryClass() {
-  for (TClass c : RegisteredClasses()) c->Properties();
-}
-[[maybe_unused]] const bool kTypInfoRegistered =
-    RegisterUnit("TypInfo", {}, FillEveryClass, nullptr);
-
-}  // namespace
-
-TClass GetClass(std::string_view name) {
-  if (TClass c = FindClass(name)) return c;
-  throw EClassNotFound(Format("Class %s not found", {String(name)}));
-}
-
 // ---- Access routines -----------------------------------------------------------------
 
 namespace {
@@ -327,10 +215,6 @@ std::vector<PPropInfo> GetPropList(PTypeInfo typeInfo, TTypeKinds kinds) {
 
 PPropInfo GetPropInfo(PTypeInfo typeInfo, std::string_view name) {
   return ClassOf(typeInfo).FindProperty(name);
-}
-
-PPropInfo GetPropInfo(const TObject* obj, std::string_view name) {
-  return obj->ClassType()->FindProperty(name);
 }
 
 int32_t GetOrdProp(TObject* obj, PPropInfo prop) { return AccessOf(prop).GetOrd(obj); }

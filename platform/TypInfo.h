@@ -218,7 +218,7 @@ class EPropertyError : public Exception {
 int GetPropList(PTypeInfo typeInfo, TTypeKinds kinds, PPropInfo* list);
 std::vector<PPropInfo> GetPropList(PTypeInfo typeInfo, TTypeKinds kinds = tkAny);
 PPropInfo GetPropInfo(PTypeInfo typeInfo, std::string_view name);  // none if absent
-PPropInfo GetPropInfo(const TObject* obj, std::string_view name);
+// GetPropInfo of an object is in Classes.h, with TObject.
 
 // 32-bit ordinal access: the value is stored in the property's own width (low 8, 16 or 32
 // bits) and read back sign- or zero-extended as its type says. Sets are member bits.
