@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Controls.h"
+#include "platform/Cursors.h"
 
 namespace {
 

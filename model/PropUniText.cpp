@@ -1,7 +1,7 @@
 // Value texts: the one form in which property values are shown, edited and written back.
 #include "model/PropUniText.h"
 
-#include "platform/Controls.h"
+#include "platform/Cursors.h"
 #include "platform/Graphics.h"
 
 namespace propuni {

@@ -7,7 +7,7 @@
 
 #include "model/PropUni.h"
 #include "model/PropUniText.h"
-#include "platform/Controls.h"
+#include "platform/Cursors.h"
 #include "platform/Graphics.h"
 
 namespace {

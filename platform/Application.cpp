@@ -1,5 +1,5 @@
 // The application: the forms it made, the main form, the message loop, error reporting
-// with the standard error box, the exception boundary's reporting end, and the entry.
+// with the standard error box (where the exception boundary reports), and the entry.
 //
 // Sections: exception boundary | TApplication | the error box | the focus tracker |
 // unit "Forms" and the program's entry.
@@ -11,8 +11,6 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <cstdio>
-#include <exception>
 
 #include "platform/AccessibleQt.h"
 #include "platform/ControlsQt.h"
@@ -27,45 +25,15 @@ TApplication* Application = nullptr;
 
 namespace {
 
-void Report(const std::exception_ptr& error, TObject* sender) noexcept {
-  try {
-    try {
-      std::rethrow_exception(error);
-    } catch (const Exception& e) {
-      if (!Application) throw;
-      Application->HandleException(sender, e);
-    } catch (const std::exception& e) {
-      if (!Application) throw;
-      Application->HandleException(sender, Exception(e.what()));
-    } catch (...) {
-      if (!Application) throw;
-      Application->HandleException(sender, Exception("Unknown error"));
-    }
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-  } catch (...) {
-    std::fprintf(stderr, "Unknown error\n");
-  }
+// What the boundary catches goes to the application while there is one.
+bool ReportToApplication(TObject* sender, const Exception& e) {
+  if (!Application) return false;
+  Application->HandleException(sender, e);
+  return true;
 }
+[[maybe_unused]] const bool kReporterSet = (SetExceptionReporter(&ReportToApplication), true);
 
 }  // namespace
-
-void HandleCurrentException(TObject* sender, bool deferred) noexcept {
-  std::exception_ptr error = std::current_exception();
-  if (!error) return;
-  if (!deferred || !QCoreApplication::instance()) {
-    Report(error, sender);
-    return;
-  }
-  // The sender may be gone by then: find it again by its handle.
-  const TComponentRef<TComponent> component(dynamic_cast<TComponent*>(sender));
-  try {
-    QTimer::singleShot(0, QCoreApplication::instance(),
-                       [error, component] { Report(error, component.Get()); });
-  } catch (...) {
-    Report(error, nullptr);
-  }
-}
 
 // ---- TApplication ---------------------------------------------------------------------
 
@@ -276,16 +244,13 @@ int RunProgram(int argc, char** argv, void (*mainBlock)()) {
     mainBlock();
   } catch (...) {
     code = 1;
-    if (Application)
-      HandleCurrentException(nullptr);
-    else
-      Report(std::current_exception(), nullptr);
+    HandleCurrentException(nullptr);  // to the error box, or stderr when there is none
   }
   try {
     DestroyForms();
     FinishUnits();
   } catch (...) {
-    Report(std::current_exception(), nullptr);
+    HandleCurrentException(nullptr);
     code = 1;
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -424,6 +424,9 @@ using TIdentToInt = bool (*)(const String& ident, int32_t& value);
 bool RegisterIntegerIdents(PTypeInfo type, TIdentToInt lookup);
 TIdentToInt FindIntegerIdents(PTypeInfo type);  // none when the type has no names
 
+// Receives the names of a name table one at a time (colour and cursor pick lists).
+using TGetStrProc = std::function<void(const String&)>;
+
 // A table of such names, and the two lookups over it that every named type shares.
 struct TIdentMapEntry {
   int32_t Value;

@@ -22,6 +22,7 @@ DEFINE_SET_TYPEINFO(TShiftState)
 DEFINE_ENUM_TYPEINFO(TMouseButton, mbMiddle, "mbLeft", "mbRight", "mbMiddle")
 DEFINE_ENUM_TYPEINFO(TAlign, alClient, "alNone", "alTop", "alBottom", "alLeft", "alRight",
                      "alClient")
+DEFINE_ENUM_TYPEINFO(TScrollStyle, ssBoth, "ssNone", "ssHorizontal", "ssVertical", "ssBoth")
 DEFINE_ENUM_TYPEINFO(TAnchorKind, akBottom, "akLeft", "akTop", "akRight", "akBottom")
 DEFINE_SET_TYPEINFO(TAnchors)
 DEFINE_ENUM_TYPEINFO(TAlignment, taCenter, "taLeftJustify", "taRightJustify", "taCenter")

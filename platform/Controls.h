@@ -1,6 +1,9 @@
-// Controls: cursors and modal results with their names, and (below) the control classes.
+// Controls: the control classes, with what they share (keys, alignment, event types);
+// cursors and modal results are in platform/Cursors.h, the exception boundary in
+// platform/Guard.h.
 //
-// Sections: Cursors | Controls (see its own index below)
+// Sections: keys and shift state | shared enumerations | event types | the form's side |
+// TControl | TWinControl | TGraphicControl, TCustomControl.
 #pragma once
 
 #include <cstdint>
@@ -8,72 +11,14 @@
 #include <vector>
 
 #include "platform/Classes.h"
+#include "platform/Cursors.h"
 #include "platform/Events.h"
 #include "platform/Graphics.h"
+#include "platform/Guard.h"
 #include "platform/SysUtils.h"
 #include "platform/TypInfo.h"
 #include "platform/Types.h"
 
-// ---- Cursors -------------------------------------------------------------------------
-
-// Built-in cursors are negative; an application's own cursors would be positive.
-enum TCursor : int16_t {
-  crDefault = 0,
-  crNone = -1,  // no name in the table
-  crArrow = -2,
-  crCross = -3,
-  crIBeam = -4,
-  crSize = -5,
-  crSizeNESW = -6,
-  crSizeNS = -7,
-  crSizeNWSE = -8,
-  crSizeWE = -9,
-  crUpArrow = -10,
-  crHourGlass = -11,
-  crDrag = -12,
-  crNoDrop = -13,
-  crHSplit = -14,
-  crVSplit = -15,
-  crMultiDrag = -16,
-  crSQLWait = -17,
-  crNo = -18,
-  crAppStart = -19,
-  crHelp = -20,
-  crHandPoint = -21,
-};
-DECLARE_TYPEINFO(TCursor)
-
-// The identifier ("crHourGlass") when the value has one, else the value in decimal.
-String CursorToString(TCursor cursor);
-// An identifier (case ignored), else StrToInt's reading kept to its low 16 bits as a
-// signed value; raises as StrToInt.
-TCursor StringToCursor(const String& s);
-bool CursorToIdent(int32_t cursor, String& ident);
-bool IdentToCursor(const String& ident, int32_t& cursor);
-// Offers the first 20 names in table order; crSize is known to the conversions only.
-void GetCursorValues(const TGetStrProc& proc);
-
-// What a modal form answers; a named integer type, so any value may be stored.
-enum TModalResult : int32_t {
-  mrNone = 0,
-  mrOk,
-  mrCancel,
-  mrAbort,
-  mrRetry,
-  mrIgnore,
-  mrYes,
-  mrNo,
-  mrAll,
-  mrNoToAll,
-  mrYesToAll,
-};
-DECLARE_TYPEINFO(TModalResult)
-
-// ==== Controls ========================================================================
-//
-// Sections: keys and shift state | shared enumerations | event types | exception boundary |
-// TControl | TWinControl | TGraphicControl, TCustomControl.
-//
 // Writing a new control (the recipe):
 //   class TMyEdit : public TWinControl {
 //     DECLARE_CLASS(TMyEdit, TWinControl)
@@ -142,6 +87,11 @@ DECLARE_TYPEINFO(TMouseButton)
 
 enum TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
 DECLARE_TYPEINFO(TAlign)
+
+// Which scroll bars a control may show (each only while its content does not fit): memos
+// and grids.
+enum TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
+DECLARE_TYPEINFO(TScrollStyle)
 
 enum TAnchorKind : uint8_t { akLeft, akTop, akRight, akBottom };
 using TAnchors = TSet<TAnchorKind>;
@@ -248,32 +198,6 @@ DECLARE_TYPEINFO(TDragDropEvent)
 DECLARE_TYPEINFO(TDragOverEvent)
 DECLARE_TYPEINFO(TEndDragEvent)
 DECLARE_TYPEINFO(TStartDragEvent)
-
-// ---- The exception boundary -----------------------------------------------------------
-
-// Reports the exception being handled (call it inside a catch block) through
-// Application->HandleException. Deferred reports wait until the current event is over
-// (errors while painting or losing the focus).
-void HandleCurrentException(TObject* sender, bool deferred = false) noexcept;
-
-// Runs f; whatever it throws is reported and goes no further. Wrap every call from Qt
-// into the platform with it: events, signals, timers.
-template <class F>
-void Guard(TObject* sender, F&& f) noexcept {
-  try {
-    f();
-  } catch (...) {
-    HandleCurrentException(sender);
-  }
-}
-template <class F>
-void GuardDeferred(TObject* sender, F&& f) noexcept {
-  try {
-    f();
-  } catch (...) {
-    HandleCurrentException(sender, true);
-  }
-}
 
 // ---- The form's side --------------------------------------------------------------------
 

@@ -18,9 +18,6 @@
 
 // ---- Colours -------------------------------------------------------------------------
 
-// Receives the names of a name table one at a time (colour and cursor pick lists).
-using TGetStrProc = std::function<void(const String&)>;
-
 // A colour is 0x00BBGGRR (low byte red); values with the top bit set are system colours,
 // whose low byte is the system colour index, resolved by ColorToRGB.
 constexpr uint32_t clSystemColor = 0x80000000u;

@@ -20,7 +20,6 @@ DEFINE_ENUM_TYPEINFO(TGridOption, goThumbTracking, "goFixedVertLine", "goFixedHo
                      "goRowSizing", "goColSizing", "goRowMoving", "goColMoving", "goEditing",
                      "goTabs", "goRowSelect", "goAlwaysShowEditor", "goThumbTracking")
 DEFINE_SET_TYPEINFO(TGridOptions)
-DEFINE_ENUM_TYPEINFO(TScrollStyle, ssBoth, "ssNone", "ssHorizontal", "ssVertical", "ssBoth")
 DEFINE_ENUM_TYPEINFO(TGridDrawStateFlag, gdFixed, "gdSelected", "gdFocused", "gdFixed")
 DEFINE_SET_TYPEINFO(TGridDrawState)
 DEFINE_METHOD_TYPEINFO(TSelectCellEvent, mkProcedure, {FlagBit(pfAddress), "Sender", "TObject"},

@@ -38,10 +38,6 @@ using TGridOptions = TSet<TGridOption>;
 DECLARE_TYPEINFO(TGridOption)
 DECLARE_TYPEINFO(TGridOptions)
 
-// Which scroll bars a control may show (each only while its content does not fit).
-enum TScrollStyle : uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
-DECLARE_TYPEINFO(TScrollStyle)
-
 enum TGridDrawStateFlag : uint8_t { gdSelected, gdFocused, gdFixed };
 using TGridDrawState = TSet<TGridDrawStateFlag>;
 DECLARE_TYPEINFO(TGridDrawStateFlag)

@@ -12,7 +12,6 @@
 
 #include "platform/Controls.h"
 #include "platform/Events.h"
-#include "platform/Grids.h"
 
 class TPushButton;  // the widget of buttons, private to the platform
 
@@ -24,9 +23,6 @@ DECLARE_TYPEINFO(TTextLayout)
 // Letter case forced on what an edit box holds.
 enum TEditCharCase : uint8_t { ecNormal, ecUpperCase, ecLowerCase };
 DECLARE_TYPEINFO(TEditCharCase)
-// TScrollStyle (ssNone, ssHorizontal, ssVertical, ssBoth), which memos share with grids,
-// is declared by the grid unit.
-
 // ---- TLabel ---------------------------------------------------------------------------
 
 // A caption painted on its parent; takes no focus. With AutoSize the label fits its text

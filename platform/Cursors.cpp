@@ -1,14 +1,9 @@
-// Controls: cursor names and the control classes.
-//
-// Sections: Cursors
-
-#include "platform/Controls.h"
+// Cursors and modal results: their type information and the one cursor-name table.
+#include "platform/Cursors.h"
 
 #include <iterator>
 
 #include "platform/Published.h"
-
-// ---- Cursors -------------------------------------------------------------------------
 
 DEFINE_INTEGER_TYPEINFO(TCursor, -32768, 32767)
 DEFINE_INTEGER_TYPEINFO(TModalResult, INT32_MIN, INT32_MAX)
