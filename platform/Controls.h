@@ -207,6 +207,8 @@ class TFormSite {
  public:
   // The focused control within the form; none.
   virtual TWinControl* ActiveControl() const = 0;
+  // Keys pressed in its controls reach the form's own key dispatchers first.
+  virtual bool KeyPreview() const = 0;
   // A non-zero value ends the form's modal loop (a button's ModalResult).
   virtual void SetModalResult(TModalResult value) = 0;
   // Closes the form as its Close does (a Close button).

@@ -15,7 +15,7 @@ class QMenuBar;
 // (TControlPrivate::Of(control)): a control's holds its widgets, a windowed control's and
 // a form's derive from it and add what only they have. What one class of the family does
 // to another's members (a parent to its child, a form to its controls) goes through these
-// classes, each the one friend of its public class.
+// classes, the only ones that their public classes let in.
 class TControlPrivate {
  public:
   TControlPrivate() = default;

@@ -131,7 +131,7 @@ class TCustomForm : public TWinControl, public TFormSite {
   // The focused control within the form; setting it focuses it (OnExit/OnEnter fire).
   TWinControl* ActiveControl() const override { return ActiveControl_; }
   void SetActiveControl(TWinControl* control);
-  bool KeyPreview() const { return KeyPreview_; }
+  bool KeyPreview() const override { return KeyPreview_; }
   void SetKeyPreview(bool value) { KeyPreview_ = value; }
   // Keys pressed in the form's controls reach handler before the controls and OnKeyDown,
   // whatever KeyPreview says; it returns true when it used the key. The form keeps it and

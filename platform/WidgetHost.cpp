@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "platform/ControlsQt.h"
-#include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/QtBridgeQt.h"
 
@@ -274,10 +273,11 @@ bool TControlPrivate::Router::Key(TControl* c, QWidget* w, QKeyEvent* e) {
 void TControlPrivate::Router::DispatchKey(TWinControl* wc, bool press, TShiftState shift, uint16_t& key,
                                  char& ch) {
   const TComponentRef<TWinControl> alive(wc);
-  TCustomForm* form = GetParentForm(wc);
-  const TComponentRef<TCustomForm> formAlive(form);
-  const bool preview = form && form != wc && form->KeyPreview();
-  auto* formControl = static_cast<TWinControl*>(form);  // its key dispatchers
+  TWinControl* formControl = wc;  // the form, with its key dispatchers
+  while (formControl->Parent()) formControl = formControl->Parent();
+  const TFormSite* form = FormSiteOf(formControl);
+  const TComponentRef<TWinControl> formAlive(formControl);
+  const bool preview = form && formControl != wc && form->KeyPreview();
   const uint16_t original = key;
   if (key) {
     if (preview) {
