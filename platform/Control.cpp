@@ -1,8 +1,8 @@
-// Controls: the control classes (TControl, TWinControl, TGraphicControl, TCustomControl),
-// their alignment layout, and the type information of the control unit's types.
+// Controls: the control classes (TControl, TWinControl, TGraphicControl, TCustomControl).
 //
-// Sections: type information | TControl | TWinControl | TGraphicControl, TCustomControl |
-// publishing. Alignment is in ControlAlign.cpp, focus and keys in ControlFocus.cpp.
+// Sections: TControl | TWinControl | TGraphicControl, TCustomControl | publishing.
+// Alignment is in ControlAlign.cpp, focus and keys in ControlFocus.cpp, the type
+// information of the unit's types in ControlTypes.cpp.
 #include <QApplication>
 #include <QPalette>
 #include <algorithm>
@@ -13,69 +13,6 @@
 #include "platform/Published.h"
 #include "platform/QtBridgeQt.h"
 #include "platform/WidgetHostQt.h"
-
-// ---- Type information -----------------------------------------------------------------
-
-DEFINE_ENUM_TYPEINFO(TShiftStateFlag, ssDouble, "ssShift", "ssAlt", "ssCtrl", "ssLeft", "ssRight",
-                     "ssMiddle", "ssDouble")
-DEFINE_SET_TYPEINFO(TShiftState)
-DEFINE_ENUM_TYPEINFO(TMouseButton, mbMiddle, "mbLeft", "mbRight", "mbMiddle")
-DEFINE_ENUM_TYPEINFO(TAlign, alClient, "alNone", "alTop", "alBottom", "alLeft", "alRight",
-                     "alClient")
-DEFINE_ENUM_TYPEINFO(TScrollStyle, ssBoth, "ssNone", "ssHorizontal", "ssVertical", "ssBoth")
-DEFINE_ENUM_TYPEINFO(TAnchorKind, akBottom, "akLeft", "akTop", "akRight", "akBottom")
-DEFINE_SET_TYPEINFO(TAnchors)
-DEFINE_ENUM_TYPEINFO(TAlignment, taCenter, "taLeftJustify", "taRightJustify", "taCenter")
-DEFINE_ENUM_TYPEINFO(TDragMode, dmAutomatic, "dmManual", "dmAutomatic")
-DEFINE_ENUM_TYPEINFO(TDragState, dsDragMove, "dsDragEnter", "dsDragLeave", "dsDragMove")
-DEFINE_ENUM_TYPEINFO(TFormBorderStyle, bsSizeToolWin, "bsNone", "bsSingle", "bsSizeable",
-                     "bsDialog", "bsToolWindow", "bsSizeToolWin")
-PTypeInfo TypeOf<TBorderStyle>::Info() {
-  static const PTypeInfo info = MakeEnumInfo("TBorderStyle", otUByte, {"bsNone", "bsSingle"});
-  return info;
-}
-DEFINE_ENUM_TYPEINFO(TCloseAction, caMinimize, "caNone", "caHide", "caFree", "caMinimize")
-PTypeInfo TypeOf<TTabOrder>::Info() {
-  static const PTypeInfo info = MakeOrdinalInfo(tkInteger, "TTabOrder", otSWord, -1, 32767);
-  return info;
-}
-PTypeInfo TypeOf<THelpContext>::Info() {
-  static const PTypeInfo info =
-      MakeOrdinalInfo(tkInteger, "THelpContext", otSLong, INT32_MIN, INT32_MAX);
-  return info;
-}
-
-namespace {
-constexpr TParamFlags kObj = FlagBit(pfAddress);
-constexpr TParamFlags kVar = FlagBit(pfVar);
-}  // namespace
-
-DEFINE_METHOD_TYPEINFO(TMouseEvent, mkProcedure, {kObj, "Sender", "TObject"},
-                       {0, "Button", "TMouseButton"}, {0, "Shift", "TShiftState"},
-                       {0, "X", "Integer"}, {0, "Y", "Integer"})
-DEFINE_METHOD_TYPEINFO(TMouseMoveEvent, mkProcedure, {kObj, "Sender", "TObject"},
-                       {0, "Shift", "TShiftState"}, {0, "X", "Integer"}, {0, "Y", "Integer"})
-DEFINE_METHOD_TYPEINFO(TKeyEvent, mkProcedure, {kObj, "Sender", "TObject"}, {kVar, "Key", "Word"},
-                       {0, "Shift", "TShiftState"})
-DEFINE_METHOD_TYPEINFO(TKeyPressEvent, mkProcedure, {kObj, "Sender", "TObject"},
-                       {kVar, "Key", "Char"})
-DEFINE_METHOD_TYPEINFO(TCloseEvent, mkProcedure, {kObj, "Sender", "TObject"},
-                       {kVar, "Action", "TCloseAction"})
-DEFINE_METHOD_TYPEINFO(TCloseQueryEvent, mkProcedure, {kObj, "Sender", "TObject"},
-                       {kVar, "CanClose", "Boolean"})
-DEFINE_FUNCTION_TYPEINFO(THelpEvent, "Boolean", {0, "Command", "Word"}, {0, "Data", "Integer"},
-                         {kVar, "CallHelp", "Boolean"})
-DEFINE_METHOD_TYPEINFO(TDragDropEvent, mkProcedure, {kObj, "Sender", "TObject"},
-                       {kObj, "Source", "TObject"}, {0, "X", "Integer"}, {0, "Y", "Integer"})
-DEFINE_METHOD_TYPEINFO(TDragOverEvent, mkProcedure, {kObj, "Sender", "TObject"},
-                       {kObj, "Source", "TObject"}, {0, "X", "Integer"}, {0, "Y", "Integer"},
-                       {0, "State", "TDragState"}, {kVar, "Accept", "Boolean"})
-DEFINE_METHOD_TYPEINFO(TEndDragEvent, mkProcedure, {kObj, "Sender", "TObject"},
-                       {kObj, "Target", "TObject"}, {0, "X", "Integer"}, {0, "Y", "Integer"})
-DEFINE_METHOD_TYPEINFO(TStartDragEvent, mkProcedure, {kObj, "Sender", "TObject"},
-                       {kVar, "DragObject", "TDragObject"})
-
-PUBLISH(TDragObject) {}
 
 // ---- TControl -------------------------------------------------------------------------
 
@@ -509,36 +446,6 @@ void TControl::Loaded() {
     ParentColorChanged();
     ParentShowHintChanged();
   }
-}
-
-void TControlPrivate::SetWidget(TControl* c, QWidget* widget) {
-  if (widget == c->Private_->Widget) return;
-  c->DestroyWidget();
-  c->Private_->Widget = widget;
-  if (!widget) return;
-  RouteWidget(widget, c);
-  if (c->Parent_ && !Of(c).OwnSite()) {
-    widget->setParent(ClientWidgetOf(c->Parent_));
-    if (c->Is<TWinControl>()) TWinControlPrivate::ApplyTabOrder(c->Parent_);
-  }
-  c->BoundsChanged();
-  c->VisibleChanged();
-  widget->setEnabled(c->Enabled_);
-  // A control that a description is creating gets its parent next: its looks wait for it,
-  // and are then most often the parent's own, which need not be set at all.
-  const TComponent* owner = c->Owner();
-  c->Private_->LooksPending =
-      !c->Parent_ && !Of(c).OwnSite() && owner && owner->ComponentState().Contains(csReading);
-  if (!c->Private_->LooksPending) {
-    c->ColorChanged();
-    c->FontChanged();
-  }
-  c->ApplyCursor();
-  c->ApplyHint();
-}
-
-void TControlPrivate::HookWidget(TControl* c, QWidget* inner) {
-  if (inner) RouteWidget(inner, c);
 }
 
 void TControlPrivate::JoinedParent(TControl* control, TWinControl* parent) {

@@ -84,6 +84,36 @@ void UnrouteControl(const TControl* control) {
   routed = {};
 }
 
+void TControlPrivate::SetWidget(TControl* c, QWidget* widget) {
+  if (widget == c->Private_->Widget) return;
+  c->DestroyWidget();
+  c->Private_->Widget = widget;
+  if (!widget) return;
+  RouteWidget(widget, c);
+  if (c->Parent_ && !Of(c).OwnSite()) {
+    widget->setParent(ClientWidgetOf(c->Parent_));
+    if (c->Is<TWinControl>()) TWinControlPrivate::ApplyTabOrder(c->Parent_);
+  }
+  c->BoundsChanged();
+  c->VisibleChanged();
+  widget->setEnabled(c->Enabled_);
+  // A control that a description is creating gets its parent next: its looks wait for it,
+  // and are then most often the parent's own, which need not be set at all.
+  const TComponent* owner = c->Owner();
+  c->Private_->LooksPending =
+      !c->Parent_ && !Of(c).OwnSite() && owner && owner->ComponentState().Contains(csReading);
+  if (!c->Private_->LooksPending) {
+    c->ColorChanged();
+    c->FontChanged();
+  }
+  c->ApplyCursor();
+  c->ApplyHint();
+}
+
+void TControlPrivate::HookWidget(TControl* c, QWidget* inner) {
+  if (inner) RouteWidget(inner, c);
+}
+
 TControl* ControlAt(const QWidget* widget) {
   const auto& map = TControlPrivate::Router::Get().Controls;
   for (const QWidget* w = widget; w; w = w->parentWidget()) {
