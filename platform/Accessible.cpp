@@ -1,6 +1,6 @@
 // What screen readers learn of the platform's controls: the factory that gives Qt our
-// interfaces, the base interface of a control's widget, buddy labels, parts, and the
-// calls that tell of changes.
+// interfaces, the base interface of a control's widget, buddy labels, parts, and how the
+// describer tells of changes; the unit that puts the factory and the describer in.
 //
 // Sections: listening and telling | captions | buddy labels | controls | parts | factory |
 // the public calls.
@@ -30,8 +30,6 @@ namespace Accessible {
 
 namespace {
 
-TListener Heard = nullptr;
-
 // The widgets that our interfaces describe: the controls' own and forms' client areas.
 bool Described(const QWidget* widget) { return dynamic_cast<const TControlWidget*>(widget); }
 
@@ -39,19 +37,6 @@ QWidget* DescribedWidget(const TControl* control) {
   QWidget* w = control ? WidgetOf(control) : nullptr;
   return w && (Described(w) || control->Is<TCustomForm>()) ? w : nullptr;
 }
-
-}  // namespace
-
-bool Listening() { return Heard || QAccessible::isActive(); }
-
-void SetListener(TListener listener) { Heard = listener; }
-
-void Tell(QAccessibleEvent& event) {
-  if (Heard) Heard(&event);
-  QAccessible::updateAccessibility(&event);
-}
-
-namespace {
 
 // Tells an event of kind E about control's widget (of one of its children, child >= 0).
 template <class E, class... Args>
@@ -66,15 +51,15 @@ void TellAbout(const TControl* control, int child, Args&&... args) {
 
 }  // namespace
 
-void Notify(const TControl* control, QAccessible::Event event, int child) {
+void TDescriber::Notify(const TControl* control, QAccessible::Event event, int child) {
   TellAbout<QAccessibleEvent>(control, child, event);
 }
 
-void ValueChanged(const TControl* control, int child, const QString& value) {
+void TDescriber::ValueChanged(const TControl* control, int child, const QString& value) {
   TellAbout<QAccessibleValueChangeEvent>(control, child, value);
 }
 
-void StateChanged(const TControl* control, int child, QAccessible::State changed) {
+void TDescriber::StateChanged(const TControl* control, int child, QAccessible::State changed) {
   TellAbout<QAccessibleStateChangeEvent>(control, child, changed);
 }
 
@@ -432,19 +417,25 @@ void FocusMoved(QWidget*, QWidget* now) {
 }
 
 QMetaObject::Connection FocusWatch;
-
-}  // namespace
+TDescriber Describer;
 
 void Install() {
   QAccessible::installFactory(Factory);
+  SetHearer(&Describer);
   if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
     FocusWatch = QObject::connect(app, &QApplication::focusChanged, app, FocusMoved);
 }
 
 void Uninstall() {
   QObject::disconnect(FocusWatch);
+  SetHearer(nullptr);
   QAccessible::removeFactory(Factory);
 }
+
+// Above the forms: it describes them and every control on them.
+[[maybe_unused]] const bool Registered = RegisterUnit("Accessible", {"Forms"}, Install, Uninstall);
+
+}  // namespace
 
 }  // namespace Accessible
 

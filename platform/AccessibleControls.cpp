@@ -80,14 +80,16 @@ QAccessibleInterface* MakeAnimateInterface(QWidget* widget) {
 
 // ---- Telling of changes ---------------------------------------------------------------
 
-void CaptionChanged(const TControl* control) { Notify(control, QAccessible::NameChanged); }
-
-void HintChanged(const TControl* control) {
-  Notify(control,
-         control->Is<TAnimate>() ? QAccessible::NameChanged : QAccessible::DescriptionChanged);
+void TDescriber::CaptionChanged(const TControl* control) {
+  Notify(control, QAccessible::NameChanged, -1);
 }
 
-void LabelChanged(const TLabel* label, const TWinControl* previous) {
+void TDescriber::HintChanged(const TControl* control) {
+  Notify(control,
+         control->Is<TAnimate>() ? QAccessible::NameChanged : QAccessible::DescriptionChanged, -1);
+}
+
+void TDescriber::LabelChanged(const TLabel* label, const TWinControl* previous) {
   QWidget* self = WidgetOf(label);
   if (previous && previous != label->FocusControl())
     if (QWidget* w = WidgetOf(previous))
@@ -174,13 +176,13 @@ QAccessibleInterface* MakeReadOnlyEditInterface(QWidget* widget) {
   return new TReadOnlyEditInterface(widget);
 }
 
-void ModalChanged(const TCustomForm* form) {
+void TDescriber::ModalChanged(const TCustomForm* form) {
   QAccessible::State modal;
   modal.modal = true;
   StateChanged(form, -1, modal);
 }
 
-void ReadOnlyChanged(const TCustomEdit* edit) {
+void TDescriber::ReadOnlyChanged(const TCustomEdit* edit) {
   // The interface that Qt keeps for the widget (made as soon as Qt first tells of it, while
   // a form is read too) is of the other kind now: it goes, and the next one asked for is of
   // the right kind.

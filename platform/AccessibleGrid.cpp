@@ -290,7 +290,7 @@ QAccessibleInterface* MakeGridInterface(QWidget* widget) { return new TGridInter
 
 // ---- Telling of changes ---------------------------------------------------------------
 
-void CurrentCellMoved(const TCustomGrid* grid) {
+void TDescriber::CurrentCellMoved(const TCustomGrid* grid) {
   if (!Listening()) return;
   const int child = CellChild(grid, grid->Col(), grid->Row());
   const QWidget* w = WidgetOf(grid);
@@ -298,7 +298,8 @@ void CurrentCellMoved(const TCustomGrid* grid) {
   Notify(grid, QAccessible::Selection, child);
 }
 
-void CellTextChanged(const TCustomGrid* grid, int32_t col, int32_t row, const String& text) {
+void TDescriber::CellTextChanged(const TCustomGrid* grid, int32_t col, int32_t row,
+                                 const String& text) {
   // A cell out of view is read again when it comes into view.
   if (!Listening() || grid->CellRect(col, row).IsEmpty()) return;
   const int child = CellChild(grid, col, row);
@@ -306,7 +307,7 @@ void CellTextChanged(const TCustomGrid* grid, int32_t col, int32_t row, const St
   ValueChanged(grid, child, ToQString(text));
 }
 
-void GridReshaped(const TCustomGrid* grid) {
+void TDescriber::GridReshaped(const TCustomGrid* grid) {
   QWidget* w = WidgetOf(grid);
   if (!Listening() || !w) return;
   QAccessibleTableModelChangeEvent e(w, QAccessibleTableModelChangeEvent::ModelReset);

@@ -179,7 +179,7 @@ QAccessibleInterface* MakeHeaderInterface(QWidget* widget) { return new THeaderI
 QAccessibleInterface* MakePagesInterface(QWidget* widget) { return new TPagesInterface(widget); }
 QAccessibleInterface* MakeStatusInterface(QWidget* widget) { return new TStatusInterface(widget); }
 
-void ActivePageChanged(const TPageControl* pages) {
+void TDescriber::ActivePageChanged(const TPageControl* pages) {
   TTabSheet* active = pages->ActivePage();
   if (!Listening() || !active || active->TabIndex() < 0) return;
   const QWidget* w = WidgetOf(pages);

@@ -1,7 +1,7 @@
 // Private to the platform: what screen readers and other assistive technologies learn of
 // the controls that the platform draws or wraps itself. One factory gives Qt an accessible
 // interface for every widget of ours (Qt describes its own widgets); the controls tell of
-// their changes through the calls below, which cost nothing while nobody listens.
+// their changes through AccessibleNotifyQt.h, and the describer below hears them.
 //
 // Sections: listening and telling | labels that Qt finds | interfaces of controls | parts.
 #pragma once
@@ -13,54 +13,33 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "platform/AccessibleNotifyQt.h"
 #include "platform/ControlsQt.h"
-
-class TCustomEdit;
-class TCustomForm;
-class TCustomGrid;
-class TLabel;
-class TPageControl;
 
 namespace Accessible {
 
 // ---- Listening and telling ------------------------------------------------------------
 
-// The factory goes in when the forms' unit starts and out when it ends.
-void Install();
-void Uninstall();
-
-// Whether an assistive technology listens, or a listener of the platform's own.
-bool Listening();
-// Hears what the platform tells, besides Qt (which drops events while no accessibility
-// bridge is active, as under the offscreen platform): for tests. None ends it.
-using TListener = void (*)(QAccessibleEvent* event);
-void SetListener(TListener listener);
-// Tells event to the listener and to Qt.
-void Tell(QAccessibleEvent& event);
-
-// Tells of a change of control (child -1) or of one of its accessible children, while
-// anyone listens and the platform describes control itself (Qt tells of its own widgets).
-void Notify(const TControl* control, QAccessible::Event event, int child = -1);
-void ValueChanged(const TControl* control, int child, const QString& value);
-void StateChanged(const TControl* control, int child, QAccessible::State changed);
-
-// A caption or a hint changed (a caption names labels, panels, pages and forms; a hint
-// names an animation and describes the others).
-void CaptionChanged(const TControl* control);
-void HintChanged(const TControl* control);
-// A label's caption or FocusControl changed (previous: the one it labelled before).
-void LabelChanged(const TLabel* label, const TWinControl* previous);
-// The page shown changed.
-void ActivePageChanged(const TPageControl* pages);
-// A form began or ended being shown modally.
-void ModalChanged(const TCustomForm* form);
-// An edit box became read-only or editable again.
-void ReadOnlyChanged(const TCustomEdit* edit);
-
-// The grid's current cell moved, a cell's text or the grid's shape changed.
-void CurrentCellMoved(const TCustomGrid* grid);
-void CellTextChanged(const TCustomGrid* grid, int32_t col, int32_t row, const String& text);
-void GridReshaped(const TCustomGrid* grid);
+// The factory and the describer go in when the unit starts (after the forms') and out when
+// it ends. The describer hears what controls tell (AccessibleNotifyQt.h) and tells it of
+// the widgets that our interfaces describe; its parts live beside the interfaces they
+// concern (AccessibleControls.cpp, AccessibleGrid.cpp, AccessibleParts.cpp).
+class TDescriber final : public THearer {
+ public:
+  void Notify(const TControl* control, QAccessible::Event event, int child) override;
+  void ValueChanged(const TControl* control, int child, const QString& value) override;
+  void StateChanged(const TControl* control, int child, QAccessible::State changed) override;
+  void CaptionChanged(const TControl* control) override;
+  void HintChanged(const TControl* control) override;
+  void LabelChanged(const TLabel* label, const TWinControl* previous) override;
+  void ActivePageChanged(const TPageControl* pages) override;
+  void ModalChanged(const TCustomForm* form) override;
+  void ReadOnlyChanged(const TCustomEdit* edit) override;
+  void CurrentCellMoved(const TCustomGrid* grid) override;
+  void CellTextChanged(const TCustomGrid* grid, int32_t col, int32_t row,
+                       const String& text) override;
+  void GridReshaped(const TCustomGrid* grid) override;
+};
 
 // A caption as it reads: with ShowAccelChar, "&" marks the next letter and "&&" is one "&".
 QString CaptionText(const String& caption, bool accelChar);

@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "platform/AccessibleQt.h"
 #include "platform/ControlsQt.h"
 #include "platform/Forms.h"
 #include "platform/Published.h"
@@ -215,7 +214,6 @@ void DestroyForms() {
 }
 
 void StartForms() {
-  Accessible::Install();
   Application = new TApplication(nullptr);
   if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
     app->setQuitOnLastWindowClosed(false);
@@ -228,7 +226,6 @@ void FinishForms() {
   delete Application;
   Application = nullptr;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  Accessible::Uninstall();
 }
 
 [[maybe_unused]] const bool FormsRegistered = RegisterUnit("Forms", {}, StartForms, FinishForms);

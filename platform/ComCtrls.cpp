@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/AccessibleQt.h"
+#include "platform/AccessibleNotifyQt.h"
 #include "platform/ComCtrlsQt.h"
 #include "platform/ControlsQt.h"
 #include "platform/Menus.h"

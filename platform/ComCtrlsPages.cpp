@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/AccessibleQt.h"
+#include "platform/AccessibleNotifyQt.h"
 #include "platform/ComCtrls.h"
 #include "platform/ComCtrlsQt.h"
 #include "platform/Menus.h"

@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <algorithm>
 
-#include "platform/AccessibleQt.h"
+#include "platform/AccessibleNotifyQt.h"
 #include "platform/ControlsQt.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"

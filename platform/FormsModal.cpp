@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/AccessibleQt.h"
+#include "platform/AccessibleNotifyQt.h"
 #include "platform/ControlsQt.h"
 #include "platform/Forms.h"
 #include "platform/ScopeExit.h"

@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "platform/AccessibleQt.h"
+#include "platform/AccessibleNotifyQt.h"
 #include "platform/ControlsQt.h"
 #include "platform/Grids.h"
 #include "platform/QtBridgeQt.h"

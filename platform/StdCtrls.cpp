@@ -25,7 +25,7 @@
 #include <QValidator>
 #include <climits>
 
-#include "platform/AccessibleQt.h"
+#include "platform/AccessibleNotifyQt.h"
 #include "platform/ControlsQt.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"

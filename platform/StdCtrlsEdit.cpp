@@ -17,7 +17,7 @@
 #include <QValidator>
 #include <climits>
 
-#include "platform/AccessibleQt.h"
+#include "platform/AccessibleNotifyQt.h"
 #include "platform/ControlsQt.h"
 #include "platform/Published.h"
 #include "platform/QtBridgeQt.h"
