@@ -1,4 +1,4 @@
-// Unit StEdit: the String Editor form.
+// Unit StEdit: the String Editor form's published fields and the unit's global form.
 
 #include "editors/StEdit.h"
 

@@ -1,4 +1,5 @@
-// Unit Util: unique names for the menu items that the menu editor creates.
+// Unit Util: a name search that looks inside windowed controls too, and free names for
+// components made at run time (the menu editor's items).
 
 #include "editors/Util.h"
 

@@ -1,6 +1,7 @@
-// The private side of controls and forms: the widgets behind them. For the platform's own
-// sources, for tests that drive widgets, and for a host that builds a control on a Qt
-// widget. Like Qt's own private headers, it makes no promise to stay as it is.
+// The private sides of controls, windowed controls and forms: the widgets behind them, and
+// a form's modal loop and menu bar. For the platform's own sources, for tests that drive
+// widgets, and for a host that builds a control on a Qt widget. Like Qt's own private
+// headers, it makes no promise to stay as it is.
 #pragma once
 
 #include <QWidget>

@@ -1,5 +1,5 @@
 // Forms: top-level windows with fixed frame metrics, a menu bar above the client area,
-// showing and closing, modal loops, and the form's active control with OnEnter/OnExit.
+// showing and closing.
 //
 // Sections: type information | frame metrics | TControlScrollBar | the window |
 // TCustomForm (creation, geometry, showing, closing, menu) | publishing. Window flags,

@@ -1,5 +1,6 @@
-// Private to the platform: conversions between the platform's values and Qt's, and the
-// pieces that tie controls to their widgets. Include from platform sources only.
+// Private to the platform: conversions between the platform's values and Qt's, the
+// control that a widget belongs to, and a key's first stop. Include from platform sources
+// only.
 #pragma once
 
 #include <QColor>

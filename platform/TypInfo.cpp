@@ -1,4 +1,5 @@
-// Type information: metaclasses, property lists and generic access.
+// Type information: metaclasses, property lists, generic access, and the type records
+// that DECLARE_TYPEINFO and its kin define.
 #include "platform/TypInfo.h"
 
 #include <algorithm>
