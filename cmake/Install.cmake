@@ -3,14 +3,10 @@
 include(CMakePackageConfigHelpers)
 include(GNUInstallDirs)
 
-# Classes register themselves from static initialisers, so a host must take every object
-# file of the archives: the targets a host links carry the whole-archive feature.
-# Names inside $<LINK_LIBRARY:...> are not rewritten on export: each context names its own.
+# The targets a host links take the archives whole (quarnel_link_whole says why).
 foreach(lib platform quarnel)
   add_library(${lib}_whole INTERFACE)
-  target_link_libraries(${lib}_whole INTERFACE
-    "$<BUILD_INTERFACE:$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>>"
-    "$<INSTALL_INTERFACE:$<LINK_LIBRARY:WHOLE_ARCHIVE,Quarnel::${lib}_archive>>")
+  quarnel_link_whole(${lib}_whole INTERFACE ${lib})
   set_target_properties(${lib} PROPERTIES EXPORT_NAME ${lib}_archive)
   set_target_properties(${lib}_whole PROPERTIES EXPORT_NAME ${lib})
 endforeach()

@@ -32,17 +32,23 @@ function(quarnel_forms out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
-# Classes register themselves from static initialisers, so every object file of the
-# libraries must reach the executable.
-function(quarnel_link_all target)
-  # platform comes along through quarnel, with the same feature.
-  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,quarnel>")
+# Classes register themselves from static initialisers, so whoever links one of our
+# archives (lib: platform or quarnel) takes every object file of it, in the tree and from
+# an installed package. Names inside $<LINK_LIBRARY:...> are not rewritten on export:
+# each context names its own.
+function(quarnel_link_whole target scope lib)
+  target_link_libraries(${target} ${scope}
+    "$<BUILD_INTERFACE:$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>>"
+    "$<INSTALL_INTERFACE:$<LINK_LIBRARY:WHOLE_ARCHIVE,Quarnel::${lib}_archive>>")
 endfunction()
 
-# What every test runs with. The leak check stays out of dynamic thread-local storage:
-# on newer C libraries it reads the blocks' bounds wrong and crashes when the test is over
-# (LeakSanitizer's "Tracer caught signal 11"). Static thread-local storage is still scanned.
-set(QUARNEL_TEST_ENV "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+# A program of the tree: platform comes along through quarnel, taken whole too.
+function(quarnel_link_all target)
+  quarnel_link_whole(${target} PRIVATE quarnel)
+endfunction()
+
+# What every test runs with (cmake/Sanitizers.cmake reads the sanitizers' options).
+set(QUARNEL_TEST_ENV "QT_QPA_PLATFORM=offscreen;${QUARNEL_SANITIZER_ENV}")
 
 # One test executable per layer folder under tests/, run by CTest under Qt's offscreen platform.
 function(quarnel_add_test_layer layer)
