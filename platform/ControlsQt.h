@@ -135,3 +135,6 @@ inline QWidget* ClientWidgetOf(const TControl* control) {
 // The control that widget stands for (its widget or a hooked inner widget), looking up
 // through its parents; none if none does.
 TControl* ControlAt(const QWidget* widget);
+// The innermost control that a widget stands for or lies in, across windows (a combo
+// box's drop-down list is a window of its own); none when that control is being destroyed.
+TControl* ControlOf(QWidget* w);

@@ -1,5 +1,5 @@
-// Conversions between the platform's cursors, keys and shift states and Qt's, and where
-// a key or a widget belongs.
+// Conversions between the platform's cursors, keys and shift states and Qt's, and which
+// stop of a key travelling up through the widgets is its first.
 #include "platform/QtBridgeQt.h"
 
 #include <QWidget>
@@ -127,10 +127,4 @@ bool TKeyStops::First(const QEvent* e, QWidget* receiver) {
   Last_ = e;
   LastReceiver_ = receiver;
   return !again;
-}
-
-TControl* ControlOf(QWidget* w) {
-  for (; w; w = w->parentWidget())
-    if (TControl* c = ControlAt(w)) return c->ComponentState().Contains(csDestroying) ? nullptr : c;
-  return nullptr;
 }

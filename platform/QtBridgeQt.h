@@ -54,6 +54,3 @@ class TKeyStops {
   const QEvent* Last_ = nullptr;
   QPointer<QWidget> LastReceiver_;
 };
-// The innermost control that a widget stands for or lies in, across windows (a combo
-// box's drop-down list is a window of its own); none when that control is being destroyed.
-TControl* ControlOf(QWidget* w);

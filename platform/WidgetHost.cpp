@@ -124,6 +124,12 @@ TControl* ControlAt(const QWidget* widget) {
   return nullptr;
 }
 
+TControl* ControlOf(QWidget* w) {
+  for (; w; w = w->parentWidget())
+    if (TControl* c = ControlAt(w)) return c->ComponentState().Contains(csDestroying) ? nullptr : c;
+  return nullptr;
+}
+
 bool EventResent(const QEvent* e) {
   const std::vector<QEvent*>& resent = TControlPrivate::Router::Get().Resent;
   return std::find(resent.begin(), resent.end(), e) != resent.end();
