@@ -95,7 +95,9 @@ class TSet {
 // ---- Events --------------------------------------------------------------------------
 
 // An event: a handler bound to an object, or nothing. Each event type of the platform is
-// a struct deriving from TEvent<signature>, so that its type name survives.
+// a struct deriving from TEvent<signature>, so that its type name survives. A control has
+// a dozen events and most stay unassigned: an event is one pointer, to its binding when
+// it has one.
 template <class Sig>
 class TEvent;
 
@@ -107,27 +109,44 @@ class TEvent<R(A...)> {
   // Binds a method of an object (what a form description or a host's code does).
   template <class C>
   TEvent(C* obj, R (C::*method)(A...))
-      : Fn_([obj, method](A... a) -> R { return (obj->*method)(a...); }) {
-    Method_ = {&AssignedByCode, obj};
-  }
+      : TEvent(Function([obj, method](A... a) -> R { return (obj->*method)(a...); }), obj) {}
   // Binds any callable; data may name the object it belongs to.
-  TEvent(Function fn, TObject* data = nullptr) : Fn_(std::move(fn)) {
-    if (Fn_) Method_ = {&AssignedByCode, data};
+  TEvent(Function fn, TObject* data = nullptr) { Assign({&AssignedByCode, data}, std::move(fn)); }
+  TEvent(const TEvent& other) { *this = other; }
+  TEvent(TEvent&&) noexcept = default;
+  TEvent& operator=(const TEvent& other) {
+    if (this != &other) Bound_ = other.Bound_ ? std::make_unique<Binding>(*other.Bound_) : nullptr;
+    return *this;
   }
-  explicit operator bool() const { return static_cast<bool>(Fn_); }
-  R operator()(A... a) const { return Fn_(a...); }
-  const TMethod& Method() const { return Method_; }
-  const Function& Handler() const { return Fn_; }
+  TEvent& operator=(TEvent&&) noexcept = default;
+
+  explicit operator bool() const { return Bound_ != nullptr; }
+  // Raises std::bad_function_call when nothing is bound.
+  R operator()(A... a) const {
+    if (!Bound_) throw std::bad_function_call();
+    return Bound_->Fn(a...);
+  }
+  const TMethod& Method() const { return Bound_ ? Bound_->Method : Unbound().Method; }
+  const Function& Handler() const { return Bound_ ? Bound_->Fn : Unbound().Fn; }
   void Assign(const TMethod& method, Function fn) {
-    Fn_ = std::move(fn);
-    Method_ = Fn_ ? method : TMethod{};
+    if (fn)
+      Bound_ = std::make_unique<Binding>(Binding{std::move(fn), method});
+    else
+      Bound_.reset();
   }
-  void Clear() { Assign({}, nullptr); }
+  void Clear() { Bound_.reset(); }
 
  private:
+  struct Binding {
+    Function Fn;
+    TMethod Method;
+  };
+  static const Binding& Unbound() {
+    static const Binding none{};
+    return none;
+  }
   static inline const char AssignedByCode = 0;
-  Function Fn_;
-  TMethod Method_;
+  std::unique_ptr<Binding> Bound_;
 };
 
 // ---- TPersistent ---------------------------------------------------------------------

@@ -689,6 +689,33 @@ TEST(TypInfoEvents, AHandlerAssignedByCodeReadsAsAssigned) {
   EXPECT_EQ(m.Data, &t);
 }
 
+// A copied event has a binding of its own: changing or clearing either leaves the other,
+// and each keeps the method it reads as.
+TEST(TypInfoEvents, ACopiedEventIsBoundOnItsOwn) {
+  TTiSample s(nullptr), t(nullptr);
+  int heard = 0;
+  TTiNotifyEvent original([&](TObject*) { ++heard; }, &t);
+  TTiNotifyEvent copy = original;
+  TTiNotifyEvent assigned;
+  assigned = copy;
+  copy.Clear();
+  EXPECT_FALSE(copy);
+  EXPECT_EQ(copy.Method().Code, nullptr);
+  ASSERT_TRUE(original);
+  ASSERT_TRUE(assigned);
+  original(&s);
+  assigned(&s);
+  EXPECT_EQ(heard, 2);
+  EXPECT_EQ(assigned.Method().Data, &t);
+  original = TTiNotifyEvent(&t, &TTiSample::Ping);
+  assigned(&s);
+  EXPECT_EQ(heard, 3) << "the copy keeps its own handler";
+  TTiNotifyEvent moved = std::move(assigned);
+  moved(&s);
+  EXPECT_EQ(heard, 4);
+  EXPECT_THROW(TTiNotifyEvent()(&s), std::bad_function_call);
+}
+
 // ---- Class registry ------------------------------------------------------------------
 
 TEST(ClassRegistry, FindsClassesByNameAndCreatesThem) {
