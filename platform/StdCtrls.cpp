@@ -290,7 +290,25 @@ void TLabel::Loaded() {
 
 // ---- TButton --------------------------------------------------------------------------
 
-TButton::TButton(TComponent* owner) : TButton(owner, new TPushButton) {}
+namespace {
+
+// A widget made without a parent is a window, and Qt gives every window a record of its
+// own (screen, frame) that stays when the widget joins a parent. The button of a
+// description being read gets its parent next: it waits for it in a hidden widget.
+QWidget* WaitingRoom() {
+  static QPointer<QWidget> room;
+  if (!room) room = new QWidget;
+  return room;
+}
+
+TPushButton* NewPushButton(const TComponent* owner) {
+  const bool read = owner && owner->ComponentState().Contains(csReading);
+  return read ? new TPushButton(WaitingRoom()) : new TPushButton;
+}
+
+}  // namespace
+
+TButton::TButton(TComponent* owner) : TButton(owner, NewPushButton(owner)) {}
 
 TButton::TButton(TComponent* owner, TPushButton* widget) : TWinControl(owner, TOwnWidget{}) {
   InstallDialogKeys();

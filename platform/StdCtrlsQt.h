@@ -15,6 +15,9 @@ Qt::Alignment HorizontalAlignment(TAlignment a);
 
 // A push button that Enter presses as well as Space, as desktop buttons do.
 class TPushButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
  protected:
   void keyPressEvent(QKeyEvent* e) override {
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
