@@ -221,6 +221,8 @@ class TFormSite {
   virtual void ControlHidden(TControl* control) = 0;
   // control is about to be disabled: the focus moves on to a neighbour.
   virtual void ControlDisabling(TControl* control) = 0;
+  // The items of the main menu that the form shows changed: its menu bar follows.
+  virtual void MenuItemsChanged() = 0;
 
  protected:
   ~TFormSite() = default;

@@ -102,8 +102,6 @@ class TWinControlPrivate : public TControlPrivate {
 class TCustomFormPrivate : public TWinControlPrivate {
  public:
   static TCustomFormPrivate& Of(const TCustomForm* form);
-  // The form's menu took new items: its menu bar shows them.
-  static void MenuItemsChanged(TCustomForm* form);
 
   // A form's top-level widget (Forms.cpp).
   class FormWindow;

@@ -221,8 +221,7 @@ TCustomForm::~TCustomForm() {
   if (Application) Application->RemoveForm(this);
   if (auto* window = dynamic_cast<TCustomFormPrivate::FormWindow*>(d.Widget)) window->Detach();
   static_cast<TControlWidget*>(d.Client)->OnPaint = nullptr;
-  if (Menu_) RemoveFreeNotification(Menu_);
-  Menu_ = nullptr;
+  SetMenuLink(nullptr);
   delete HorzScrollBar_;
   delete VertScrollBar_;
   delete Icon_;
@@ -239,7 +238,6 @@ TCustomFormPrivate& TCustomFormPrivate::Of(const TCustomForm* form) {
 
 TFormSite* TCustomFormPrivate::OwnSite() { return Form; }
 
-void TCustomFormPrivate::MenuItemsChanged(TCustomForm* form) { form->MenuItemsChanged(); }
 
 void TCustomForm::BeforeDestruction() {
   if (!DestroyRun_) {
@@ -553,9 +551,7 @@ void TCustomForm::Release() {
 void TCustomForm::SetMenu(TMainMenu* value) {
   if (value == Menu_) return;
   const int clientHeight = ClientHeight();
-  if (Menu_) RemoveFreeNotification(Menu_);
-  Menu_ = value;
-  if (value) FreeNotification(value);
+  SetMenuLink(value);
   MenuChanged();
   // While a description is read the client size is what it says; later the outer size stays.
   if (Quiet())
@@ -579,6 +575,19 @@ void TCustomForm::MenuChanged() {
   }
   MenuItemsChanged();
   window->LayOut();
+}
+
+// The menu shown hears of the form, and the form of the menu's end.
+void TCustomForm::SetMenuLink(TMainMenu* value) {
+  if (Menu_) {
+    Menu_->RemoveForm(this);
+    RemoveFreeNotification(Menu_);
+  }
+  Menu_ = value;
+  if (value) {
+    FreeNotification(value);
+    value->AddForm(this);
+  }
 }
 
 void TCustomForm::MenuItemsChanged() {

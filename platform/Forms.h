@@ -225,9 +225,10 @@ class TCustomForm : public TWinControl, public TFormSite {
   void ControlRemoved(TControl* control) override;
   void ControlHidden(TControl* control) override;
   void ControlDisabling(TControl* control) override;
+  void MenuItemsChanged() override;
   void FocusFirst();
   void MenuChanged();
-  void MenuItemsChanged();
+  void SetMenuLink(TMainMenu* value);
   void FireExitEnter(TWinControl* from, TWinControl* to);
 
   TCanvas* Canvas_ = nullptr;

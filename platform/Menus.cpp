@@ -12,7 +12,6 @@
 #include <algorithm>
 
 #include "platform/ControlsQt.h"
-#include "platform/Forms.h"
 #include "platform/MenusQt.h"
 #include "platform/Published.h"
 #include "platform/QtBridgeQt.h"
@@ -327,11 +326,7 @@ void TMenu::SetItems(TMenuItem* value) {
 TMainMenu::TMainMenu(TComponent* owner) : TMenu(owner) {}
 
 void TMainMenu::ItemsChanged() {
-  if (!Application) return;
-  for (int i = 0; i < Application->FormCount(); ++i) {
-    TCustomForm* form = Application->Forms(i);
-    if (form->Menu() == this) TCustomFormPrivate::MenuItemsChanged(form);
-  }
+  for (TFormSite* form : Forms_) form->MenuItemsChanged();
 }
 
 TPopupMenu::TPopupMenu(TComponent* owner) : TMenu(owner) {}

@@ -141,11 +141,17 @@ class TMainMenu : public TMenu {
   bool AutoMerge() const { return AutoMerge_; }
   void SetAutoMerge(bool value) { AutoMerge_ = value; }
 
+  // A form shows the menu as its menu bar from AddForm to RemoveForm (its SetMenu), and
+  // hears of every change to the items meanwhile.
+  void AddForm(TFormSite* form) { Forms_.push_back(form); }
+  void RemoveForm(TFormSite* form) { std::erase(Forms_, form); }
+
  protected:
   void ItemsChanged() override;
 
  private:
   bool AutoMerge_ = false;
+  std::vector<TFormSite*> Forms_;
 };
 
 class TPopupMenu : public TMenu {

@@ -129,6 +129,31 @@ TEST_F(MenusTest, TheMenuBarFollowsTheMenuAsItChanges) {
   EXPECT_EQ(BarOf(Form), nullptr);
 }
 
+// A menu held by another owner outlives the forms that show it: each of them follows its
+// items while it shows it, and a form that is freed or takes another menu hears no more.
+TEST_F(MenusTest, EveryFormShowingAMenuFollowsItsItemsWhileItShowsIt) {
+  auto* menu = new TMainMenu(Form);
+  Item(Form, "A", menu->Items());
+  auto* other = new TMainMenu(Form);
+  auto* first = new TForm(nullptr);
+  auto* second = new TForm(nullptr);
+  auto* third = new TForm(nullptr);
+  for (TForm* f : {first, second, third}) f->SetMenu(menu);
+  delete first;
+  third->SetMenu(other);
+  Item(Form, "B", menu->Items());
+  EXPECT_EQ(BarTexts(second), (QStringList{"A", "B"}));
+  EXPECT_EQ(BarTexts(third), QStringList{});
+  second->SetMenu(other);
+  second->SetMenu(menu);
+  Item(Form, "C", menu->Items());
+  EXPECT_EQ(BarTexts(second), (QStringList{"A", "B", "C"}));
+  delete second;
+  delete third;
+  Item(Form, "D", menu->Items());  // no form left to tell
+  EXPECT_EQ(menu->Items()->Count(), 4);
+}
+
 TEST_F(MenusTest, ChoosingAMenuBarItemFiresItsClick) {
   auto* menu = new TMainMenu(Form);
   TMenuItem* spy = Item(Form, "Spy me", menu->Items());
