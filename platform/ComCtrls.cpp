@@ -241,7 +241,7 @@ void THeaderControl::FontChanged() {
 }
 
 void THeaderControl::Paint() {
-  QPainter* p = TCanvasAccess::Painter(*Canvas());
+  QPainter* p = PainterOf(Canvas());
   if (!p) return;
   const int w = Width(), h = Height();
   const QColor face = ToQColor(Color());
@@ -372,7 +372,7 @@ TRect TStatusBar::PanelRect(int index) const {
 }
 
 void TStatusBar::Paint() {
-  QPainter* p = TCanvasAccess::Painter(*Canvas());
+  QPainter* p = PainterOf(Canvas());
   if (!p) return;
   const int w = Width(), h = Height();
   p->fillRect(0, 0, w, h, ToQColor(Color()));

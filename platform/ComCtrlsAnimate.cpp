@@ -402,7 +402,7 @@ void TAnimate::Loaded() {
 }
 
 void TAnimate::Paint() {
-  QPainter* p = TCanvasAccess::Painter(*Canvas());
+  QPainter* p = PainterOf(Canvas());
   if (!p) return;
   if (!Transparent_) p->fillRect(0, 0, Width(), Height(), ToQColor(Color()));
   if (!Open_ || Frame_ < 1) return;

@@ -53,8 +53,6 @@ void Bevel(QPainter& p, QRect& r, TBevelCut cut, int width) {
     Frame3D(p, r, Dark(), Light(), width);
 }
 
-QPainter* PainterOf(TCanvas* canvas) { return canvas ? TCanvasAccess::Painter(*canvas) : nullptr; }
-
 }  // namespace
 
 // ---- TPanel ---------------------------------------------------------------------------

@@ -240,7 +240,7 @@ void TSplitter::EndDrag() {
 }
 
 void TSplitter::Paint() {
-  QPainter* p = Canvas() ? TCanvasAccess::Painter(*Canvas()) : nullptr;
+  QPainter* p = Canvas() ? PainterOf(Canvas()) : nullptr;
   if (!p) return;
   QRect r(0, 0, Width(), Height());
   p->fillRect(r, ToQColor(Color()));

@@ -225,6 +225,7 @@ class TBrush : public TPersistent {
 
 class TGraphic;
 class TBitmap;
+class TCanvasPrivate;
 
 // A drawing surface: a bitmap's image (TBitmap::Canvas) or, for the length of a paint, a
 // control's painter (bound through platform/GraphicsQt.h). Rectangles exclude their right
@@ -283,13 +284,12 @@ class TCanvas : public TPersistent {
   TNotifyEvent OnChange;
 
  private:
-  friend struct TCanvasAccess;
-  struct Impl;
+  friend class TCanvasPrivate;
   void Changed();
   std::unique_ptr<TFont> Font_;
   std::unique_ptr<TPen> Pen_;
   std::unique_ptr<TBrush> Brush_;
-  std::unique_ptr<Impl> D_;
+  std::unique_ptr<TCanvasPrivate> D_;  // the surface it draws on (platform/GraphicsQt.h)
   TPoint PenPos_;
 };
 
@@ -304,7 +304,7 @@ class EInvalidGraphicOperation : public Exception {
   using Exception::Exception;
 };
 
-struct TImageData;  // the images behind a graphic (platform/GraphicsQt.h)
+class TGraphicPrivate;  // the images behind a graphic (platform/GraphicsQt.h)
 class TPicture;
 
 // A picture of some kind: a bitmap, an icon or an image file.
@@ -360,10 +360,9 @@ class TGraphic : public TPersistent {
   void Resize(int width, int height);
 
  private:
-  friend class TCanvas;
-  friend struct TGraphicAccess;
+  friend class TGraphicPrivate;
   void Load(const std::vector<uint8_t>& bytes, const String& fileName, bool anyFormat);
-  std::unique_ptr<TImageData> Data_;
+  std::unique_ptr<TGraphicPrivate> D_;
   bool Transparent_ = false;
 };
 

@@ -79,30 +79,28 @@ QImage TImageData::Best(QSize size) const {
   return largest ? *largest : QImage();
 }
 
-const TImageData& TGraphicAccess::Data(const TGraphic& graphic) { return *graphic.Data_; }
-TImageData& TGraphicAccess::MutableData(TGraphic& graphic) { return *graphic.Data_; }
-void TGraphicAccess::Modified(TGraphic& graphic) {
-  graphic.Data_->Original.clear();
-  graphic.Changed();
+void TGraphicPrivate::Modified() {
+  Images.Original.clear();
+  Q_.Changed();
 }
-void TGraphicAccess::SetImage(TGraphic& graphic, const QImage& image) {
-  TImageData& data = *graphic.Data_;
-  data = TImageData{};
-  if (!image.isNull()) data.Frames.push_back(Drawable(image));
-  graphic.Changed();
+
+void TGraphicPrivate::SetImage(const QImage& image) {
+  Images = TImageData{};
+  if (!image.isNull()) Images.Frames.push_back(Drawable(image));
+  Q_.Changed();
 }
 
 QIcon ToQIcon(const TGraphic* graphic) {
   QIcon icon;
   if (graphic)
-    for (const QImage& f : TGraphicAccess::Data(*graphic).Frames)
+    for (const QImage& f : TGraphicPrivate::Of(graphic).Images.Frames)
       icon.addPixmap(QPixmap::fromImage(f));
   return icon;
 }
 
 PUBLISH(TGraphic) {}
 
-TGraphic::TGraphic() : Data_(std::make_unique<TImageData>()) {}
+TGraphic::TGraphic() : D_(std::make_unique<TGraphicPrivate>(*this)) {}
 TGraphic::~TGraphic() = default;
 
 void TGraphic::Changed() {
@@ -112,10 +110,10 @@ void TGraphic::Changed() {
 bool TGraphic::Empty() const { return Width() <= 0 || Height() <= 0; }
 
 int TGraphic::Width() const {
-  return Data_->Frames.empty() ? Data_->Pending.width() : Data_->Main().width();
+  return D_->Images.Frames.empty() ? D_->Images.Pending.width() : D_->Images.Main().width();
 }
 int TGraphic::Height() const {
-  return Data_->Frames.empty() ? Data_->Pending.height() : Data_->Main().height();
+  return D_->Images.Frames.empty() ? D_->Images.Pending.height() : D_->Images.Main().height();
 }
 
 void TGraphic::SetWidth(int width) { Resize(width, Height()); }
@@ -126,7 +124,7 @@ void TGraphic::Resize(int width, int height) {
   width = std::max(0, width);
   height = std::max(0, height);
   if (width == Width() && height == Height()) return;
-  const QImage old = Data_->Main();
+  const QImage old = D_->Images.Main();
   TImageData resized;
   if (width > 0 && height > 0) {
     QImage image(
@@ -142,7 +140,7 @@ void TGraphic::Resize(int width, int height) {
   } else {
     resized.Pending = QSize(width, height);
   }
-  *Data_ = std::move(resized);
+  D_->Images = std::move(resized);
   Changed();
 }
 
@@ -163,7 +161,7 @@ void TGraphic::Load(const std::vector<uint8_t>& bytes, const String& fileName, b
     }
     if (raw.size() <= kMaxOriginal) data.Original = raw;
   }
-  *Data_ = std::move(data);
+  D_->Images = std::move(data);
   Changed();
 }
 
@@ -185,7 +183,7 @@ void TGraphic::LoadFromFile(const String& fileName) {
   if (!ReadFrames(file, FileFormat(), data.Frames, data.OriginalFormat))
     throw EInvalidGraphic(Format("%s: \"%s\" is not %s", {InvalidMessage(), fileName, FileKind()}));
   if (file.size() <= kMaxOriginal && file.seek(0)) data.Original = file.readAll();
-  *Data_ = std::move(data);
+  D_->Images = std::move(data);
   Changed();
 }
 
@@ -199,13 +197,13 @@ void TGraphic::LoadFromBytes(const std::vector<uint8_t>& bytes) {
 std::vector<uint8_t> TGraphic::SaveToBytes() const {
   if (Empty()) return {};
   const QByteArray format = *FileFormat() ? QByteArray(FileFormat()) : QByteArray("png");
-  if (!Data_->Original.isEmpty() && Data_->OriginalFormat == format)
-    return FromQBytes(Data_->Original);
+  if (!D_->Images.Original.isEmpty() && D_->Images.OriginalFormat == format)
+    return FromQBytes(D_->Images.Original);
   QByteArray out;
   QBuffer buffer(&out);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, format);
-  if (!writer.write(Data_->Main()))
+  if (!writer.write(D_->Images.Main()))
     throw EInvalidGraphic(
         Format("Cannot write the %s image: %s",
                {format.toUpper().toStdString(), writer.errorString().toStdString()}));
@@ -245,18 +243,18 @@ void TGraphic::Assign(TPersistent* source) {
     if (picture->Graphic() == this) return;
     source = picture->Graphic();
     if (!source) {
-      *Data_ = TImageData{};
+      D_->Images = TImageData{};
       Changed();
       return;
     }
   }
   if (!source) {
-    *Data_ = TImageData{};
+    D_->Images = TImageData{};
     Changed();
     return;
   }
   if (auto* other = dynamic_cast<TGraphic*>(source)) {
-    *Data_ = *other->Data_;
+    D_->Images = other->D_->Images;
     Transparent_ = other->Transparent_;
     Changed();
     return;
@@ -266,13 +264,13 @@ void TGraphic::Assign(TPersistent* source) {
 
 bool TGraphic::Equals(const TGraphic& other) const {
   if (Width() != other.Width() || Height() != other.Height()) return false;
-  return Data_->Main().convertToFormat(QImage::Format_ARGB32) ==
-         other.Data_->Main().convertToFormat(QImage::Format_ARGB32);
+  return D_->Images.Main().convertToFormat(QImage::Format_ARGB32) ==
+         other.D_->Images.Main().convertToFormat(QImage::Format_ARGB32);
 }
 
 void TGraphic::Draw(TCanvas* canvas, const TRect& r) {
   if (r.Width() <= 0 || r.Height() <= 0) return;
-  QImage image = Data_->Best(QSize(r.Width(), r.Height()));
+  QImage image = D_->Images.Best(QSize(r.Width(), r.Height()));
   if (image.isNull()) return;
   if (Transparent() && !image.hasAlphaChannel()) {
     // The bottom-left pixel's colour is see-through.
@@ -281,7 +279,7 @@ void TGraphic::Draw(TCanvas* canvas, const TRect& r) {
     image = image.convertToFormat(QImage::Format_ARGB32);
     image.setAlphaChannel(mask.convertToFormat(QImage::Format_Grayscale8));
   }
-  TCanvasAccess::DrawImage(*canvas, QRectOf(r), image);
+  TCanvasPrivate::Of(canvas).DrawImage(QRectOf(r), image);
 }
 
 PUBLISH(TBitmap) {}
@@ -292,13 +290,13 @@ TBitmap::~TBitmap() = default;
 TCanvas* TBitmap::Canvas() {
   if (!Canvas_) {
     Canvas_ = std::make_unique<TCanvas>();
-    TCanvasAccess::SetBitmap(*Canvas_, this);
+    TCanvasPrivate::Of(Canvas_.get()).Bitmap = this;
   }
   return Canvas_.get();
 }
 
 TColor TBitmap::TransparentColor() const {
-  const QImage image = TGraphicAccess::Data(*this).Main();
+  const QImage image = GraphicImage(this);
   if (image.isNull()) return clNone;
   return FromQColor(image.pixelColor(0, image.height() - 1));
 }

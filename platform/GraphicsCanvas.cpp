@@ -120,72 +120,62 @@ QRect Normalized(int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
-struct TCanvas::Impl {
-  QPainter* Bound = nullptr;
-  TBitmap* Bitmap = nullptr;
-
-  // Runs draw on the surface with a painter in a fresh state, then tells the canvas (and
-  // its bitmap) of the change. A bitmap without pixels takes no drawing.
-  template <class F>
-  void Paint(TCanvas& canvas, F&& draw) {
-    if (Bound) {
-      struct Saved {
-        QPainter* P;
-        explicit Saved(QPainter* p) : P(p) {
-          P->save();
-          // Shapes are pixel-exact whatever the widget's painter was set up for.
-          P->setRenderHint(QPainter::Antialiasing, false);
-        }
-        ~Saved() { P->restore(); }
-      } saved(Bound);
-      draw(*Bound);
-    } else if (Bitmap) {
-      TImageData& data = TGraphicAccess::MutableData(*Bitmap);
-      if (data.Frames.empty() || data.Frames[0].isNull()) return;
-      {
-        QPainter p(&data.Frames[0]);
-        draw(p);
+template <class F>
+void TCanvasPrivate::Paint(F&& draw) {
+  if (Bound) {
+    struct Saved {
+      QPainter* P;
+      explicit Saved(QPainter* p) : P(p) {
+        P->save();
+        // Shapes are pixel-exact whatever the widget's painter was set up for.
+        P->setRenderHint(QPainter::Antialiasing, false);
       }
-      canvas.Changed();
-      TGraphicAccess::Modified(*Bitmap);
-      return;
-    } else {
-      throw EInvalidOperation("Canvas does not allow drawing");
+      ~Saved() { P->restore(); }
+    } saved(Bound);
+    draw(*Bound);
+  } else if (Bitmap) {
+    TGraphicPrivate& bitmap = TGraphicPrivate::Of(Bitmap);
+    TImageData& data = bitmap.Images;
+    if (data.Frames.empty() || data.Frames[0].isNull()) return;
+    {
+      QPainter p(&data.Frames[0]);
+      draw(p);
     }
-    canvas.Changed();
+    Q_.Changed();
+    bitmap.Modified();
+    return;
+  } else {
+    throw EInvalidOperation("Canvas does not allow drawing");
   }
+  Q_.Changed();
+}
 
-  // The image and the position in it that canvas point (x, y) stands for, if readable.
-  const QImage* Surface(int x, int y, QPoint& at) const {
-    if (Bound) {
-      QPaintEngine* engine = Bound->paintEngine();
-      QPaintDevice* device = engine ? engine->paintDevice() : Bound->device();
-      if (!device || device->devType() != QInternal::Image) return nullptr;
-      at = Bound->deviceTransform().map(QPoint(x, y));
-      return static_cast<const QImage*>(device);
-    }
-    if (Bitmap) {
-      const TImageData& data = TGraphicAccess::Data(*Bitmap);
-      if (data.Frames.empty()) return nullptr;
-      at = QPoint(x, y);
-      return &data.Frames[0];
-    }
-    return nullptr;
+const QImage* TCanvasPrivate::Surface(int x, int y, QPoint& at) const {
+  if (Bound) {
+    QPaintEngine* engine = Bound->paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : Bound->device();
+    if (!device || device->devType() != QInternal::Image) return nullptr;
+    at = Bound->deviceTransform().map(QPoint(x, y));
+    return static_cast<const QImage*>(device);
   }
-};
+  if (Bitmap) {
+    const TImageData& data = TGraphicPrivate::Of(Bitmap).Images;
+    if (data.Frames.empty()) return nullptr;
+    at = QPoint(x, y);
+    return &data.Frames[0];
+  }
+  return nullptr;
+}
 
-QPainter* TCanvasAccess::Painter(const TCanvas& canvas) { return canvas.D_->Bound; }
-void TCanvasAccess::SetPainter(TCanvas& canvas, QPainter* painter) { canvas.D_->Bound = painter; }
-void TCanvasAccess::SetBitmap(TCanvas& canvas, TBitmap* bitmap) { canvas.D_->Bitmap = bitmap; }
-void TCanvasAccess::DrawImage(TCanvas& canvas, const QRect& r, const QImage& image) {
-  canvas.D_->Paint(canvas, [&](QPainter& p) { p.drawImage(r, image); });
+void TCanvasPrivate::DrawImage(const QRect& r, const QImage& image) {
+  Paint([&](QPainter& p) { p.drawImage(r, image); });
 }
 
 TCanvas::TCanvas()
     : Font_(std::make_unique<TFont>()),
       Pen_(std::make_unique<TPen>()),
       Brush_(std::make_unique<TBrush>()),
-      D_(std::make_unique<Impl>()) {}
+      D_(std::make_unique<TCanvasPrivate>(*this)) {}
 
 TCanvas::~TCanvas() = default;
 
@@ -212,13 +202,13 @@ TRect TCanvas::ClipRect() const {
 }
 
 void TCanvas::FillRect(const TRect& r) {
-  D_->Paint(*this, [&](QPainter& p) {
+  D_->Paint([&](QPainter& p) {
     if (r.Width() > 0 && r.Height() > 0) p.fillRect(QRectOf(r), ToQBrush(*Brush_));
   });
 }
 
 void TCanvas::FrameRect(const TRect& r) {
-  D_->Paint(*this, [&](QPainter& p) {
+  D_->Paint([&](QPainter& p) {
     if (r.Width() <= 0 || r.Height() <= 0 || Brush_->Style() == bsClear) return;
     const QColor c = ToQColor(Brush_->Color());
     p.fillRect(QRect(r.Left, r.Top, r.Width(), 1), c);
@@ -230,7 +220,7 @@ void TCanvas::FrameRect(const TRect& r) {
 
 // Wide solid pens draw inside the rectangle, so that it never paints outside its bounds.
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-  D_->Paint(*this, [&](QPainter& p) {
+  D_->Paint([&](QPainter& p) {
     const QRect r = Normalized(x1, y1, x2, y2);
     if (r.isEmpty()) return;
     if (Brush_->Style() != bsClear) p.fillRect(r, ToQBrush(*Brush_));
@@ -255,7 +245,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-  D_->Paint(*this, [&](QPainter& p) {
+  D_->Paint([&](QPainter& p) {
     const QRect r = Normalized(x1, y1, x2, y2);
     if (r.isEmpty()) return;
     QPen pen = ToQPen(*Pen_);
@@ -270,7 +260,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 void TCanvas::LineTo(int x, int y) {
   const TPoint from = PenPos_;
   PenPos_ = {x, y};
-  D_->Paint(*this, [&](QPainter& p) {
+  D_->Paint([&](QPainter& p) {
     p.setPen(ToQPen(*Pen_));
     p.drawLine(QPoint(from.X, from.Y), QPoint(x, y));
   });
@@ -282,7 +272,7 @@ void TCanvas::TextOut(int x, int y, const String& text) {
   const QString s = QString::fromStdString(text);
   const int width = fm.horizontalAdvance(s);
   PenPos_ = {x + width, y};
-  D_->Paint(*this, [&](QPainter& p) {
+  D_->Paint([&](QPainter& p) {
     if (Brush_->Style() != bsClear)
       p.fillRect(QRect(x, y, width, fm.height()), ToQColor(Brush_->Color()));
     p.setFont(font);
@@ -294,7 +284,7 @@ void TCanvas::TextOut(int x, int y, const String& text) {
 void TCanvas::TextRect(const TRect& r, int x, int y, const String& text) {
   const QFont font = ToQFont(*Font_);
   const QFontMetrics fm(font);
-  D_->Paint(*this, [&](QPainter& p) {
+  D_->Paint([&](QPainter& p) {
     if (r.Width() <= 0 || r.Height() <= 0) return;
     p.setClipRect(QRectOf(r), Qt::IntersectClip);
     if (Brush_->Style() != bsClear) p.fillRect(QRectOf(r), ToQColor(Brush_->Color()));
@@ -313,12 +303,12 @@ TSize TCanvas::TextExtent(const String& text) const {
 
 void TCanvas::Draw(int x, int y, TGraphic* graphic) {
   if (!graphic || graphic->Empty()) return;
-  graphic->Draw(this, Bounds(x, y, graphic->Width(), graphic->Height()));
+  TGraphicPrivate::Of(graphic).Draw(this, Bounds(x, y, graphic->Width(), graphic->Height()));
 }
 
 void TCanvas::StretchDraw(const TRect& r, TGraphic* graphic) {
   if (!graphic || graphic->Empty()) return;
-  graphic->Draw(this, r);
+  TGraphicPrivate::Of(graphic).Draw(this, r);
 }
 
 TColor TCanvas::Pixels(int x, int y) const {
@@ -329,5 +319,5 @@ TColor TCanvas::Pixels(int x, int y) const {
 }
 
 void TCanvas::SetPixels(int x, int y, TColor color) {
-  D_->Paint(*this, [&](QPainter& p) { p.fillRect(QRect(x, y, 1, 1), ToQColor(color)); });
+  D_->Paint([&](QPainter& p) { p.fillRect(QRect(x, y, 1, 1), ToQColor(color)); });
 }

@@ -52,13 +52,29 @@ bool FontFaceExists(const String& face);
 
 // ---- Canvases ------------------------------------------------------------------------
 
-struct TCanvasAccess {
-  static QPainter* Painter(const TCanvas& canvas);
-  static void SetPainter(TCanvas& canvas, QPainter* painter);
-  // Makes canvas draw on the bitmap's image (a bitmap's own canvas).
-  static void SetBitmap(TCanvas& canvas, TBitmap* bitmap);
+// The private side of a canvas: the surface it draws on, a bound painter (a paint event's)
+// or its bitmap's image.
+class TCanvasPrivate {
+ public:
+  explicit TCanvasPrivate(TCanvas& canvas) : Q_(canvas) {}
+  TCanvasPrivate(const TCanvasPrivate&) = delete;
+  TCanvasPrivate& operator=(const TCanvasPrivate&) = delete;
+  static TCanvasPrivate& Of(const TCanvas* canvas) { return *canvas->D_; }
+
+  QPainter* Bound = nullptr;
+  TBitmap* Bitmap = nullptr;  // a bitmap's own canvas draws on the bitmap's image
+
+  // Runs draw on the surface with a painter in a fresh state, then tells the canvas (and
+  // its bitmap) of the change. A bitmap without pixels takes no drawing.
+  template <class F>
+  void Paint(F&& draw);
+  // The image and the position in it that canvas point (x, y) stands for, if readable.
+  const QImage* Surface(int x, int y, QPoint& at) const;
   // Draws image scaled into r, as any drawing operation of the canvas does.
-  static void DrawImage(TCanvas& canvas, const QRect& r, const QImage& image);
+  void DrawImage(const QRect& r, const QImage& image);
+
+ private:
+  TCanvas& Q_;
 };
 
 // Binds a canvas to a painter for the life of this object (a paint event); the canvas's
@@ -66,17 +82,22 @@ struct TCanvasAccess {
 class TCanvasBinding {
  public:
   TCanvasBinding(TCanvas& canvas, QPainter& painter)
-      : Canvas_(canvas), Previous_(TCanvasAccess::Painter(canvas)) {
-    TCanvasAccess::SetPainter(canvas, &painter);
+      : Canvas_(TCanvasPrivate::Of(&canvas)), Previous_(Canvas_.Bound) {
+    Canvas_.Bound = &painter;
   }
-  ~TCanvasBinding() { TCanvasAccess::SetPainter(Canvas_, Previous_); }
+  ~TCanvasBinding() { Canvas_.Bound = Previous_; }
   TCanvasBinding(const TCanvasBinding&) = delete;
   TCanvasBinding& operator=(const TCanvasBinding&) = delete;
 
  private:
-  TCanvas& Canvas_;
+  TCanvasPrivate& Canvas_;
   QPainter* Previous_;
 };
+
+// The painter that canvas is bound to; none outside a paint, and for no canvas.
+inline QPainter* PainterOf(const TCanvas* canvas) {
+  return canvas ? TCanvasPrivate::Of(canvas).Bound : nullptr;
+}
 
 // ---- Images --------------------------------------------------------------------------
 
@@ -95,25 +116,37 @@ struct TImageData {
   QImage Best(QSize size) const;
 };
 
-struct TGraphicAccess {
-  static const TImageData& Data(const TGraphic& graphic);
-  static TImageData& MutableData(TGraphic& graphic);
+// The private side of a graphic: its images.
+class TGraphicPrivate {
+ public:
+  explicit TGraphicPrivate(TGraphic& graphic) : Q_(graphic) {}
+  TGraphicPrivate(const TGraphicPrivate&) = delete;
+  TGraphicPrivate& operator=(const TGraphicPrivate&) = delete;
+  static TGraphicPrivate& Of(const TGraphic* graphic) { return *graphic->D_; }
+
+  TImageData Images;
+
   // After the pixels were changed in place: forgets the bytes read and tells OnChange.
-  static void Modified(TGraphic& graphic);
+  void Modified();
   // Replaces the image (one frame) and tells the graphic's OnChange.
-  static void SetImage(TGraphic& graphic, const QImage& image);
+  void SetImage(const QImage& image);
+  // Draws the graphic scaled into r (a canvas draws graphics through this).
+  void Draw(TCanvas* canvas, const TRect& r) { Q_.Draw(canvas, r); }
+
+ private:
+  TGraphic& Q_;
 };
 
 // The graphic's main image, null for none or an empty graphic.
 inline QImage GraphicImage(const TGraphic* graphic) {
-  return graphic ? TGraphicAccess::Data(*graphic).Main() : QImage();
+  return graphic ? TGraphicPrivate::Of(graphic).Images.Main() : QImage();
 }
 // The image of the graphic that suits drawing at that size.
 inline QImage GraphicImage(const TGraphic* graphic, QSize size) {
-  return graphic ? TGraphicAccess::Data(*graphic).Best(size) : QImage();
+  return graphic ? TGraphicPrivate::Of(graphic).Images.Best(size) : QImage();
 }
 // Every size of the graphic, for a window icon.
 QIcon ToQIcon(const TGraphic* graphic);
 inline void SetGraphicImage(TGraphic& graphic, const QImage& image) {
-  TGraphicAccess::SetImage(graphic, image);
+  TGraphicPrivate::Of(&graphic).SetImage(image);
 }

@@ -196,7 +196,7 @@ struct TCustomGrid::CellPainter {
 
 void TCustomGrid::Paint() {
   TCanvas* canvas = Canvas();
-  QPainter* p = canvas ? TCanvasAccess::Painter(*canvas) : nullptr;
+  QPainter* p = PainterOf(canvas);
   if (!p) return;
   const int b = BorderWidth();
   const int cw = ClientWidth(), ch = ClientHeight();

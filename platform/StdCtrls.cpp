@@ -202,7 +202,7 @@ Qt::Alignment VerticalAlignment(TTextLayout layout) {
 }  // namespace
 
 void TLabel::Paint() {
-  QPainter* p = TCanvasAccess::Painter(*Canvas());
+  QPainter* p = PainterOf(Canvas());
   if (!p) return;
   const QRect r(0, 0, Width(), Height());
   if (!Transparent_) p->fillRect(r, ToQColor(Color()));
