@@ -221,10 +221,11 @@ TOwnerDrawState StateOfItem(const QStyleOptionViewItem& option) {
 
 // ---- TCustomListControl ---------------------------------------------------------------
 
-TCustomListControl::TCustomListControl(TComponent* owner, std::unique_ptr<TItemsView> view)
+TCustomListControl::TCustomListControl(TComponent* owner,
+                                       std::unique_ptr<TCustomListControlPrivate> d)
     : TWinControl(owner, TOwnWidget{}),
-      View_(std::move(view)),
-      Items_(std::make_unique<TListControlItems>(View_.get())),
+      D_(std::move(d)),
+      Items_(std::make_unique<TListControlItems>(D_.get())),
       Canvas_(std::make_unique<TCanvas>()) {}
 
 TCustomListControl::~TCustomListControl() = default;
@@ -266,25 +267,25 @@ void TCustomListControl::ColorChanged() {
   WidgetOf(this)->setPalette(pal);
 }
 
-void TListControlAccess::Paint(TCustomListControl* c, QPainter& painter, int index,
-                               const QRect& rect, TOwnerDrawState state) {
-  const bool real = index >= 0 && index < c->Items_->Count();
-  TCanvas& canvas = *c->Canvas_;
+void TCustomListControlPrivate::PaintItem(QPainter& painter, int index, const QRect& rect,
+                                          TOwnerDrawState state) {
+  const bool real = index >= 0 && index < Q_.Items_->Count();
+  TCanvas& canvas = *Q_.Canvas_;
   TCanvasBinding binding(canvas, painter);
   // A paint event must not fail halfway; an error is reported when it is over.
-  GuardDeferred(c, [&] {
-    PrepareItemCanvas(canvas, *c, real && state.Contains(odSelected));
+  GuardDeferred(&Q_, [&] {
+    PrepareItemCanvas(canvas, Q_, real && state.Contains(odSelected));
     if (real)
-      c->DrawItem(index, FromQRect(rect), state);
+      Q_.DrawItem(index, FromQRect(rect), state);
     else
       canvas.FillRect(FromQRect(rect));
   });
   if (state.Contains(odFocused)) DrawFocusRect(painter, rect);
 }
 
-int TCustomListControl::HeightOfItem(int index) {
-  int height = ItemHeight_;
-  if (VariableHeight()) GuardDeferred(this, [&] { MeasureItem(index, height); });
+int TCustomListControlPrivate::ItemHeight(int index) {
+  int height = Q_.ItemHeight_;
+  if (Q_.VariableHeight()) GuardDeferred(&Q_, [&] { Q_.MeasureItem(index, height); });
   return std::max(height, 1);
 }
 

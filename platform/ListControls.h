@@ -79,9 +79,10 @@ DECLARE_TYPEINFO(TMeasureItemEvent)
 // comes first. So "Button1: TButton" < "Button10: TButton" and "a" < "B". <0, 0 or >0.
 int CompareListText(const String& a, const String& b);
 
-class TItemsView;
 class TListControlItems;
-class TListControlAccess;
+class TCustomListControlPrivate;  // the widget side (platform/ListControlsQt.h)
+class TCustomComboBoxPrivate;
+class TCustomListBoxPrivate;
 
 // ---- TCustomListControl ---------------------------------------------------------------
 
@@ -110,9 +111,9 @@ class TCustomListControl : public TWinControl {
   TMeasureItemEvent OnMeasureItem;
 
  protected:
-  // view: the widget side that the entries keep up to date (owned from now on).
-  TCustomListControl(TComponent* owner, std::unique_ptr<TItemsView> view);
-  TItemsView* View() const { return View_.get(); }
+  // d: the widget side, which the entries keep up to date (owned from now on).
+  TCustomListControl(TComponent* owner, std::unique_ptr<TCustomListControlPrivate> d);
+  TCustomListControlPrivate* D() const { return D_.get(); }
   TListControlItems* ItemList() const { return Items_.get(); }
   // Paints entry Index into Rect (the control's coordinates while painting). Before the
   // call the canvas has the control's font and colour as brush, or clHighlight and
@@ -130,10 +131,9 @@ class TCustomListControl : public TWinControl {
   void ColorChanged() override;
 
  private:
-  friend class TListControlAccess;
-  int HeightOfItem(int index);
+  friend class TCustomListControlPrivate;
 
-  std::unique_ptr<TItemsView> View_;
+  std::unique_ptr<TCustomListControlPrivate> D_;
   std::unique_ptr<TListControlItems> Items_;
   std::unique_ptr<TCanvas> Canvas_;
   int ItemHeight_ = 16;
@@ -194,13 +194,11 @@ class TCustomComboBox : public TCustomListControl {
   void FontChanged() override;
 
  private:
-  friend class TListControlAccess;
-  struct Impl;
+  TCustomComboBoxPrivate* D() const;
   void ApplyStyle();
   void UserPicked();
   void UserEdited();
 
-  Impl* D_;  // the widget side, owned as the view of the entries
   String ImeName_;
   TComboBoxStyle Style_ = csDropDown;
   TImeMode ImeMode_ = imDontCare;
@@ -271,13 +269,11 @@ class TCustomListBox : public TCustomListControl {
   void FontChanged() override;
 
  private:
-  friend class TListControlAccess;
-  struct Impl;
+  TCustomListBoxPrivate* D() const;
   void ApplySelectionMode();
   void ApplyBorder();
   void UserSelected();
 
-  Impl* D_;  // the widget side, owned as the view of the entries
   TListBoxStyle Style_ = lbStandard;
   TFormBorderStyle BorderStyle_ = bsSingle;
   int Columns_ = 0;

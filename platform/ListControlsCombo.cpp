@@ -59,9 +59,13 @@ class TComboWidget final : public QComboBox {
     setMinimumContentsLength(1);
     // Activation comes from the user only: picking in the list or with the arrow keys.
     connect(this, qOverload<int>(&QComboBox::activated), this, [this](int) {
-      if (Silent == 0 && Control_) Guard(Control_, [&] { TListControlAccess::Picked(Control_); });
+      if (Silent == 0 && Control_) Guard(Control_, [&] { Picked(); });
     });
   }
+
+  // What the control does when the user picks an entry, opens the list, and when the
+  // window is first made; set by the control.
+  std::function<void()> Picked, DroppingDown, Making;
 
   TCustomComboBox* Control() const { return Control_; }
   void Detach() { Control_ = nullptr; }
@@ -70,7 +74,7 @@ class TComboWidget final : public QComboBox {
   void showPopup() override {
     if (Silent == 0 && Control_) {
       // The handler may refill the list before it shows.
-      Guard(Control_, [&] { TListControlAccess::DropDown(Control_); });
+      Guard(Control_, [&] { DroppingDown(); });
     }
     QComboBox::showPopup();
   }
@@ -84,7 +88,7 @@ class TComboWidget final : public QComboBox {
     QComboBox::showEvent(e);
     if (!Made && Control_) {
       Made = true;
-      Guard(Control_, [&] { TListControlAccess::Made(Control_); });
+      Guard(Control_, [&] { Making(); });
     }
   }
 
@@ -109,7 +113,7 @@ class TComboWidget final : public QComboBox {
     if (!isEnabled()) state.Include(odDisabled).Include(odGrayed);
     painter.save();
     painter.setClipRect(field);
-    TListControlAccess::Paint(Control_, painter, currentIndex(), field, state);
+    TCustomListControlPrivate::Of(Control_).PaintItem(painter, currentIndex(), field, state);
     painter.restore();
   }
 
@@ -147,10 +151,10 @@ class TComboWidget final : public QComboBox {
 
 // ---- TCustomComboBox ------------------------------------------------------------------
 
-struct TCustomComboBox::Impl final : TItemsView {
-  explicit Impl(TCustomComboBox* owner) : Owner(owner) {}
+class TCustomComboBoxPrivate final : public TCustomListControlPrivate {
+ public:
+  explicit TCustomComboBoxPrivate(TCustomComboBox& owner) : TCustomListControlPrivate(owner) {}
 
-  TCustomComboBox* Owner;
   TComboWidget* Combo = nullptr;
 
   // Inside a batch the widget is filled once, at its end (a combo box takes thousands of
@@ -235,11 +239,11 @@ struct TCustomComboBox::Impl final : TItemsView {
   void BeginReplace() override {
     if (Replacing++ > 0) return;
     const int index = Pending ? Target : Combo->currentIndex();
-    Reselect = index >= 0 ? std::optional<String>(Owner->ItemList()->Text(index)) : std::nullopt;
+    Reselect = index >= 0 ? std::optional<String>(Items()->Text(index)) : std::nullopt;
   }
   void EndReplace() override {
     if (Replacing == 0 || --Replacing > 0 || !Reselect) return;
-    const TListControlItems* items = Owner->ItemList();
+    const TListControlItems* items = Items();
     int found = -1;
     for (int i = 0; i < items->Count() && found < 0; ++i)
       if (items->Text(i) == *Reselect) found = i;
@@ -259,57 +263,65 @@ struct TCustomComboBox::Impl final : TItemsView {
   void Refill() {
     Combo->clear();
     QStringList texts;
-    texts.reserve(Owner->ItemList()->Count());
-    for (int i = 0; i < Owner->ItemList()->Count(); ++i)
-      texts << ToQString(Owner->ItemList()->Text(i));
+    texts.reserve(Items()->Count());
+    for (int i = 0; i < Items()->Count(); ++i)
+      texts << ToQString(Items()->Text(i));
     Combo->addItems(texts);
   }
 };
 
 TCustomComboBox::TCustomComboBox(TComponent* owner)
-    : TCustomListControl(owner, std::make_unique<Impl>(this)), D_(static_cast<Impl*>(View())) {
+    : TCustomListControl(owner, std::make_unique<TCustomComboBoxPrivate>(*this)) {
   // Click fires when the user picks an entry, not at every press in the field.
   ControlStyle_.Exclude(csClickEvents).Exclude(csAcceptsControls);
   SetColor(clWindow);
   SetTabStop(true);
-  D_->Combo = new TComboWidget(this);
-  TControlPrivate::SetWidget(this, D_->Combo);
+  auto* combo = new TComboWidget(this);
+  combo->Picked = [this] { UserPicked(); };
+  combo->DroppingDown = [this] { DropDown(); };
+  combo->Making = [this] { CreateWnd(); };
+  D()->Combo = combo;
+  TControlPrivate::SetWidget(this, combo);
   SetBounds(0, 0, 145, 21);
   ApplyStyle();
 }
 
+TCustomComboBoxPrivate* TCustomComboBox::D() const {
+  return static_cast<TCustomComboBoxPrivate*>(TCustomListControl::D());
+}
+
 TCustomComboBox::~TCustomComboBox() {
   // The widget goes with TControl, perhaps later: it must not reach this control again.
-  D_->Combo->Detach();
+  D()->Combo->Detach();
 }
 
 int TCustomComboBox::ItemIndex() const {
-  D_->Flush();
-  return D_->Combo->currentIndex();
+  D()->Flush();
+  return D()->Combo->currentIndex();
 }
 
 void TCustomComboBox::SetItemIndex(int value) {
   if (value < 0 || value >= Items()->Count()) value = -1;
-  D_->Flush();
-  ++D_->Combo->Silent;
-  D_->Combo->setCurrentIndex(value);
-  --D_->Combo->Silent;
-  D_->Combo->update();
+  D()->Flush();
+  ++D()->Combo->Silent;
+  D()->Combo->setCurrentIndex(value);
+  --D()->Combo->Silent;
+  D()->Combo->update();
 }
 
 String TCustomComboBox::Text() const {
-  D_->Flush();
-  if (D_->Combo->isEditable()) return FromQString(D_->Combo->lineEdit()->text());
+  D()->Flush();
+  if (D()->Combo->isEditable()) return FromQString(D()->Combo->lineEdit()->text());
   const int index = ItemIndex();
   return index < 0 ? String() : Items()->Get(index);
 }
 
 void TCustomComboBox::SetText(const String& value) {
-  D_->Flush();
-  if (D_->Combo->isEditable()) {
-    ++D_->Combo->Silent;
-    D_->Combo->lineEdit()->setText(ToQString(value));
-    --D_->Combo->Silent;
+  D()->Flush();
+  if (D()->Combo->isEditable()) {
+    ++D()->Combo->Silent;
+    D()->Combo->lineEdit()->setText(ToQString(value));
+    --D()->Combo->Silent;
     return;
   }
   const int index = Items()->IndexOf(value);
@@ -319,13 +331,13 @@ void TCustomComboBox::SetText(const String& value) {
 void TCustomComboBox::SetStyle(TComboBoxStyle value) {
   if (value == Style_) return;
   Style_ = value;
-  D_->Flush();
+  D()->Flush();
   ApplyStyle();
-  if (D_->Combo->Made) CreateWnd();  // the window is made anew for another style
+  if (D()->Combo->Made) CreateWnd();  // the window is made anew for another style
 }
 
 void TCustomComboBox::ApplyStyle() {
-  TComboWidget* combo = D_->Combo;
+  TComboWidget* combo = D()->Combo;
   const bool editable = Style_ == csDropDown || Style_ == csSimple;
   combo->PaintField = !editable;
   if (combo->isEditable() != editable) {
@@ -337,7 +349,7 @@ void TCustomComboBox::ApplyStyle() {
       combo->lineEdit()->setMaxLength(MaxLength_ > 0 ? MaxLength_ : 32767);
       combo->lineEdit()->setText(ToQString(text));
       QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [this] {
-        if (D_->Combo->Silent == 0) Guard(this, [&] { UserEdited(); });
+        if (D()->Combo->Silent == 0) Guard(this, [&] { UserEdited(); });
       });
     }
     // The old line edit is gone: route the widgets that exist now, and only those.
@@ -355,32 +367,32 @@ bool TCustomComboBox::OwnerDrawn() const {
 }
 
 void TCustomComboBox::ItemHeightChanged() {
-  D_->Combo->view()->doItemsLayout();
-  D_->Combo->update();
+  D()->Combo->view()->doItemsLayout();
+  D()->Combo->update();
 }
 
 void TCustomComboBox::SetDropDownCount(int value) {
   DropDownCount_ = value < 1 ? 1 : value;
-  D_->Combo->setMaxVisibleItems(DropDownCount_);
+  D()->Combo->setMaxVisibleItems(DropDownCount_);
 }
 
 void TCustomComboBox::SetMaxLength(int value) {
   MaxLength_ = value < 0 ? 0 : value;
-  if (D_->Combo->isEditable())
-    D_->Combo->lineEdit()->setMaxLength(MaxLength_ > 0 ? MaxLength_ : 32767);
+  if (D()->Combo->isEditable())
+    D()->Combo->lineEdit()->setMaxLength(MaxLength_ > 0 ? MaxLength_ : 32767);
 }
 
-bool TCustomComboBox::DroppedDown() const { return D_->Combo->view()->isVisible(); }
+bool TCustomComboBox::DroppedDown() const { return D()->Combo->view()->isVisible(); }
 
 void TCustomComboBox::SetDroppedDown(bool value) {
-  D_->Flush();
+  D()->Flush();
   if (value == DroppedDown()) return;
-  ++D_->Combo->Silent;
+  ++D()->Combo->Silent;
   if (value)
-    D_->Combo->showPopup();
+    D()->Combo->showPopup();
   else
-    D_->Combo->hidePopup();
-  --D_->Combo->Silent;
+    D()->Combo->hidePopup();
+  --D()->Combo->Silent;
 }
 
 void TCustomComboBox::Clear() {
@@ -389,8 +401,8 @@ void TCustomComboBox::Clear() {
 }
 
 void TCustomComboBox::RecreateWnd() {
-  D_->Change([&] { D_->Refill(); }, [](int before) { return before; });
-  D_->Combo->Made = true;
+  D()->Change([&] { D()->Refill(); }, [](int before) { return before; });
+  D()->Combo->Made = true;
   CreateWnd();
 }
 
@@ -404,19 +416,19 @@ void TCustomComboBox::DropDown() {
 
 void TCustomComboBox::ColorChanged() {
   TCustomListControl::ColorChanged();
-  if (WidgetOf(this)) D_->Combo->view()->setPalette(WidgetOf(this)->palette());
+  if (WidgetOf(this)) D()->Combo->view()->setPalette(WidgetOf(this)->palette());
 }
 
 void TCustomComboBox::FontChanged() {
   TWinControl::FontChanged();
   if (!WidgetOf(this)) return;
-  D_->Combo->view()->setFont(WidgetOf(this)->font());
-  D_->Combo->update();
+  D()->Combo->view()->setFont(WidgetOf(this)->font());
+  D()->Combo->update();
 }
 
 void TCustomComboBox::UserPicked() {
   if (Quiet()) return;
-  D_->Combo->update();
+  D()->Combo->update();
   Click();
   Change();
 }

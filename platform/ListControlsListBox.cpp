@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "platform/ControlsQt.h"
@@ -40,6 +41,8 @@ class TListBoxWidget final : public QListWidget {
   }
 
   int Silent = 0;
+  // What the control does when the user changed the selection; set by the control.
+  std::function<void()> Selected;
 
  protected:
   // A selection changed by the user's press, drag or key reaches the control once, after
@@ -50,7 +53,7 @@ class TListBoxWidget final : public QListWidget {
     handle();
     if (--UserDepth == 0 && SelectionMoved) {
       SelectionMoved = false;
-      if (Silent == 0 && Control_) Guard(Control_, [&] { TListControlAccess::Selected(Control_); });
+      if (Silent == 0 && Control_) Guard(Control_, [&] { Selected(); });
     }
   }
   void mousePressEvent(QMouseEvent* e) override {
@@ -78,10 +81,10 @@ constexpr int ListBorder = 2;
 
 // ---- TCustomListBox -------------------------------------------------------------------
 
-struct TCustomListBox::Impl final : TItemsView {
-  explicit Impl(TCustomListBox* owner) : Owner(owner) {}
+class TCustomListBoxPrivate final : public TCustomListControlPrivate {
+ public:
+  explicit TCustomListBoxPrivate(TCustomListBox& owner) : TCustomListControlPrivate(owner) {}
 
-  TCustomListBox* Owner;
   TListBoxWidget* List = nullptr;
 
   struct SilentScope {
@@ -114,7 +117,7 @@ struct TCustomListBox::Impl final : TItemsView {
     const int current = List->currentRow();
     List->clear();
     for (size_t i = 0; i < from.size(); ++i)
-      List->addItem(ToQString(Owner->ItemList()->Get(static_cast<int>(i))));
+      List->addItem(ToQString(Items()->Get(static_cast<int>(i))));
     for (size_t i = 0; i < from.size(); ++i) {
       const int old = from[i];
       if (old == current) List->setCurrentRow(static_cast<int>(i), QItemSelectionModel::NoUpdate);
@@ -123,31 +126,36 @@ struct TCustomListBox::Impl final : TItemsView {
   }
 };
 
+TCustomListBoxPrivate* TCustomListBox::D() const {
+  return static_cast<TCustomListBoxPrivate*>(TCustomListControl::D());
+}
+
 TCustomListBox::TCustomListBox(TComponent* owner)
-    : TCustomListControl(owner, std::make_unique<Impl>(this)), D_(static_cast<Impl*>(View())) {
+    : TCustomListControl(owner, std::make_unique<TCustomListBoxPrivate>(*this)) {
   // Click fires when the user changes the selection, not at every press.
   ControlStyle_.Exclude(csClickEvents).Exclude(csAcceptsControls);
   SetColor(clWindow);
   SetTabStop(true);
-  D_->List = new TListBoxWidget(this);
-  TControlPrivate::SetWidget(this, D_->List);
-  TControlPrivate::HookWidget(this, D_->List->viewport());
+  D()->List = new TListBoxWidget(this);
+  D()->List->Selected = [this] { UserSelected(); };
+  TControlPrivate::SetWidget(this, D()->List);
+  TControlPrivate::HookWidget(this, D()->List->viewport());
   SetBounds(0, 0, 121, 97);
   ApplyBorder();
   ApplySelectionMode();
 }
 
-TCustomListBox::~TCustomListBox() { D_->List->Detach(); }
+TCustomListBox::~TCustomListBox() { D()->List->Detach(); }
 
 int TCustomListBox::ItemIndex() const {
-  if (MultiSelect_) return D_->List->currentRow();
-  const QList<QListWidgetItem*> selected = D_->List->selectedItems();
-  return selected.isEmpty() ? -1 : D_->List->row(selected.first());
+  if (MultiSelect_) return D()->List->currentRow();
+  const QList<QListWidgetItem*> selected = D()->List->selectedItems();
+  return selected.isEmpty() ? -1 : D()->List->row(selected.first());
 }
 
 void TCustomListBox::SetItemIndex(int value) {
-  Impl::SilentScope s(D_->List);
-  QListWidget* list = D_->List;
+  TCustomListBoxPrivate::SilentScope s(D()->List);
+  QListWidget* list = D()->List;
   if (value < 0 || value >= Items()->Count()) {
     if (!MultiSelect_) list->clearSelection();
     list->setCurrentIndex(QModelIndex());
@@ -163,7 +171,7 @@ void TCustomListBox::SetItemIndex(int value) {
 bool TCustomListBox::Selected(int index) const {
   if (index < 0 || index >= Items()->Count())
     throw EComponentError(Format("List index out of bounds (%d)", {IntToStr(index)}));
-  return D_->List->item(index)->isSelected();
+  return D()->List->item(index)->isSelected();
 }
 
 void TCustomListBox::SetSelected(int index, bool value) {
@@ -177,13 +185,13 @@ void TCustomListBox::SetSelected(int index, bool value) {
       SetItemIndex(-1);
     return;
   }
-  Impl::SilentScope s(D_->List);
-  D_->List->item(index)->setSelected(value);
+  TCustomListBoxPrivate::SilentScope s(D()->List);
+  D()->List->item(index)->setSelected(value);
 }
 
 int TCustomListBox::SelCount() const {
   if (!MultiSelect_) return -1;
-  return static_cast<int>(D_->List->selectedItems().size());
+  return static_cast<int>(D()->List->selectedItems().size());
 }
 
 void TCustomListBox::SetMultiSelect(bool value) {
@@ -199,32 +207,32 @@ void TCustomListBox::SetExtendedSelect(bool value) {
 }
 
 void TCustomListBox::ApplySelectionMode() {
-  Impl::SilentScope s(D_->List);
+  TCustomListBoxPrivate::SilentScope s(D()->List);
   using V = QAbstractItemView;
   const V::SelectionMode mode = !MultiSelect_     ? V::SingleSelection
                                 : ExtendedSelect_ ? V::ExtendedSelection
                                                   : V::MultiSelection;
-  if (D_->List->selectionMode() == mode) return;
+  if (D()->List->selectionMode() == mode) return;
   const int keep = ItemIndex();
-  D_->List->setSelectionMode(mode);
+  D()->List->setSelectionMode(mode);
   if (mode == V::SingleSelection) {
     // From many selected entries to one: the one with the focus rectangle stays.
-    D_->List->clearSelection();
-    if (keep >= 0) D_->List->setCurrentRow(keep, QItemSelectionModel::ClearAndSelect);
+    D()->List->clearSelection();
+    if (keep >= 0) D()->List->setCurrentRow(keep, QItemSelectionModel::ClearAndSelect);
   }
 }
 
 void TCustomListBox::SetStyle(TListBoxStyle value) {
   if (value == Style_) return;
   Style_ = value;
-  D_->List->setUniformItemSizes(Style_ != lbOwnerDrawVariable);
-  D_->List->doItemsLayout();
-  D_->List->viewport()->update();
+  D()->List->setUniformItemSizes(Style_ != lbOwnerDrawVariable);
+  D()->List->doItemsLayout();
+  D()->List->viewport()->update();
 }
 
 void TCustomListBox::ItemHeightChanged() {
-  D_->List->doItemsLayout();
-  D_->List->viewport()->update();
+  D()->List->doItemsLayout();
+  D()->List->viewport()->update();
 }
 
 void TCustomListBox::SetBorderStyle(TFormBorderStyle value) {
@@ -237,30 +245,30 @@ void TCustomListBox::SetBorderStyle(TFormBorderStyle value) {
 void TCustomListBox::ApplyBorder() {
   // A fixed sunken border, so that the rows start exactly 2 pixels in whatever the style.
   if (BorderStyle_ == bsSingle) {
-    D_->List->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    D_->List->setLineWidth(ListBorder);
+    D()->List->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    D()->List->setLineWidth(ListBorder);
   } else {
-    D_->List->setFrameStyle(QFrame::NoFrame);
+    D()->List->setFrameStyle(QFrame::NoFrame);
   }
-  D_->List->setUniformItemSizes(Style_ != lbOwnerDrawVariable);
+  D()->List->setUniformItemSizes(Style_ != lbOwnerDrawVariable);
 }
 
 int TCustomListBox::TopIndex() const {
   if (Items()->Count() == 0) return 0;
-  const QModelIndex top = D_->List->indexAt(QPoint(0, 0));
+  const QModelIndex top = D()->List->indexAt(QPoint(0, 0));
   return top.isValid() ? top.row() : 0;
 }
 
 void TCustomListBox::SetTopIndex(int value) {
   if (Items()->Count() == 0) return;
   value = std::clamp(value, 0, Items()->Count() - 1);
-  D_->List->scrollToItem(D_->List->item(value), QAbstractItemView::PositionAtTop);
+  D()->List->scrollToItem(D()->List->item(value), QAbstractItemView::PositionAtTop);
 }
 
 TRect TCustomListBox::ItemRect(int index) const {
   if (index < 0 || index > Items()->Count())
     throw EComponentError(Format("List index out of bounds (%d)", {IntToStr(index)}));
-  QListWidget* list = D_->List;
+  QListWidget* list = D()->List;
   const QPoint origin = list->viewport()->pos();
   if (index < Items()->Count()) {
     list->doItemsLayout();
@@ -276,7 +284,7 @@ TRect TCustomListBox::ItemRect(int index) const {
 }
 
 int TCustomListBox::ItemAtPos(TPoint pos, bool existing) const {
-  QListWidget* list = D_->List;
+  QListWidget* list = D()->List;
   const QPoint at = list->viewport()->mapFrom(list, ToQPoint(pos));
   const QModelIndex index = list->indexAt(QPoint(0, at.y()));
   if (index.isValid() && list->viewport()->rect().contains(at)) return index.row();
@@ -287,7 +295,7 @@ void TCustomListBox::Clear() { Items()->Clear(); }
 
 void TCustomListBox::FontChanged() {
   TWinControl::FontChanged();
-  if (D_->List) D_->List->viewport()->update();
+  if (D()->List) D()->List->viewport()->update();
 }
 
 void TCustomListBox::UserSelected() {

@@ -67,17 +67,26 @@ class TListControlItems : public TStrings {
   int Updating_ = 0;
 };
 
-// Reaches the controls' private side for the Qt classes of their sources.
-class TListControlAccess {
+// The private side of a combo or list box: the widget that shows the entries, told of
+// every change to them as their view.
+class TCustomListControlPrivate : public TItemsView {
  public:
-  static void Paint(TCustomListControl* c, QPainter& painter, int index, const QRect& rect,
-                    TOwnerDrawState state);
-  static int Height(TCustomListControl* c, int index) { return c->HeightOfItem(index); }
-  static void DropDown(TCustomComboBox* c) { c->DropDown(); }
-  static void Made(TCustomComboBox* c) { c->CreateWnd(); }
-  static void Picked(TCustomComboBox* c) { c->UserPicked(); }
-  static void Edited(TCustomComboBox* c) { c->UserEdited(); }
-  static void Selected(TCustomListBox* c) { c->UserSelected(); }
+  explicit TCustomListControlPrivate(TCustomListControl& control) : Q_(control) {}
+  TCustomListControlPrivate(const TCustomListControlPrivate&) = delete;
+  TCustomListControlPrivate& operator=(const TCustomListControlPrivate&) = delete;
+  static TCustomListControlPrivate& Of(const TCustomListControl* control) {
+    return *control->D_;
+  }
+
+  // Paints entry index (none: -1 or past the end) into rect through the control's
+  // DrawItem, its canvas bound to painter; then the focus rectangle for odFocused.
+  void PaintItem(QPainter& painter, int index, const QRect& rect, TOwnerDrawState state);
+  // Height of entry index: ItemHeight, or what MeasureItem says for the variable style.
+  int ItemHeight(int index);
+
+ protected:
+  TListControlItems* Items() const { return Q_.Items_.get(); }
+  TCustomListControl& Q_;
 };
 
 TOwnerDrawState StateOfItem(const QStyleOptionViewItem& option);
@@ -96,13 +105,13 @@ class TItemDelegate final : public QStyledItemDelegate {
     auto* control = Widget_->Control();
     if (!control) return;
     painter->save();
-    TListControlAccess::Paint(control, *painter, index.row(), Widget_->RowRect(option.rect),
-                              StateOfItem(option));
+    TCustomListControlPrivate::Of(control).PaintItem(
+        *painter, index.row(), Widget_->RowRect(option.rect), StateOfItem(option));
     painter->restore();
   }
   QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
     auto* control = Widget_->Control();
-    return QSize(0, control ? TListControlAccess::Height(control, index.row()) : 16);
+    return QSize(0, control ? TCustomListControlPrivate::Of(control).ItemHeight(index.row()) : 16);
   }
 
  private:
