@@ -26,7 +26,7 @@ int CellChild(const TCustomGrid* grid, int32_t col, int32_t row) {
   return index <= std::numeric_limits<int>::max() ? static_cast<int>(index) : -1;
 }
 
-int32_t RowHeaderCol(const TCustomGrid* grid) { return TGridAccess::Of(grid).RowHeaderCol; }
+int32_t RowHeaderCol(const TCustomGrid* grid) { return TCustomGridPrivate::Of(grid).RowHeaderCol; }
 
 bool NamesRows(const TCustomGrid* grid, int32_t col) {
   return col < grid->FixedCols() || col == RowHeaderCol(grid);
@@ -96,7 +96,7 @@ class TCellInterface : public TPartInterface,
   }
   QString Name() const override {
     TCustomGrid* g = Grid();
-    return g && Exists() ? ToQString(TGridAccess::CellText(g, Col_, Row_)) : QString();
+    return g && Exists() ? ToQString(TCustomGridPrivate::Of(g).CellText(Col_, Row_)) : QString();
   }
 
  private:
@@ -141,7 +141,7 @@ QList<QAccessibleInterface*> TCellInterface::columnHeaderCells() const {
   for (int32_t r = 0; r < g->FixedRows(); ++r)
     if (QAccessibleInterface* cell = Sibling(Col_, r)) headers.append(cell);
   if (!headers.isEmpty()) return headers;
-  if (QWidget* header = TGridAccess::Of(g).ColumnHeaders)
+  if (QWidget* header = TCustomGridPrivate::Of(g).ColumnHeaders)
     if (QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(header))
       if (Col_ < bar->childCount()) headers.append(bar->child(Col_));
   return headers;
@@ -239,7 +239,7 @@ class TGridInterface : public TControlInterface, public QAccessibleTableInterfac
     TCustomGrid* g = Grid();
     if (!g || row < g->FixedRows() || row >= g->RowCount()) return false;
     bool moved = false;
-    Guard(g, [&] { moved = TGridAccess::MoveByUser(g, g->Col(), row); });
+    Guard(g, [&] { moved = TCustomGridPrivate::Of(g).MoveByUser(g->Col(), row); });
     return moved;
   }
   bool selectColumn(int) override { return false; }
@@ -280,7 +280,7 @@ QString TGridInterface::rowDescription(int row) const {
   TCustomGrid* g = Grid();
   if (!g) return {};
   for (int32_t c = 0; c < g->ColCount(); ++c)
-    if (NamesRows(g, c)) return ToQString(TGridAccess::CellText(g, c, row));
+    if (NamesRows(g, c)) return ToQString(TCustomGridPrivate::Of(g).CellText(c, row));
   return {};
 }
 
@@ -319,11 +319,11 @@ void TDescriber::GridReshaped(const TCustomGrid* grid) {
 // ---- The public calls -----------------------------------------------------------------
 
 void SetAccessibleColumnHeaders(TCustomGrid* grid, THeaderControl* header) {
-  TGridAccess::Of(grid).ColumnHeaders = header ? WidgetOf(header) : nullptr;
+  TCustomGridPrivate::Of(grid).ColumnHeaders = header ? WidgetOf(header) : nullptr;
 }
 
 void SetAccessibleRowHeaders(TCustomGrid* grid, int32_t col) {
-  TGridAccess::Of(grid).RowHeaderCol = col;
+  TCustomGridPrivate::Of(grid).RowHeaderCol = col;
 }
 
 void SetAccessibleEditedCell(TWinControl* editor, TCustomGrid* grid, int32_t col, int32_t row) {
@@ -341,7 +341,7 @@ void SetAccessibleEditedCell(TWinControl* editor, TCustomGrid* grid, int32_t col
   if (!b) return;
   b->SetTarget(nullptr);
   b->SetCell(WidgetOf(grid), col, row);
-  const QString name = ToQString(TGridAccess::CellText(grid, Accessible::LabelCol(grid, col), row));
+  const QString name = ToQString(TCustomGridPrivate::Of(grid).CellText(Accessible::LabelCol(grid, col), row));
   b->SetName(name);
   w->setAccessibleName(name);
 }

@@ -32,7 +32,7 @@ DEFINE_METHOD_TYPEINFO(TDrawCellEvent, mkProcedure, {FlagBit(pfAddress), "Sender
 // ---- Geometry -------------------------------------------------------------------------
 
 TCustomGrid::TCustomGrid(TComponent* owner)
-    : TCustomControl(owner), D_(std::make_unique<Impl>(this)) {
+    : TCustomControl(owner), D_(std::make_unique<TCustomGridPrivate>(this)) {
   ColWidths_.assign(static_cast<size_t>(ColCount_), DefaultColWidth_);
   QWidget* w = WidgetOf(this);
   w->setAttribute(Qt::WA_OpaquePaintEvent);

@@ -72,6 +72,8 @@ DECLARE_TYPEINFO(TDrawCellEvent)
 
 // ---- TCustomGrid ----------------------------------------------------------------------
 
+class TCustomGridPrivate;  // the Qt side (platform/GridsQt.h)
+
 class TCustomGrid : public TCustomControl {
   DECLARE_CLASS(TCustomGrid, TCustomControl)
  public:
@@ -176,9 +178,7 @@ class TCustomGrid : public TCustomControl {
   void InvalidateGrid();
 
  private:
-  struct Impl;
-  friend struct Impl;
-  friend class TGridAccess;
+  friend class TCustomGridPrivate;
   struct CellPainter;  // one paint of the grid
   int BorderWidth() const;
   // Widths of the line after each column and after each row (0 without lines).
@@ -212,7 +212,7 @@ class TCustomGrid : public TCustomControl {
   void CheckRow(int32_t row) const;
   void ClampCurrent();
 
-  std::unique_ptr<Impl> D_;
+  std::unique_ptr<TCustomGridPrivate> D_;
   std::vector<int32_t> ColWidths_;
   std::vector<int32_t> RowHeights_;  // empty while every row has the default height
   int32_t ColCount_ = 5;

@@ -18,9 +18,12 @@ constexpr int ScrollBarSize = 16;  // fixed metric, as the window frames
   throw EInvalidGridOperation("Grid index out of range");
 }
 
-// Scroll bars, the wheel and the focus repaint: the Qt side of the grid.
-struct TCustomGrid::Impl : QObject {
-  explicit Impl(TCustomGrid* grid) : Grid(grid) {}
+// The private side of a grid: scroll bars, the wheel, the focus repaint, and what its
+// accessible interface reads and does beyond the public members.
+class TCustomGridPrivate : public QObject {
+ public:
+  explicit TCustomGridPrivate(TCustomGrid* grid) : Grid(grid) {}
+  static TCustomGridPrivate& Of(const TCustomGrid* grid) { return *grid->D_; }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != WidgetOf(Grid)) return false;
@@ -56,18 +59,11 @@ struct TCustomGrid::Impl : QObject {
   // column whose cells name the rows (-1: none but the fixed ones).
   QPointer<QWidget> ColumnHeaders;
   int32_t RowHeaderCol = -1;
-};
 
-// What the grid's accessible interface reads and does beyond the public members.
-class TGridAccess {
- public:
-  static TCustomGrid::Impl& Of(const TCustomGrid* grid) { return *grid->D_; }
-  static String CellText(const TCustomGrid* grid, int32_t col, int32_t row) {
-    const String* text = grid->CellText(col, row);
+  String CellText(int32_t col, int32_t row) const {
+    const String* text = Grid->CellText(col, row);
     return text ? *text : String();
   }
   // Moves the current cell as the user would (OnSelectCell is asked); false when refused.
-  static bool MoveByUser(TCustomGrid* grid, int32_t col, int32_t row) {
-    return grid->MoveCurrent(col, row, true);
-  }
+  bool MoveByUser(int32_t col, int32_t row) { return Grid->MoveCurrent(col, row, true); }
 };
