@@ -120,19 +120,13 @@ uint16_t TextToShortCut(const String& text) {
 
 // ---- TMenuItem ------------------------------------------------------------------------
 
-struct TMenuItem::Impl {
-  QAction* Action = new QAction;
-  QMenu* SubMenu = nullptr;
-};
+void TMenuItemPrivate::MakeRoot(TMenu* menu) {
+  Q_->Menu_ = menu;
+  Q_->EnsureSubMenu();
+}
 
-struct TMenuItemAccess {
-  static const TMenuItem::Impl& Of(const TMenuItem* item) { return *item->D_; }
-};
-
-QAction* ActionOf(const TMenuItem* item) { return TMenuItemAccess::Of(item).Action; }
-QMenu* SubMenuOf(const TMenuItem* item) { return TMenuItemAccess::Of(item).SubMenu; }
-
-TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner), D_(std::make_unique<Impl>()) {
+TMenuItem::TMenuItem(TComponent* owner)
+    : TComponent(owner), D_(std::make_unique<TMenuItemPrivate>(this)) {
   QObject::connect(D_->Action, &QAction::triggered, D_->Action, [this] {
     if (ComponentState().Contains(csDestroying)) return;
     // Qt toggles a checkable action itself; the check mark is the item's to decide.
@@ -312,8 +306,7 @@ void TMenuItem::Click() {
 // ---- TMenu, TMainMenu, TPopupMenu -----------------------------------------------------
 
 TMenu::TMenu(TComponent* owner) : TComponent(owner), Items_(new TMenuItem(this)) {
-  Items_->Menu_ = this;
-  Items_->EnsureSubMenu();
+  TMenuItemPrivate::Of(Items_).MakeRoot(this);
 }
 
 // The items go with the menu (the root item is one of its own components).

@@ -11,6 +11,7 @@
 #include "platform/Events.h"
 
 class TMenu;
+class TMenuItemPrivate;  // the widget side (platform/MenusQt.h)
 
 // ---- Shortcuts ------------------------------------------------------------------------
 
@@ -87,15 +88,13 @@ class TMenuItem : public TComponent {
   TNotifyEvent OnClick;
 
  private:
-  friend class TMenu;
-  friend struct TMenuItemAccess;
-  struct Impl;     // the widget side
+  friend class TMenuItemPrivate;
   void Changed();  // something shown changed: tell the menu
   void StructureChanged();
   void ApplyAll();
   void EnsureSubMenu();
   void RebuildSubMenu();
-  std::unique_ptr<Impl> D_;
+  std::unique_ptr<TMenuItemPrivate> D_;
   TMenuItem* Parent_ = nullptr;
   TMenu* Menu_ = nullptr;  // set on the root item of a menu
   std::vector<TMenuItem*> Items_;
@@ -124,10 +123,7 @@ class TMenu : public TComponent {
   // Sets the root item's sub-items from a copy source (the reader uses the items' own
   // SetParentComponent instead); kept for the published class-typed property.
   void SetItems(TMenuItem* value);
-
- protected:
-  friend class TMenuItem;
-  // The structure or the look of the items changed.
+  // Told by its items when their structure or their look changed.
   virtual void ItemsChanged() {}
 
  private:
@@ -145,8 +141,7 @@ class TMainMenu : public TMenu {
   // hears of every change to the items meanwhile.
   void AddForm(TFormSite* form) { Forms_.push_back(form); }
   void RemoveForm(TFormSite* form) { std::erase(Forms_, form); }
-
- protected:
+  // Shows the change on the menu bars of the forms whose menu this is.
   void ItemsChanged() override;
 
  private:
