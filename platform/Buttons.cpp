@@ -116,6 +116,9 @@ TGlyphLayout CalcLayout(const QRect& client, QSize glyph, QSize text, TButtonLay
 class TBitBtnWidget : public TPushButton {
  public:
   TBitBtn* Button = nullptr;
+  // The kind last set, whose stock picture shows while the glyph is empty (it stays when
+  // Kind reads bkCustom because Default or Cancel changed).
+  TBitBtnKind Stock = bkCustom;
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -167,8 +170,8 @@ class TBitBtnWidget : public TPushButton {
       else if (isDown() && count > 2)
         index = 2;
       image = all.copy(index * width, 0, width, all.height());
-    } else if (Button->Kind_ != bkCustom) {
-      const QIcon icon = style()->standardIcon(Kinds[Button->Kind_].Picture, nullptr, this);
+    } else if (Stock != bkCustom) {
+      const QIcon icon = style()->standardIcon(Kinds[Stock].Picture, nullptr, this);
       image = icon.pixmap(StockGlyphSize, StockGlyphSize).toImage();
     }
     if (image.isNull() || isEnabled() || hasDisabled) return image;
@@ -228,7 +231,10 @@ void TBitBtn::SetKind(TBitBtnKind value) {
     ModifiedGlyph_ = false;
   }
   Kind_ = value;
-  if (QWidget* w = WidgetOf(this)) w->update();
+  if (auto* w = dynamic_cast<TBitBtnWidget*>(WidgetOf(this))) {
+    w->Stock = value;
+    w->update();
+  }
 }
 
 void TBitBtn::SetLayout(TButtonLayout value) {

@@ -59,7 +59,6 @@ class TBitBtn : public TButton {
   void Click() override;
 
  private:
-  friend class TBitBtnWidget;
   void GlyphChanged();
   std::unique_ptr<TBitmap> Glyph_;
   TBitBtnKind Kind_ = bkCustom;

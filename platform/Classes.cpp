@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/Published.h"
+#include "platform/ScopeExit.h"
 
 // ---- TObject -------------------------------------------------------------------------
 
@@ -386,11 +387,12 @@ void TComponent::Notification(TComponent* component, TOperation operation) {
     if (TComponent* c = Components_[i]; c != component) c->Notification(component, operation);
 }
 
-void TComponent::BeginDiscard(const TComponent* root, size_t kept) {
-  Discards.push_back({root, kept});
+void TComponent::UndoRead(size_t kept, const std::function<void()>& undo) {
+  Discards.push_back({this, kept});
+  const TScopeExit endDiscard([] { Discards.pop_back(); });
+  undo();
+  State_.Exclude(csLoading).Exclude(csReading);
 }
-
-void TComponent::EndDiscard() { Discards.pop_back(); }
 
 TComponent* TComponent::FindByHandle(int32_t handle) {
   return LiveComponents().Find(handle);
@@ -402,11 +404,31 @@ PUBLISH(TCollectionItem) {}
 
 TCollectionItem::TCollectionItem(TCollection* collection) : Collection_(collection) {}
 
+namespace {
+
+// Takes item out of a collection's list; true when it was there.
+bool Unlist(std::vector<TCollectionItem*>& items, const TCollectionItem* item) {
+  const auto gone = std::remove(items.begin(), items.end(), item);
+  const bool listed = gone != items.end();
+  items.erase(gone, items.end());
+  return listed;
+}
+
+}  // namespace
+
 TCollectionItem::~TCollectionItem() {
   if (Collection_) {
-    auto& items = Collection_->Items_;
-    items.erase(std::remove(items.begin(), items.end(), this), items.end());
+    Unlist(Collection_->Items_, this);
     Collection_->Update(nullptr);
+  }
+}
+
+void TCollectionItem::SetCollection(TCollection* value) {
+  if (Collection_ && Unlist(Collection_->Items_, this)) Collection_->Update(nullptr);
+  Collection_ = value;
+  if (value) {
+    value->Items_.push_back(this);
+    value->Update(nullptr);
   }
 }
 
@@ -447,9 +469,7 @@ TCollectionItem* TCollection::CreateItem() {
 
 TCollectionItem* TCollection::Add() {
   TCollectionItem* item = CreateItem();
-  item->Collection_ = this;
-  Items_.push_back(item);
-  Update(nullptr);
+  item->SetCollection(this);
   return item;
 }
 
@@ -457,8 +477,9 @@ void TCollection::Clear() {
   if (Items_.empty()) return;
   std::vector<TCollectionItem*> items;
   items.swap(Items_);
+  // Out of the list already: leaving tells no one; the whole change is told once.
   for (TCollectionItem* item : items) {
-    item->Collection_ = nullptr;
+    item->SetCollection(nullptr);
     delete item;
   }
   Update(nullptr);

@@ -210,6 +210,10 @@ class TComponent : public TPersistent {
   // The form reader brackets a read with these; Loaded runs once reading is complete.
   void BeginLoading() { State_.Include(csLoading).Include(csReading); }
   void EndReading() { State_.Exclude(csReading); }
+  // Takes a failed read back: undo destroys what the read made while only the first kept
+  // owned components (those from before the read) hear of each end, as the others all
+  // go; then the loading state ends without Loaded.
+  void UndoRead(size_t kept, const std::function<void()>& undo);
   virtual void Loaded();
   // The form reader calls this with the object that a nested object stands inside of in
   // the description (controls take it as their parent, menu items as their parent item).
@@ -236,12 +240,6 @@ class TComponent : public TPersistent {
   virtual void BeforeDestruction();
 
  private:
-  // A failed read takes the root out of its loading state without calling Loaded.
-  friend void ReadComponentText(TComponent* root, const String& text);
-  // While a failed read takes its components away again, root tells of each end only the
-  // first kept components that it owns (those it had before the read): the others all go.
-  static void BeginDiscard(const TComponent* root, size_t kept);
-  static void EndDiscard();
   // Forms own tens of thousands of components: names are found through a hash of the
   // owned components by name, and free-notification links are dropped without a search.
   struct TNameIndex;
@@ -361,6 +359,9 @@ class TCollectionItem : public TPersistent {
   explicit TCollectionItem(TCollection* collection);
   ~TCollectionItem() override;
   TCollection* Collection() const { return Collection_; }
+  // Moves the item to the end of another collection (none: out of every collection);
+  // each collection whose list changed is told.
+  void SetCollection(TCollection* value);
   int Index() const;
 
  protected:
@@ -368,7 +369,6 @@ class TCollectionItem : public TPersistent {
   void Changed();
 
  private:
-  friend class TCollection;
   TCollection* Collection_ = nullptr;
 };
 
@@ -393,7 +393,7 @@ class TCollection : public TPersistent {
   virtual TCollectionItem* CreateItem();
 
  private:
-  friend class TCollectionItem;
+  friend class TCollectionItem;  // items join and leave the list
   void Update(TCollectionItem* item);
   TClass ItemClass_;
   std::vector<TCollectionItem*> Items_;

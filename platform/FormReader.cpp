@@ -8,7 +8,6 @@
 
 #include "platform/FormReaderLexer.h"
 #include "platform/FormReaderParser.h"
-#include "platform/ScopeExit.h"
 #include "platform/TypInfo.h"
 
 // ---- Builder -------------------------------------------------------------------------
@@ -424,18 +423,14 @@ void ReadComponentText(TComponent* root, const String& text) {
   // Syntax errors surface before anything is built.
   formreader::ObjectNode tree = formreader::Parse(text);
   formreader::Builder builder(root, tree, false);
-  const size_t kept = root->Components_.size();
+  const auto kept = static_cast<size_t>(root->ComponentCount());
   root->BeginLoading();
   try {
     builder.Build();
   } catch (...) {
     // The components of the read go together: none hears of another's end (each tells
     // those that asked through free notification), which keeps the undo linear.
-    TComponent::BeginDiscard(root, kept);
-    const TScopeExit endDiscard([] { TComponent::EndDiscard(); });
-    builder.Undo();
-    root->SetState(csLoading, false);
-    root->SetState(csReading, false);
+    root->UndoRead(kept, [&] { builder.Undo(); });
     throw;
   }
 }

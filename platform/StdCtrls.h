@@ -161,7 +161,6 @@ class TEdit : public TCustomEdit {
   void Loaded() override;
 
  private:
-  friend class TEditWidget;
   void AdjustHeight();
   struct Impl;
   std::unique_ptr<Impl> D_;
@@ -195,7 +194,6 @@ class TMemo : public TCustomEdit {
   void SetScrollBars(TScrollStyle value);
 
  private:
-  friend class TMemoWidget;
   struct Impl;
   std::unique_ptr<Impl> D_;
   TAlignment Alignment_ = taLeftJustify;

@@ -84,7 +84,7 @@ void TMetaClass::Fill() const {
 }
 
 void TMetaClass::AddProperty(std::unique_ptr<TPropInfo> prop) {
-  prop->Access->Info = prop.get();
+  prop->Access->SetInfo(prop.get());
   Own_.push_back(std::move(prop));
   SortedValid_ = false;
 }

@@ -118,10 +118,11 @@ class TPropAccess {
   // handler: what TMethodEntry::Bind made, or an empty std::any to clear the event.
   virtual void SetMethod(TObject* obj, const TMethod& method, const std::any& handler) const;
   virtual bool Writable() const { return true; }
+  // The record that it serves, for its error texts; set once, when a class publishes it.
+  void SetInfo(const struct TPropInfo* info) { Info = info; }
 
  protected:
   [[noreturn]] void Refuse(const char* what) const;
-  friend class TMetaClass;
   const struct TPropInfo* Info = nullptr;
 };
 
