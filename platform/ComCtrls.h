@@ -169,7 +169,8 @@ class TTabSheet : public TWinControl {
 
   using TControl::Caption;
   using TControl::SetCaption;
-  TPageControl* PageControl() const { return PageControl_; }
+  // The page control whose page it is: its parent, when that lists it among its pages.
+  TPageControl* PageControl() const;
   void SetPageControl(TPageControl* value);
   // Position among the pages; -1 without a page control.
   int32_t PageIndex() const;
@@ -188,8 +189,6 @@ class TTabSheet : public TWinControl {
   void TextChanged() override;
 
  private:
-  friend class TPageControl;
-  TPageControl* PageControl_ = nullptr;
   bool TabVisible_ = true;
 };
 
@@ -236,7 +235,7 @@ class TPageControl : public TCustomControl {
   void AdjustClientRect(TRect& rect) const override;
 
  private:
-  friend class TTabSheet;
+  friend class TTabSheet;  // pages join, leave and move in the list
   void InsertPage(TTabSheet* page);
   void RemovePage(TTabSheet* page);
   void MovePage(TTabSheet* page, int32_t index);

@@ -22,13 +22,21 @@ TTabSheet::TTabSheet(TComponent* owner) : TWinControl(owner) {
 }
 
 TTabSheet::~TTabSheet() {
-  if (PageControl_) PageControl_->RemovePage(this);
+  if (TPageControl* pc = PageControl()) pc->RemovePage(this);
+}
+
+// Found rather than kept: a page control's end (its pages stay) leaves no link behind.
+TPageControl* TTabSheet::PageControl() const {
+  auto* pc = dynamic_cast<TPageControl*>(Parent());
+  if (!pc) return nullptr;
+  const auto& pages = pc->Pages_;
+  return std::find(pages.begin(), pages.end(), this) != pages.end() ? pc : nullptr;
 }
 
 void TTabSheet::SetPageControl(TPageControl* value) { SetParent(value); }
 
 void TTabSheet::SetParent(TWinControl* parent) {
-  TPageControl* old = PageControl_;
+  TPageControl* old = PageControl();
   TWinControl::SetParent(parent);
   auto* pc = dynamic_cast<TPageControl*>(Parent());
   if (old && old != pc) old->RemovePage(this);
@@ -36,8 +44,8 @@ void TTabSheet::SetParent(TWinControl* parent) {
 }
 
 void TTabSheet::SetBounds(int left, int top, int width, int height) {
-  if (PageControl_) {
-    const TRect r = PageControl_->DisplayRect();
+  if (TPageControl* pc = PageControl()) {
+    const TRect r = pc->DisplayRect();
     TWinControl::SetBounds(r.Left, r.Top, r.Width(), r.Height());
   } else {
     TWinControl::SetBounds(left, top, width, height);
@@ -45,38 +53,42 @@ void TTabSheet::SetBounds(int left, int top, int width, int height) {
 }
 
 int32_t TTabSheet::PageIndex() const {
-  if (!PageControl_) return -1;
-  const auto& pages = PageControl_->Pages_;
+  TPageControl* pc = PageControl();
+  if (!pc) return -1;
+  const auto& pages = pc->Pages_;
   return static_cast<int32_t>(std::find(pages.begin(), pages.end(), this) - pages.begin());
 }
 
 void TTabSheet::SetPageIndex(int32_t value) {
-  if (PageControl_) PageControl_->MovePage(this, value);
+  if (TPageControl* pc = PageControl()) pc->MovePage(this, value);
 }
 
 int32_t TTabSheet::TabIndex() const {
-  if (!PageControl_ || !TabVisible_) return -1;
-  const auto tabs = PageControl_->VisibleTabs();
+  TPageControl* pc = PageControl();
+  if (!pc || !TabVisible_) return -1;
+  const auto tabs = pc->VisibleTabs();
   return static_cast<int32_t>(std::find(tabs.begin(), tabs.end(), this) - tabs.begin());
 }
 
 void TTabSheet::SetTabVisible(bool value) {
   if (value == TabVisible_) return;
   TabVisible_ = value;
-  if (!PageControl_) return;
+  TPageControl* pc = PageControl();
+  if (!pc) return;
   // A page whose tab goes away stops being the page shown.
-  if (!value && PageControl_->ActivePage() == this)
-    PageControl_->SetActivePage(PageControl_->FindNextPage(this, true));
-  else if (value && !PageControl_->ActivePage())
-    PageControl_->SetActivePage(this);
-  PageControl_->TabsChanged();
+  if (!value && pc->ActivePage() == this)
+    pc->SetActivePage(pc->FindNextPage(this, true));
+  else if (value && !pc->ActivePage())
+    pc->SetActivePage(this);
+  pc->TabsChanged();
 }
 
 void TTabSheet::TextChanged() {
   TWinControl::TextChanged();
-  if (!PageControl_) return;
-  PageControl_->TabsChanged();
-  Accessible::Notify(PageControl_, QAccessible::NameChanged, TabIndex());
+  TPageControl* pc = PageControl();
+  if (!pc) return;
+  pc->TabsChanged();
+  Accessible::Notify(pc, QAccessible::NameChanged, TabIndex());
 }
 
 // ---- TPageControl geometry ------------------------------------------------------------
@@ -93,7 +105,6 @@ TPageControl::TPageControl(TComponent* owner) : TCustomControl(owner) {
 }
 
 TPageControl::~TPageControl() {
-  for (TTabSheet* page : Pages_) page->PageControl_ = nullptr;
   Pages_.clear();
   ActivePage_ = nullptr;
 }
@@ -197,7 +208,6 @@ void TPageControl::TabsChanged() {
 
 void TPageControl::InsertPage(TTabSheet* page) {
   Pages_.push_back(page);
-  page->PageControl_ = this;
   const TRect r = DisplayRect();
   page->SetBounds(r.Left, r.Top, r.Width(), r.Height());
   if (!ActivePage_ && page->TabVisible()) ActivePage_ = page;
@@ -213,7 +223,6 @@ void TPageControl::RemovePage(TTabSheet* page) {
     ActivePage_ = next == page ? nullptr : next;
   }
   Pages_.erase(std::find(Pages_.begin(), Pages_.end(), page));
-  page->PageControl_ = nullptr;
   ShowActive();
   Invalidate();
 }
@@ -297,7 +306,7 @@ void TPageControl::KeyDown(uint16_t& key, TShiftState shift) {
 // ---- Painting -------------------------------------------------------------------------
 
 void TPageControl::Paint() {
-  QPainter* p = TCanvasAccess::Painter(*Canvas());
+  QPainter* p = PainterOf(Canvas());
   if (!p) return;
   const int w = Width(), h = Height(), row = TabRowHeight();
   const QColor face = ToQColor(Color());
