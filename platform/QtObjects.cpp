@@ -83,7 +83,9 @@ std::vector<QByteArray> DynamicNamesOf(const QObject* object) {
 
 }  // namespace
 
-TQtObject::TQtObject(TComponent* owner, QObject* object)
+struct TQtObject::TKey {};
+
+TQtObject::TQtObject(const TKey&, TComponent* owner, QObject* object)
     : TComponent(owner), Object_(object), Key_(object), Class_(QtMetaClass(object->metaObject())) {
   StandIns()[object] = this;
   Tie_ = QObject::connect(object, &QObject::destroyed, Watcher(), [this] { delete this; });
@@ -113,6 +115,11 @@ TPersistent* TQtObject::HeldObject(const TPropAccess* key,
   return Held_.back().second.get();
 }
 
+TQtNames& TQtObject::Names(const TKey&) {
+  if (!Names_) Names_ = std::make_unique<TQtNames>();
+  return *Names_;
+}
+
 void TQtObject::ReadDynamicProperties() {
   QObject* object = Object_.data();
   if (!object) return;
@@ -131,7 +138,7 @@ TQtObject* FindQtStandIn(const QObject* object) {
 void SyncQtTree(TQtObject* root) {
   QObject* top = root ? root->Object() : nullptr;
   if (!top) return;
-  if (!root->Names_) root->Names_ = std::make_unique<TQtNames>();
+  TQtNames& names = root->Names(TQtObject::TKey{});
   root->ReadDynamicProperties();
   std::vector<QObject*> pending(top->children().rbegin(), top->children().rend());
   while (!pending.empty()) {
@@ -142,8 +149,8 @@ void SyncQtTree(TQtObject* root) {
     if (TQtObject* known = FindQtStandIn(object)) {
       known->ReadDynamicProperties();
     } else {
-      auto* standIn = new TQtObject(root, object);
-      standIn->SetName(UniqueName(root, *root->Names_, object));
+      auto* standIn = new TQtObject(TQtObject::TKey{}, root, object);
+      standIn->SetName(UniqueName(root, names, object));
     }
     const QObjectList& children = object->children();
     pending.insert(pending.end(), children.rbegin(), children.rend());
@@ -156,7 +163,7 @@ TQtObject* QtStandIn(QObject* object) {
   if (Ours(top)) return nullptr;
   TQtObject* root = FindQtStandIn(top);
   if (!root) {
-    root = new TQtObject(nullptr, top);
+    root = new TQtObject(TQtObject::TKey{}, nullptr, top);
     TQtNames names;
     root->SetName(UniqueName(nullptr, names, top));
   }

@@ -14,6 +14,7 @@
 #include "platform/Classes.h"
 
 class QWidget;
+struct TQtNames;
 
 // ---- Metaclasses ---------------------------------------------------------------------
 
@@ -47,11 +48,16 @@ class TQtObject : public TComponent {
   TPersistent* HeldObject(const TPropAccess* key,
                           const std::function<std::unique_ptr<TPersistent>()>& make);
 
- private:
-  friend TQtObject* QtStandIn(QObject* object);
-  friend void SyncQtTree(TQtObject* root);
-  TQtObject(TComponent* owner, QObject* object);
+  // Only QtStandIn and SyncQtTree make stand-ins and name them: their source alone can
+  // make a key, so that no object gets two stand-ins.
+  struct TKey;
+  TQtObject(const TKey& key, TComponent* owner, QObject* object);
+  // The names given under this root, made on first use.
+  TQtNames& Names(const TKey& key);
+  // Follows the object's dynamic properties: a new set of names makes a new class.
   void ReadDynamicProperties();
+
+ private:
 
   QPointer<QObject> Object_;
   const QObject* Key_;  // in the table of stand-ins, also once the object is gone
@@ -62,7 +68,7 @@ class TQtObject : public TComponent {
   std::vector<std::unique_ptr<TMetaClass>> Dynamic_;
   std::vector<QByteArray> DynamicNames_;
   std::vector<std::pair<const TPropAccess*, std::unique_ptr<TPersistent>>> Held_;
-  std::unique_ptr<struct TQtNames> Names_;  // a root's: the names given under it
+  std::unique_ptr<TQtNames> Names_;  // a root's: the names given under it
 };
 
 // The stand-in of object, with its window's stand-in and those of every object under that
