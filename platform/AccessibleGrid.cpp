@@ -26,7 +26,9 @@ int CellChild(const TCustomGrid* grid, int32_t col, int32_t row) {
   return index <= std::numeric_limits<int>::max() ? static_cast<int>(index) : -1;
 }
 
-int32_t RowHeaderCol(const TCustomGrid* grid) { return TCustomGridPrivate::Of(grid).RowHeaderCol; }
+int32_t RowHeaderCol(const TCustomGrid* grid) {
+  return TCustomGridPrivate::Of(grid).RowHeaderCol;
+}
 
 bool NamesRows(const TCustomGrid* grid, int32_t col) {
   return col < grid->FixedCols() || col == RowHeaderCol(grid);
@@ -341,7 +343,8 @@ void SetAccessibleEditedCell(TWinControl* editor, TCustomGrid* grid, int32_t col
   if (!b) return;
   b->SetTarget(nullptr);
   b->SetCell(WidgetOf(grid), col, row);
-  const QString name = ToQString(TCustomGridPrivate::Of(grid).CellText(Accessible::LabelCol(grid, col), row));
+  const String text = TCustomGridPrivate::Of(grid).CellText(Accessible::LabelCol(grid, col), row);
+  const QString name = ToQString(text);
   b->SetName(name);
   w->setAccessibleName(name);
 }
