@@ -21,6 +21,7 @@ class TTabSheet;
 class TTreeView;
 class TTreeNode;
 class TTreeNodes;
+class TTreeViewPrivate;
 
 // ---- Enumerations ---------------------------------------------------------------------
 
@@ -325,6 +326,9 @@ class TStatusBar : public TCustomControl {
 class TTreeNode : public TPersistent {
   DECLARE_CLASS(TTreeNode, TPersistent)
  public:
+  // A new last child of parent (a new last root node for none) in owner's tree; raises
+  // when parent belongs to another tree. TTreeNodes' Add and AddChild make nodes so.
+  TTreeNode(TTreeNodes* owner, TTreeNode* parent);
   ~TTreeNode() override;
 
   const String& Text() const { return Text_; }
@@ -354,9 +358,8 @@ class TTreeNode : public TPersistent {
   void Delete();
 
  private:
-  friend class TTreeNodes;
-  friend class TTreeView;
-  TTreeNode(TTreeNodes* owner, TTreeNode* parent);
+  // The list that holds the node: its parent's children, or the tree's root nodes.
+  std::vector<TTreeNode*>& Siblings() const;
   TTreeNodes* Owner_;
   TTreeNode* Parent_;
   void* Item_ = nullptr;  // the widget's item standing for the node
@@ -377,8 +380,8 @@ class TTreeNodes : public TPersistent {
   int Count() const;
   TTreeNode* Item(int index) const;  // raises for a bad index
   TTreeNode* operator[](int index) const { return Item(index); }
-  TTreeNode* GetFirstNode() const { return Roots_.empty() ? nullptr : Roots_.front(); }
-  int RootCount() const { return static_cast<int>(Roots_.size()); }
+  TTreeNode* GetFirstNode() const;
+  int RootCount() const;
   TTreeNode* Root(int index) const;
 
   void Clear();
@@ -399,12 +402,8 @@ class TTreeNodes : public TPersistent {
   void Assign(TPersistent* source) override;
 
  private:
-  friend class TTreeNode;
-  friend class TTreeView;
   TTreeNode* Append(TTreeNode* parent, const String& text, TObject* data);
-  void Detach(TTreeNode* node);
   TTreeView* Owner_;
-  std::vector<TTreeNode*> Roots_;
   int UpdateCount_ = 0;
 };
 
@@ -449,12 +448,10 @@ class TTreeView : public TWinControl {
   void Ctl3DChanged() override;
 
  private:
-  friend class TTreeNode;
-  friend class TTreeNodes;
-  struct Impl;
+  friend class TTreeViewPrivate;
   void ApplyLook();
+  std::unique_ptr<TTreeViewPrivate> D_;  // the widget and the root nodes; outlives Items_
   std::unique_ptr<TTreeNodes> Items_;
-  std::unique_ptr<Impl> D_;
   int32_t Indent_ = 19;
   TFormBorderStyle BorderStyle_ = bsSingle;
   bool HideSelection_ = true;

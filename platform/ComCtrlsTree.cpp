@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <algorithm>
 #include <functional>
 
@@ -79,10 +80,15 @@ class TreeWidget : public QTreeWidget {
 
 }  // namespace
 
-struct TTreeView::Impl {
+// The private side of a tree view: its widget, and the list of its root nodes, which the
+// nodes keep themselves in as they keep their children.
+class TTreeViewPrivate {
+ public:
+  static TTreeViewPrivate& Of(const TTreeView* view) { return *view->D_; }
   QObject Context;  // the widget's signals reach the view only while this lives
   TreeWidget* Tree = nullptr;
   int Updating = 0;  // code is changing the widget: its signals are not the user's
+  std::vector<TTreeNode*> Roots;
 };
 
 namespace {
@@ -107,30 +113,54 @@ class CodeChange {
 
 // ---- TTreeNode ------------------------------------------------------------------------
 
-TTreeNode::TTreeNode(TTreeNodes* owner, TTreeNode* parent) : Owner_(owner), Parent_(parent) {}
+namespace {
+
+TTreeViewPrivate& ViewOf(const TTreeNodes* nodes) { return TTreeViewPrivate::Of(nodes->Owner()); }
+
+}  // namespace
+
+TTreeNode::TTreeNode(TTreeNodes* owner, TTreeNode* parent) : Owner_(owner), Parent_(parent) {
+  if (parent && parent->Owner_ != owner)
+    throw EInvalidOperation("The node belongs to another tree");
+  TTreeViewPrivate& view = ViewOf(owner);
+  auto* item = new NodeItem(this);
+  Item_ = static_cast<QTreeWidgetItem*>(item);
+  if (!owner->Owner()->ReadOnly()) item->setFlags(item->flags() | Qt::ItemIsEditable);
+  CodeChange change(owner->Owner(), view.Updating);
+  if (parent) {
+    parent->Children_.push_back(this);
+    static_cast<QTreeWidgetItem*>(parent->Item_)->addChild(item);
+  } else {
+    view.Roots.push_back(this);
+    view.Tree->addTopLevelItem(item);
+  }
+}
 
 TTreeNode::~TTreeNode() {
-  TTreeView* view = TreeView();
-  int none = 0;
-  CodeChange change(view, view ? view->D_->Updating : none);
+  TTreeViewPrivate& view = ViewOf(Owner_);
+  CodeChange change(TreeView(), view.Updating);
   while (!Children_.empty()) delete Children_.back();
-  if (Owner_) Owner_->Detach(this);
+  auto& list = Siblings();
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
   auto* item = static_cast<QTreeWidgetItem*>(Item_);
   const bool selected = item && item->isSelected();
   delete item;
   // The widget would hand the selection to a neighbour; a deleted selection leaves none.
-  if (selected && view) {
-    view->D_->Tree->clearSelection();
-    view->D_->Tree->setCurrentItem(nullptr);
+  if (selected) {
+    view.Tree->clearSelection();
+    view.Tree->setCurrentItem(nullptr);
   }
 }
 
-TTreeView* TTreeNode::TreeView() const { return Owner_ ? Owner_->Owner() : nullptr; }
+std::vector<TTreeNode*>& TTreeNode::Siblings() const {
+  return Parent_ ? Parent_->Children_ : ViewOf(Owner_).Roots;
+}
+
+TTreeView* TTreeNode::TreeView() const { return Owner_->Owner(); }
 
 void TTreeNode::SetText(const String& value) {
   Text_ = value;
-  TTreeView* view = TreeView();
-  CodeChange change(view, view->D_->Updating);
+  CodeChange change(TreeView(), ViewOf(Owner_).Updating);
   static_cast<QTreeWidgetItem*>(Item_)->setText(0, ToQString(value));
 }
 
@@ -141,7 +171,7 @@ TTreeNode* TTreeNode::Item(int index) const {
 }
 
 int TTreeNode::Index() const {
-  const auto& list = Parent_ ? Parent_->Children_ : Owner_->Roots_;
+  const auto& list = Siblings();
   return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
 }
 
@@ -152,13 +182,13 @@ int TTreeNode::Level() const {
 }
 
 TTreeNode* TTreeNode::GetNextSibling() const {
-  const auto& list = Parent_ ? Parent_->Children_ : Owner_->Roots_;
+  const auto& list = Siblings();
   const size_t i = static_cast<size_t>(Index()) + 1;
   return i < list.size() ? list[i] : nullptr;
 }
 
 TTreeNode* TTreeNode::GetPrevSibling() const {
-  const auto& list = Parent_ ? Parent_->Children_ : Owner_->Roots_;
+  const auto& list = Siblings();
   const int i = Index();
   return i > 0 ? list[static_cast<size_t>(i - 1)] : nullptr;
 }
@@ -166,8 +196,7 @@ TTreeNode* TTreeNode::GetPrevSibling() const {
 bool TTreeNode::Expanded() const { return static_cast<QTreeWidgetItem*>(Item_)->isExpanded(); }
 
 void TTreeNode::SetExpanded(bool value) {
-  TTreeView* view = TreeView();
-  CodeChange change(view, view->D_->Updating);
+  CodeChange change(TreeView(), ViewOf(Owner_).Updating);
   static_cast<QTreeWidgetItem*>(Item_)->setExpanded(value);
 }
 
@@ -186,10 +215,14 @@ void TTreeNode::Collapse(bool recurse) {
 bool TTreeNode::Selected() const { return static_cast<QTreeWidgetItem*>(Item_)->isSelected(); }
 
 void TTreeNode::SetSelected(bool value) {
-  if (value)
-    TreeView()->SetSelected(this);
-  else if (Selected())
-    TreeView()->SetSelected(nullptr);
+  TTreeViewPrivate& view = ViewOf(Owner_);
+  CodeChange change(TreeView(), view.Updating);
+  if (value) {
+    view.Tree->setCurrentItem(static_cast<QTreeWidgetItem*>(Item_));
+  } else if (Selected()) {
+    view.Tree->clearSelection();
+    view.Tree->setCurrentItem(nullptr);
+  }
 }
 
 void TTreeNode::Delete() { delete this; }
@@ -201,26 +234,27 @@ TTreeNodes::TTreeNodes(TTreeView* owner) : Owner_(owner) {}
 TTreeNodes::~TTreeNodes() { Clear(); }
 
 int TTreeNodes::Count() const {
-  std::function<int(const std::vector<TTreeNode*>&)> count =
-      [&](const std::vector<TTreeNode*>& list) {
-        int n = 0;
-        for (const TTreeNode* node : list) n += 1 + count(node->Children_);
-        return n;
-      };
-  return count(Roots_);
+  std::function<int(const TTreeNode*)> count = [&](const TTreeNode* node) {
+    int n = 1;
+    for (int i = 0; i < node->Count(); ++i) n += count(node->Item(i));
+    return n;
+  };
+  int n = 0;
+  for (const TTreeNode* root : ViewOf(this).Roots) n += count(root);
+  return n;
 }
 
 TTreeNode* TTreeNodes::Item(int index) const {
   int left = index;
-  std::function<TTreeNode*(const std::vector<TTreeNode*>&)> find =
-      [&](const std::vector<TTreeNode*>& list) -> TTreeNode* {
-    for (TTreeNode* node : list) {
-      if (left-- == 0) return node;
-      if (TTreeNode* found = find(node->Children_)) return found;
-    }
+  std::function<TTreeNode*(TTreeNode*)> find = [&](TTreeNode* node) -> TTreeNode* {
+    if (left-- == 0) return node;
+    for (int i = 0; i < node->Count(); ++i)
+      if (TTreeNode* found = find(node->Item(i))) return found;
     return nullptr;
   };
-  TTreeNode* node = index >= 0 ? find(Roots_) : nullptr;
+  TTreeNode* node = nullptr;
+  for (TTreeNode* root : ViewOf(this).Roots)
+    if (index >= 0 && !node) node = find(root);
   if (!node) throw EComponentError(Format("List index out of bounds (%d)", {IntToStr(index)}));
   return node;
 }
@@ -228,30 +262,25 @@ TTreeNode* TTreeNodes::Item(int index) const {
 TTreeNode* TTreeNodes::Root(int index) const {
   if (index < 0 || index >= RootCount())
     throw EComponentError(Format("List index out of bounds (%d)", {IntToStr(index)}));
-  return Roots_[static_cast<size_t>(index)];
+  return ViewOf(this).Roots[static_cast<size_t>(index)];
+}
+
+int TTreeNodes::RootCount() const { return static_cast<int>(ViewOf(this).Roots.size()); }
+
+TTreeNode* TTreeNodes::GetFirstNode() const {
+  const auto& roots = ViewOf(this).Roots;
+  return roots.empty() ? nullptr : roots.front();
 }
 
 void TTreeNodes::Clear() {
-  while (!Roots_.empty()) delete Roots_.back();
+  auto& roots = ViewOf(this).Roots;
+  while (!roots.empty()) delete roots.back();
 }
 
 TTreeNode* TTreeNodes::Append(TTreeNode* parent, const String& text, TObject* data) {
-  if (parent && parent->Owner_ != this) throw EInvalidOperation("The node belongs to another tree");
   auto* node = new TTreeNode(this, parent);
-  node->Text_ = text;
-  node->Data_ = data;
-  auto* item = new NodeItem(node);
-  node->Item_ = static_cast<QTreeWidgetItem*>(item);
-  item->setText(0, ToQString(text));
-  if (Owner_ && !Owner_->ReadOnly()) item->setFlags(item->flags() | Qt::ItemIsEditable);
-  CodeChange change(Owner_, Owner_->D_->Updating);
-  if (parent) {
-    parent->Children_.push_back(node);
-    static_cast<QTreeWidgetItem*>(parent->Item_)->addChild(item);
-  } else {
-    Roots_.push_back(node);
-    Owner_->D_->Tree->addTopLevelItem(item);
-  }
+  node->SetText(text);
+  node->SetData(data);
   return node;
 }
 
@@ -264,20 +293,15 @@ TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, const String& text, TOb
 }
 
 void TTreeNodes::Delete(TTreeNode* node) {
-  if (node && node->Owner_ == this) delete node;
-}
-
-void TTreeNodes::Detach(TTreeNode* node) {
-  auto& list = node->Parent_ ? node->Parent_->Children_ : Roots_;
-  list.erase(std::remove(list.begin(), list.end(), node), list.end());
+  if (node && node->Owner() == this) delete node;
 }
 
 void TTreeNodes::BeginUpdate() {
-  if (UpdateCount_++ == 0) Owner_->D_->Tree->setUpdatesEnabled(false);
+  if (UpdateCount_++ == 0) ViewOf(this).Tree->setUpdatesEnabled(false);
 }
 
 void TTreeNodes::EndUpdate() {
-  if (UpdateCount_ > 0 && --UpdateCount_ == 0) Owner_->D_->Tree->setUpdatesEnabled(true);
+  if (UpdateCount_ > 0 && --UpdateCount_ == 0) ViewOf(this).Tree->setUpdatesEnabled(true);
 }
 
 void TTreeNodes::Assign(TPersistent* source) {
@@ -288,22 +312,20 @@ void TTreeNodes::Assign(TPersistent* source) {
   }
   if (other == this) return;
   Clear();
-  std::function<void(TTreeNode*, const std::vector<TTreeNode*>&)> copy =
-      [&](TTreeNode* parent, const std::vector<TTreeNode*>& list) {
-        for (const TTreeNode* node : list) {
-          TTreeNode* made = Append(parent, node->Text(), node->Data());
-          copy(made, node->Children_);
-        }
-      };
-  copy(nullptr, other->Roots_);
+  std::function<void(TTreeNode*, const TTreeNode*)> copy = [&](TTreeNode* parent,
+                                                               const TTreeNode* node) {
+    TTreeNode* made = Append(parent, node->Text(), node->Data());
+    for (int i = 0; i < node->Count(); ++i) copy(made, node->Item(i));
+  };
+  for (const TTreeNode* root : ViewOf(other).Roots) copy(nullptr, root);
 }
 
 // ---- TTreeView ------------------------------------------------------------------------
 
 TTreeView::TTreeView(TComponent* owner)
     : TWinControl(owner, TOwnWidget{}),
-      Items_(std::make_unique<TTreeNodes>(this)),
-      D_(std::make_unique<Impl>()) {
+      D_(std::make_unique<TTreeViewPrivate>()),
+      Items_(std::make_unique<TTreeNodes>(this)) {
   auto* tree = new TreeWidget;
   D_->Tree = tree;
   tree->setColumnCount(1);
@@ -328,7 +350,7 @@ TTreeView::TTreeView(TComponent* owner)
   QObject::connect(tree, &QTreeWidget::itemChanged, &D_->Context,
                    [this](QTreeWidgetItem* item, int) {
                      if (D_->Updating) return;
-                     if (TTreeNode* node = NodeOf(item)) node->Text_ = FromQString(item->text(0));
+                     if (TTreeNode* node = NodeOf(item)) node->SetText(FromQString(item->text(0)));
                    });
   SetTabStop(true);
   SetColor(clWindow);
@@ -353,10 +375,10 @@ TTreeNode* TTreeView::Selected() const {
 void TTreeView::SetSelected(TTreeNode* node) {
   if (node && node->Owner() != Items_.get())
     throw EInvalidOperation("The node belongs to another tree");
-  CodeChange change(this, D_->Updating);
   if (node) {
-    D_->Tree->setCurrentItem(static_cast<QTreeWidgetItem*>(node->Item_));
+    node->SetSelected(true);
   } else {
+    CodeChange change(this, D_->Updating);
     D_->Tree->clearSelection();
     D_->Tree->setCurrentItem(nullptr);
   }
@@ -406,11 +428,9 @@ void TTreeView::SetReadOnly(bool value) {
   if (value == ReadOnly_) return;
   ReadOnly_ = value;
   CodeChange change(this, D_->Updating);
-  for (int i = 0; i < Items_->Count(); ++i) {
-    auto* item = static_cast<QTreeWidgetItem*>(Items_->Item(i)->Item_);
-    item->setFlags(value ? item->flags() & ~Qt::ItemIsEditable
-                         : item->flags() | Qt::ItemIsEditable);
-  }
+  for (QTreeWidgetItemIterator it(D_->Tree); *it; ++it)
+    (*it)->setFlags(value ? (*it)->flags() & ~Qt::ItemIsEditable
+                          : (*it)->flags() | Qt::ItemIsEditable);
   ApplyLook();
 }
 
