@@ -90,14 +90,17 @@ void TFrmProperties::RefreshPreview(const TEProperty& row, const String& typeNam
 // object's form that are of the property's class.
 void TFrmProperties::FillReferences(const TEProperty* row) {
   TStrings* items = EditCombo->Items();
+  // Cleared inside the batch: the same entries again (the list opened once more) leave the
+  // widget as it is.
+  items->BeginUpdate();
   items->Clear();
   PickHandles_.clear();
   TComponent* root = CurrentObject_ && CurrentObject_->Is<TComponent>()
                          ? ListedRoot(static_cast<TComponent*>(CurrentObject_))
                          : nullptr;
   TClass cls = GetTypeData(row->PropInfo->PropType)->ClassType;
-  // The names are sorted side by side: reaching into each component at every comparison
-  // leaves the cache at large forms.
+  // The names are taken out side by side: reaching into each component at every
+  // comparison leaves the cache at large forms.
   struct TFound {
     String Name;
     TComponent* Component;
@@ -108,19 +111,18 @@ void TFrmProperties::FillReferences(const TEProperty* row) {
     TComponent* c = root->Components(i);
     if (c->InheritsFrom(cls) && c->Name() != "StHandle") found.push_back({c->Name(), c});
   }
+  const std::vector<uint32_t> order = ListTextOrder(
+      found.size(), [&](size_t i) -> const String& { return found[i].Name; },
+      [](size_t, size_t) { return false; });
   // Added in their sorted order, they need no moving when the list sorts itself.
-  std::stable_sort(found.begin(), found.end(), [](const TFound& a, const TFound& b) {
-    return CompareListText(a.Name, b.Name) < 0;
-  });
   EditCombo->SetSorted(false);
-  items->BeginUpdate();
   PickHandles_.reserve(found.size() + 1);
   // The empty entry first stands for no object: picking it clears the reference.
   items->AddObject("", nullptr);
   PickHandles_.emplace(nullptr, 0);
-  for (const TFound& f : found) {
-    items->AddObject(f.Name, f.Component);
-    PickHandles_.emplace(f.Component, f.Component->ComponentHandle());
+  for (const uint32_t i : order) {
+    items->AddObject(found[i].Name, found[i].Component);
+    PickHandles_.emplace(found[i].Component, found[i].Component->ComponentHandle());
   }
   items->EndUpdate();
   EditCombo->SetSorted(true);

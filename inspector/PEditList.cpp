@@ -23,11 +23,6 @@ struct TEntry {
   TComponent* Component;
 };
 
-bool EntryBefore(const TEntry& a, const TEntry& b) {
-  const int byName = CompareListText(a.Name, b.Name);
-  return byName != 0 ? byName < 0 : CompareListText(*a.Class, *b.Class) < 0;
-}
-
 // A grid shows `rows` rows, and only while it has any.
 void ShowRows(TStringGrid* grid, int32_t rows) {
   grid->SetRowCount(rows);
@@ -67,7 +62,11 @@ void TFrmProperties::SetComponent(TComponent* component) {
     for (int i = 0; i < root->ComponentCount(); ++i) offer(root->Components(i));
   }
   // Added in order, the entries need no moving when the list sorts itself.
-  std::stable_sort(entries.begin(), entries.end(), EntryBefore);
+  const std::vector<uint32_t> order = ListTextOrder(
+      entries.size(), [&](size_t i) -> const String& { return entries[i].Name; },
+      [&](size_t a, size_t b) {
+        return CompareListText(*entries[a].Class, *entries[b].Class) < 0;
+      });
   std::vector<TComponent*> listed;
   listed.reserve(entries.size());
   for (const TEntry& e : entries) listed.push_back(e.Component);
@@ -80,7 +79,8 @@ void TFrmProperties::SetComponent(TComponent* component) {
   ListComp->SetSorted(false);
   int selected = -1;
   String text;
-  for (const TEntry& e : entries) {
+  for (const uint32_t i : order) {
+    const TEntry& e = entries[i];
     text.assign(e.Name).append(": ").append(*e.Class);
     const int index = items->AddObject(text, e.Component);
     if (selected < 0 && e.Component == component) selected = index;

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <vector>
 
@@ -52,7 +53,7 @@ PTypeInfo TypeOf<TImeName>::Info() {
 namespace {
 
 // Blanks and punctuation 0, digits 1, letters (and every byte of a non-ASCII character) 2.
-int CharClass(unsigned char c) {
+constexpr int CharClass(unsigned char c) {
   if (c >= '0' && c <= '9') return 1;
   if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80) return 2;
   return 0;
@@ -75,6 +76,34 @@ int CompareListText(const String& a, const String& b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
+namespace {
+
+// Each upper-cased character's place in the order: 0 is the end of a text, before all.
+constexpr std::array<uint8_t, 256> MakeRanks() {
+  std::array<uint8_t, 256> ranks{};
+  uint8_t next = 1;
+  for (int cls = 0; cls < 3; ++cls)
+    for (int c = 0; c < 256; ++c)
+      if (UpCase(static_cast<char>(c)) == static_cast<char>(c) &&
+          CharClass(static_cast<unsigned char>(c)) == cls)
+        ranks[static_cast<size_t>(c)] = next++;
+  for (int c = 'a'; c <= 'z'; ++c)
+    ranks[static_cast<size_t>(c)] = ranks[static_cast<size_t>(UpCase(static_cast<char>(c)))];
+  return ranks;
+}
+constexpr std::array<uint8_t, 256> kRanks = MakeRanks();
+
+}  // namespace
+
+TListTextKey ListTextKey(std::string_view text) {
+  TListTextKey key;
+  for (size_t i = 0; i < 16; ++i) {
+    const uint64_t rank = i < text.size() ? kRanks[static_cast<unsigned char>(text[i])] : 0;
+    (i < 8 ? key.High : key.Low) |= rank << (8 * (7 - i % 8));
+  }
+  return key;
+}
+
 // ---- Item lists -----------------------------------------------------------------------
 
 String TListControlItems::Get(int index) const {
@@ -85,6 +114,7 @@ String TListControlItems::Get(int index) const {
 void TListControlItems::Put(int index, const String& s) {
   CheckIndex(index, Count());
   Items_[static_cast<size_t>(index)].Text = s;
+  Touch();
   View_->ItemText(index, s);
   if (Sorted_) Sort();
 }
@@ -103,6 +133,7 @@ void TListControlItems::InsertObject(int index, const String& s, TObject* obj) {
   if (index < 0 || index > Count())
     throw EComponentError(Format("List index out of bounds (%d)", {IntToStr(index)}));
   Items_.insert(Items_.begin() + index, Item{s, obj});
+  Touch();
   View_->ItemInserted(index, s);
 }
 
@@ -122,11 +153,20 @@ int TListControlItems::AddObject(const String& s, TObject* obj) {
 void TListControlItems::Delete(int index) {
   CheckIndex(index, Count());
   Items_.erase(Items_.begin() + index);
+  Touch();
   View_->ItemDeleted(index);
 }
 
 void TListControlItems::Clear() {
-  Items_.clear();
+  if (Updating_ > 0 && !Touched_) {
+    Before_ = std::move(Items_);
+    Items_.clear();
+    Items_.reserve(Before_.size());
+    Refilled_ = true;
+  } else {
+    Items_.clear();
+  }
+  Touch();
   View_->ItemsCleared();
 }
 
@@ -147,7 +187,15 @@ void TListControlItems::BeginUpdate() {
 }
 
 void TListControlItems::EndUpdate() {
-  if (Updating_ > 0 && --Updating_ == 0) View_->EndBatch();
+  if (Updating_ == 0 || --Updating_ > 0) return;
+  if (Refilled_ && std::equal(Items_.begin(), Items_.end(), Before_.begin(), Before_.end(),
+                              [](const Item& a, const Item& b) {
+                                return a.Text == b.Text && a.Object == b.Object;
+                              }))
+    View_->BatchUnchanged();
+  Before_ = {};
+  Refilled_ = Touched_ = false;
+  View_->EndBatch();
 }
 
 void TListControlItems::Sort() {
@@ -166,6 +214,7 @@ void TListControlItems::Sort() {
   sorted.reserve(Items_.size());
   for (int i : from) sorted.push_back(std::move(Items_[static_cast<size_t>(i)]));
   Items_ = std::move(sorted);
+  Touch();
   View_->ItemsReordered(from);
 }
 

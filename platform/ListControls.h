@@ -8,8 +8,11 @@
 // is silent; OnChange and OnClick answer what the user does.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "platform/Controls.h"
 #include "platform/Graphics.h"
@@ -78,6 +81,41 @@ DECLARE_TYPEINFO(TMeasureItemEvent)
 // character, blanks and punctuation come before digits, digits before letters; a prefix
 // comes first. So "Button1: TButton" < "Button10: TButton" and "a" < "B". <0, 0 or >0.
 int CompareListText(const String& a, const String& b);
+
+// The first 16 characters of a text, weighed so that keys compare as the texts do
+// (CompareListText) wherever the keys differ; texts with equal keys must be compared.
+struct TListTextKey {
+  uint64_t High = 0, Low = 0;
+  bool operator==(const TListTextKey&) const = default;
+  bool operator<(const TListTextKey& other) const {
+    return High != other.High ? High < other.High : Low < other.Low;
+  }
+};
+TListTextKey ListTextKey(std::string_view text);
+
+// The order of count texts (text(i) gives the i-th) in CompareListText order, as indexes;
+// of texts that compare equal, tieBefore(i, j) decides, and then their place. A sort that
+// compares texts at every step leaves the cache on lists of a hundred thousand: this one
+// compares small keys and reaches the texts only where their keys are equal.
+template <class TextOf, class TieBefore>
+std::vector<uint32_t> ListTextOrder(size_t count, TextOf text, TieBefore tieBefore) {
+  struct TSlot {
+    TListTextKey Key;
+    uint32_t Index;
+  };
+  std::vector<TSlot> keyed(count);
+  for (size_t i = 0; i < count; ++i) keyed[i] = {ListTextKey(text(i)), static_cast<uint32_t>(i)};
+  std::sort(keyed.begin(), keyed.end(), [&](const TSlot& a, const TSlot& b) {
+    if (!(a.Key == b.Key)) return a.Key < b.Key;
+    if (const int c = CompareListText(text(a.Index), text(b.Index)); c != 0) return c < 0;
+    if (tieBefore(a.Index, b.Index)) return true;
+    if (tieBefore(b.Index, a.Index)) return false;
+    return a.Index < b.Index;
+  });
+  std::vector<uint32_t> order(count);
+  for (size_t i = 0; i < count; ++i) order[i] = keyed[i].Index;
+  return order;
+}
 
 class TListControlItems;
 class TCustomListControlPrivate;  // the widget side (platform/ListControlsQt.h)

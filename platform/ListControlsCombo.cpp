@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "platform/ControlsQt.h"
 #include "platform/ListControlsQt.h"
@@ -165,7 +166,15 @@ class TCustomComboBoxPrivate final : public TCustomListControlPrivate {
   int Target = -1;
   QString TargetText;
 
-  void BeginBatch() override { ++Batch; }
+  // The widget shows the list as the batch found it (nothing was shown in between), and
+  // the batch ended with the same entries: there is nothing to refill.
+  bool Unchanged = false;
+  bool ShownInBatch = false;
+
+  void BeginBatch() override {
+    if (Batch++ == 0) ShownInBatch = Unchanged = false;
+  }
+  void BatchUnchanged() override { Unchanged = !ShownInBatch; }
   void EndBatch() override {
     if (Batch > 0) --Batch;
     if (Batch == 0) Flush();
@@ -175,8 +184,9 @@ class TCustomComboBoxPrivate final : public TCustomListControlPrivate {
   void Flush() {
     if (!Pending) return;
     Pending = false;
+    if (Batch > 0) ShownInBatch = true;
     ++Combo->Silent;
-    Refill();
+    if (!std::exchange(Unchanged, false)) Refill();
     if (Combo->currentIndex() != Target) Combo->setCurrentIndex(Target);
     if (Combo->isEditable() && Combo->lineEdit()->text() != TargetText)
       Combo->lineEdit()->setText(TargetText);

@@ -23,6 +23,9 @@ class TItemsView {
   // at once at the end.
   virtual void BeginBatch() {}
   virtual void EndBatch() {}
+  // Right before the EndBatch that ends a batch which began by clearing the list and
+  // filled it again with the very entries it had: the view may keep what it shows.
+  virtual void BatchUnchanged() {}
   // Around Assign, which replaces every entry: the view may keep what it showed.
   virtual void BeginReplace() {}
   virtual void EndReplace() {}
@@ -61,9 +64,19 @@ class TListControlItems : public TStrings {
   };
   void Sort();
 
+  // Marks a change inside a batch.
+  void Touch() {
+    if (Updating_ > 0) Touched_ = true;
+  }
+
   std::vector<Item> Items_;
+  // The entries as the batch found them, when its first change cleared the list: a list
+  // refilled with the same entries (a component list shown again) need not be shown anew.
+  std::vector<Item> Before_;
   TItemsView* View_;
   bool Sorted_ = false;
+  bool Touched_ = false;   // the batch has changed the list
+  bool Refilled_ = false;  // the batch began by clearing; Before_ holds what was there
   int Updating_ = 0;
 };
 

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 #include "platform/Classes.h"
@@ -23,15 +24,6 @@
 
 namespace {
 
-// A shown, active form to put controls on.
-class ListControlsTest : public FormFixture {
- protected:
-  void SetUp() override {
-    FormFixture::SetUp();
-    Form->SetBounds(40, 40, 420, 320);
-  }
-};
-
 QComboBox* ComboWidget(TCustomComboBox* combo) { return qobject_cast<QComboBox*>(WidgetOf(combo)); }
 QListWidget* ListWidget(TCustomListBox* list) { return qobject_cast<QListWidget*>(WidgetOf(list)); }
 
@@ -40,6 +32,55 @@ std::vector<String> Texts(const TStrings* items) {
   for (int i = 0; i < items->Count(); ++i) out.push_back(items->Get(i));
   return out;
 }
+
+// A shown, active form to put controls on.
+class ListControlsTest : public FormFixture {
+ protected:
+  void SetUp() override {
+    FormFixture::SetUp();
+    Form->SetBounds(40, 40, 420, 320);
+  }
+  // Runs script on two like combo boxes of that style ("delta", "alpha", "charlie", the
+  // last selected), the second inside an update, nested twice where asked (only the
+  // outermost end shows the changes), and checks that both end alike, the widget showing
+  // every entry, with no event fired. Script gets the combo box and an object to pair.
+  using Script = std::function<void(TComboBox*, TObject*)>;
+  void ExpectUpdateEndsAsOneByOne(TComboBoxStyle style, const Script& script, bool nested) {
+    TComboBox* combos[2];
+    std::vector<String> log;
+    for (TComboBox*& c : combos) {
+      c = Make<TComboBox>(10, 10, 200, 21);
+      c->SetStyle(style);
+      c->OnChange = TNotifyEvent([&log](TObject*) { log.push_back("change"); });
+      for (const char* s : {"delta", "alpha", "charlie"}) c->Items()->Add(s);
+      c->SetItemIndex(2);
+      if (style == csDropDown) c->SetText("typed");
+    }
+    script(combos[0], Form);
+    TStrings* batched = combos[1]->Items();
+    batched->BeginUpdate();
+    if (nested) batched->BeginUpdate();
+    script(combos[1], Form);
+    if (nested) {
+      batched->EndUpdate();
+      EXPECT_NE(ComboWidget(combos[1])->count(), batched->Count()) << "shown before the end";
+    }
+    batched->EndUpdate();
+    EXPECT_EQ(Texts(batched), Texts(combos[0]->Items()));
+    for (int i = 0; i < batched->Count(); ++i)
+      EXPECT_EQ(batched->GetObject(i), combos[0]->Items()->GetObject(i)) << i;
+    EXPECT_EQ(combos[1]->ItemIndex(), combos[0]->ItemIndex());
+    EXPECT_EQ(combos[1]->Text(), combos[0]->Text());
+    QComboBox* shown = ComboWidget(combos[1]);
+    EXPECT_EQ(shown->currentIndex(), combos[1]->ItemIndex());
+    EXPECT_EQ(shown->count(), batched->Count());
+    for (int i = 0; i < std::min(shown->count(), batched->Count()); ++i)
+      EXPECT_EQ(FromQString(shown->itemText(i)), batched->Get(i));
+    EXPECT_TRUE(log.empty());
+    delete combos[0];
+    delete combos[1];
+  }
+};
 
 // Counts the events that a control fires, in order.
 struct Recorder {
@@ -73,6 +114,69 @@ TEST(CompareListTextTest, OrdersCaseFoldedWithPunctuationBeforeDigitsBeforeLette
   for (const Case& c : cases) {
     const int got = CompareListText(c.A, c.B);
     EXPECT_EQ((got > 0) - (got < 0), c.Sign) << c.A << " vs " << c.B;
+  }
+}
+
+// The keys that a long list sorts by order texts as CompareListText does wherever two keys
+// differ, and the order made with them is that of a stable sort by CompareListText.
+TEST(CompareListTextTest, KeysAndTheOrderMadeWithThemFollowTheComparison) {
+  const std::vector<String> texts{"",
+                                  "a",
+                                  "A",
+                                  "ab",
+                                  "aB",
+                                  "a b",
+                                  "a_",
+                                  "a0",
+                                  "a9",
+                                  "aA",
+                                  "Z",
+                                  "_",
+                                  "~",
+                                  "Button1",
+                                  "button1",
+                                  "Button10",
+                                  "Button1: TButton",
+                                  "Button10: TButton",
+                                  "\xc3\xa9t\xc3\xa9",
+                                  "\x7f",
+                                  "a\x01",
+                                  "Component1234567890",
+                                  "component1234567890",
+                                  "Component1234567891",
+                                  "Component123456789",
+                                  "Component1234567890A",
+                                  "Component12345678 ",
+                                  "0",
+                                  "00",
+                                  "9z",
+                                  "zz",
+                                  "Form1",
+                                  "FORM1"};
+  for (const String& a : texts)
+    for (const String& b : texts) {
+      const TListTextKey ka = ListTextKey(a), kb = ListTextKey(b);
+      const int byText = CompareListText(a, b);
+      if (ka == kb) continue;
+      EXPECT_EQ(ka < kb, byText < 0) << "'" << a << "' vs '" << b << "'";
+      EXPECT_NE(byText, 0) << "'" << a << "' vs '" << b << "'";
+    }
+  // Ties (texts equal but for case) in their order, then as tieBefore says.
+  std::vector<size_t> expected(texts.size());
+  std::iota(expected.begin(), expected.end(), 0);
+  std::stable_sort(expected.begin(), expected.end(),
+                   [&](size_t a, size_t b) { return CompareListText(texts[a], texts[b]) < 0; });
+  const auto text = [&](size_t i) -> const String& { return texts[i]; };
+  const std::vector<uint32_t> order =
+      ListTextOrder(texts.size(), text, [](size_t, size_t) { return false; });
+  EXPECT_EQ(std::vector<size_t>(order.begin(), order.end()), expected);
+  // A tie-breaker that prefers later entries turns each run of equal texts around.
+  const std::vector<uint32_t> reversed =
+      ListTextOrder(texts.size(), text, [](size_t a, size_t b) { return a > b; });
+  for (size_t i = 0; i + 1 < reversed.size(); ++i) {
+    const int c = CompareListText(texts[reversed[i]], texts[reversed[i + 1]]);
+    EXPECT_LE(c, 0) << i;
+    if (c == 0) EXPECT_GT(reversed[i], reversed[i + 1]) << i;
   }
 }
 
@@ -157,10 +261,9 @@ TEST_F(ListControlsTest, ItemIndexByCodeIsSilentAndOutOfRangeMeansNone) {
 // Changes between BeginUpdate and EndUpdate reach the widget at once at the end, and leave
 // the entries, the selection and the edit text as the same changes made one by one do.
 TEST_F(ListControlsTest, ChangesInsideAnUpdateEndAsTheSameChangesOneByOne) {
-  using Script = std::function<void(TComboBox*)>;
   const std::vector<std::pair<const char*, Script>> scripts{
       {"insert, add, delete, rename, sort",
-       [](TComboBox* c) {
+       [](TComboBox* c, TObject*) {
          TStrings* items = c->Items();
          items->Insert(0, "bravo");
          items->Add("echo");
@@ -170,7 +273,7 @@ TEST_F(ListControlsTest, ChangesInsideAnUpdateEndAsTheSameChangesOneByOne) {
          items->Add("aaa");
        }},
       {"clear and fill again, read in between",
-       [](TComboBox* c) {
+       [](TComboBox* c, TObject*) {
          c->Items()->Clear();
          for (const char* s : {"x", "y", "z"}) c->Items()->Add(s);
          EXPECT_EQ(c->ItemIndex(), -1);
@@ -178,7 +281,7 @@ TEST_F(ListControlsTest, ChangesInsideAnUpdateEndAsTheSameChangesOneByOne) {
          c->Items()->Insert(0, "w");
        }},
       {"the selected entry goes",
-       [](TComboBox* c) {
+       [](TComboBox* c, TObject*) {
          c->Items()->Add("after");
          c->Items()->Delete(c->ItemIndex());
          c->Items()->Insert(0, "before");
@@ -188,34 +291,70 @@ TEST_F(ListControlsTest, ChangesInsideAnUpdateEndAsTheSameChangesOneByOne) {
   for (TComboBoxStyle style : {csDropDown, csDropDownList}) {
     for (const auto& [name, script] : scripts) {
       SCOPED_TRACE(std::string(name) + ", style " + std::to_string(style));
-      TComboBox* combos[2];
-      Recorder rec;
-      for (TComboBox*& c : combos) {
-        c = Make<TComboBox>(10, 10, 200, 21);
-        c->SetStyle(style);
-        c->OnChange = rec.Note("change");
-        for (const char* s : {"delta", "alpha", "charlie"}) c->Items()->Add(s);
-        c->SetItemIndex(2);
-        if (style == csDropDown) c->SetText("typed");
-      }
-      script(combos[0]);
-      TStrings* batched = combos[1]->Items();
-      batched->BeginUpdate();
-      batched->BeginUpdate();  // nested: only the outermost end shows the changes
-      script(combos[1]);
-      batched->EndUpdate();
-      EXPECT_NE(ComboWidget(combos[1])->count(), batched->Count()) << "shown before the end";
-      batched->EndUpdate();
-      EXPECT_EQ(Texts(batched), Texts(combos[0]->Items()));
-      EXPECT_EQ(combos[1]->ItemIndex(), combos[0]->ItemIndex());
-      EXPECT_EQ(combos[1]->Text(), combos[0]->Text());
-      QComboBox* shown = ComboWidget(combos[1]);
-      ASSERT_EQ(shown->count(), batched->Count());
-      for (int i = 0; i < shown->count(); ++i)
-        EXPECT_EQ(FromQString(shown->itemText(i)), batched->Get(i));
-      EXPECT_TRUE(rec.Log.empty());
-      delete combos[0];
-      delete combos[1];
+      ExpectUpdateEndsAsOneByOne(style, script, true);
+    }
+  }
+}
+
+// A list cleared and filled again inside an update, with the entries it had or nearly
+// those, ends as the same steps one by one end: the widget shows every text, whether it
+// was read or changed on the way or not.
+TEST_F(ListControlsTest, ARefillInsideAnUpdateEndsAsTheSameStepsOneByOne) {
+  const auto refill = [](TComboBox* c, std::initializer_list<const char*> texts, TObject* first) {
+    c->Items()->Clear();
+    for (const char* s : texts) c->Items()->AddObject(s, s == *texts.begin() ? first : nullptr);
+  };
+  const std::vector<std::pair<const char*, Script>> scripts{
+      {"the same entries",
+       [&](TComboBox* c, TObject*) {
+         refill(c, {"delta", "alpha", "charlie"}, nullptr);
+       }},
+      {"the same entries, then one selected",
+       [&](TComboBox* c, TObject*) {
+         refill(c, {"delta", "alpha", "charlie"}, nullptr);
+         c->SetItemIndex(1);
+       }},
+      {"the same entries, the selection read halfway",
+       [&](TComboBox* c, TObject*) {
+         c->Items()->Clear();
+         c->Items()->Add("delta");
+         EXPECT_EQ(c->ItemIndex(), -1);
+         c->Items()->Add("alpha");
+         c->Items()->Add("charlie");
+       }},
+      {"the same texts, another object",
+       [&](TComboBox* c, TObject* other) {
+         refill(c, {"delta", "alpha", "charlie"}, other);
+       }},
+      {"one text in another case",
+       [&](TComboBox* c, TObject*) {
+         refill(c, {"delta", "Alpha", "charlie"}, nullptr);
+       }},
+      {"one entry fewer",
+       [&](TComboBox* c, TObject*) {
+         refill(c, {"delta", "alpha"}, nullptr);
+       }},
+      {"one entry more",
+       [&](TComboBox* c, TObject*) {
+         refill(c, {"delta", "alpha", "charlie", "echo"}, nullptr);
+       }},
+      {"the same entries sorted",
+       [&](TComboBox* c, TObject*) {
+         c->Items()->Clear();
+         c->SetSorted(false);
+         for (const char* s : {"delta", "alpha", "charlie"}) c->Items()->Add(s);
+         c->SetSorted(true);
+       }},
+      {"an entry added before the clear",
+       [&](TComboBox* c, TObject*) {
+         c->Items()->Add("echo");
+         refill(c, {"delta", "alpha", "charlie", "echo"}, nullptr);
+       }},
+  };
+  for (TComboBoxStyle style : {csDropDown, csDropDownList}) {
+    for (const auto& [name, script] : scripts) {
+      SCOPED_TRACE(std::string(name) + ", style " + std::to_string(style));
+      ExpectUpdateEndsAsOneByOne(style, script, false);
     }
   }
 }
