@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/FromEnds.h"
 #include "platform/Published.h"
 #include "platform/ScopeExit.h"
 
@@ -311,14 +312,10 @@ void TComponent::InsertComponent(TComponent* component) {
 }
 
 void TComponent::RemoveComponent(TComponent* component) {
-  // Searched from the back: an owner being destroyed lets its components go last first.
-  const auto at = std::find(Components_.rbegin(), Components_.rend(), component);
-  if (at == Components_.rend()) return;
+  if (FindFromEnds(Components_, component) == Components_.end()) return;
   Notification(component, opRemove);
   // The notification may have changed the list.
-  const auto it = std::find(Components_.rbegin(), Components_.rend(), component);
-  if (it == Components_.rend()) return;
-  Components_.erase(std::next(it).base());
+  if (!EraseFromEnds(Components_, component)) return;
   if (!component->Name_.empty()) Names_->Erase(component);
   component->Owner_ = nullptr;
   // The form reader may have put it in a field of ours, which must not dangle once it is
@@ -375,16 +372,16 @@ void TComponent::RemoveFreeNotification(TComponent* other) {
   if (other->FreeNotifies_) other->FreeNotifies_->Remove(this);
 }
 
-void TComponent::Notification(TComponent* component, TOperation operation) {
+void TComponent::TellOwned(TComponent* component) {
   // Owned components hear of each other's removal too, so that none keeps a reference;
   // while this component is being destroyed they all go anyway.
-  if (operation != opRemove || !component || State_.Contains(csDestroying)) return;
+  if (State_.Contains(csDestroying)) return;
   size_t told = Components_.size();
   for (const TDiscard& d : Discards)
     if (d.Root == this) told = std::min(told, d.Kept);
   // By index, no copy: a form may own a hundred thousand, and a handler may take some away.
   for (size_t i = 0; i < told && i < Components_.size(); ++i)
-    if (TComponent* c = Components_[i]; c != component) c->Notification(component, operation);
+    if (TComponent* c = Components_[i]; c != component) c->Notification(component, opRemove);
 }
 
 void TComponent::UndoRead(size_t kept, const std::function<void()>& undo) {

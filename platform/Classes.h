@@ -232,7 +232,12 @@ class TComponent : public TPersistent {
   static TComponent* FindByHandle(int32_t handle);
 
  protected:
-  virtual void Notification(TComponent* component, TOperation operation);
+  // Passes the end of a component on to the owned components (an owner tells each of its
+  // components of a sibling's end). Inline: a form of a hundred thousand calls it on each
+  // of them for every one that goes, and most own nothing.
+  virtual void Notification(TComponent* component, TOperation operation) {
+    if (operation == opRemove && component && !Components_.empty()) TellOwned(component);
+  }
   void SetState(TComponentStateFlag flag, bool on);
   // Sets csDestroying, tells every component that asked for a free notification (last
   // asked first), destroys the owned components (last first) and leaves the owner; once.
@@ -240,6 +245,7 @@ class TComponent : public TPersistent {
   virtual void BeforeDestruction();
 
  private:
+  void TellOwned(TComponent* component);
   // Forms own tens of thousands of components: names are found through a hash of the
   // owned components by name, and free-notification links are dropped without a search.
   struct TNameIndex;

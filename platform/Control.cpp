@@ -9,6 +9,7 @@
 
 #include "platform/AccessibleNotifyQt.h"
 #include "platform/ControlsQt.h"
+#include "platform/FromEnds.h"
 #include "platform/Menus.h"
 #include "platform/Published.h"
 #include "platform/QtBridgeQt.h"
@@ -526,24 +527,11 @@ void TWinControl::InsertControl(TControl* control) {
   ControlsChanged();
 }
 
-namespace {
-
-// Children leave last first when their parent goes: search from the back.
-template <class T>
-bool EraseLast(std::vector<T*>& list, const TControl* item) {
-  const auto it = std::find(list.rbegin(), list.rend(), item);
-  if (it == list.rend()) return false;
-  list.erase(std::next(it).base());
-  return true;
-}
-
-}  // namespace
-
 void TWinControl::RemoveControl(TControl* control) {
-  if (std::find(Controls_.rbegin(), Controls_.rend(), control) == Controls_.rend()) return;
+  if (FindFromEnds(Controls_, control) == Controls_.end()) return;
   if (TFormSite* form = FormSiteOf(this)) form->ControlRemoved(control);
-  EraseLast(Controls_, control);
-  EraseLast(TabList_, control);
+  EraseFromEnds(Controls_, control);
+  EraseFromEnds(TabList_, control);
   TControlPrivate::SetParentLink(control, nullptr);
   // A child that goes with its parent keeps its widget in ours, which deletes it with its
   // own; taking it out first would make Qt walk the window's whole focus chain, child

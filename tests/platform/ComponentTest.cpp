@@ -120,6 +120,27 @@ TEST(Ownership, ADestroyedComponentLeavesItsOwner) {
   EXPECT_EQ(TComponent(nullptr).ComponentIndex(), -1);
 }
 
+// Whichever one goes, near either end or in the middle, the others keep their order, and
+// each sibling hears of the end once.
+TEST(Ownership, FreeingAnyOneKeepsTheOrderOfTheRest) {
+  constexpr int kCount = 9;
+  for (int gone : {0, 1, 3, 4, 5, 7, 8}) {
+    SCOPED_TRACE(gone);
+    TComponent owner(nullptr);
+    std::vector<TCoProbe*> probes;
+    for (int i = 0; i < kCount; ++i) probes.push_back(new TCoProbe(&owner, "P" + IntToStr(i)));
+    delete probes[static_cast<size_t>(gone)];
+    probes.erase(probes.begin() + gone);
+    ASSERT_EQ(owner.ComponentCount(), kCount - 1);
+    for (int i = 0; i < kCount - 1; ++i) {
+      EXPECT_EQ(owner.Components(i), probes[static_cast<size_t>(i)]) << i;
+      EXPECT_EQ(probes[static_cast<size_t>(i)]->ComponentIndex(), i);
+      EXPECT_EQ(probes[static_cast<size_t>(i)]->Removed,
+                (std::vector<String>{"P" + IntToStr(gone)}));
+    }
+  }
+}
+
 TEST(Ownership, InsertingMovesAComponentBetweenOwners) {
   TComponent first(nullptr), second(nullptr);
   auto* x = new TCoProbe(&first, "X");

@@ -894,6 +894,26 @@ TEST_F(ControlsTest, DestroyingAFormWithOwnedControlsInsidePanelsAndFocusInside)
   EXPECT_FALSE(exited);  // a form going away fires no events
 }
 
+// Whichever child goes, near either end or in the middle, the others keep their order
+// and their tab orders close up.
+TEST_F(ControlsTest, DestroyingAnyChildKeepsTheOrderOfTheRest) {
+  constexpr int kCount = 7;
+  for (int gone : {0, 1, 3, 5, 6}) {
+    SCOPED_TRACE(gone);
+    auto* panel = Add<TCtPanel>(Form, 0, 0, 300, 200);
+    std::vector<TCtEdit*> edits;
+    for (int i = 0; i < kCount; ++i) edits.push_back(Add<TCtEdit>(panel, 10, 10 + 25 * i, 100, 21));
+    delete edits[static_cast<size_t>(gone)];
+    edits.erase(edits.begin() + gone);
+    ASSERT_EQ(panel->ControlCount(), kCount - 1);
+    for (int i = 0; i < kCount - 1; ++i) {
+      EXPECT_EQ(panel->Controls(i), edits[static_cast<size_t>(i)]) << i;
+      EXPECT_EQ(edits[static_cast<size_t>(i)]->TabOrder(), i) << i;
+    }
+    delete panel;
+  }
+}
+
 TEST_F(ControlsTest, DestroyingAParentLeavesChildrenThatOthersOwn) {
   auto* panel = new TCtPanel(nullptr);
   panel->SetParent(Form);
