@@ -13,7 +13,7 @@
 // - taborder: n buttons, in panels of at most 20,000, each given the tab order opposite to
 //   its place in the description.
 // - delete: one button deleted from a form of n buttons (a new one takes its place,
-//   untimed).
+//   untimed); every other component of the form hears of its end, which stays linear.
 // - memory: the peak resident set above an empty program while 20,000 buttons are held,
 //   per button, ours against QUiLoader's; each side is measured in a process of its own.
 //
@@ -45,6 +45,7 @@
 #include <string>
 
 #include "bench/CloseStartupBox.h"
+#include "bench/Instructions.h"
 #include "bench/RatioReport.h"
 #include "platform/Classes.h"
 #include "platform/ExtCtrls.h"
@@ -214,13 +215,23 @@ void BM_FormDeleteOne(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   auto form = ReadForm(ButtonText(n));
   int added = 0;
-  for (auto _ : state) {
-    delete form->Components(0);
-    state.PauseTiming();
+  const auto addButton = [&] {
     auto* b = new TButton(form.get());
     b->SetName("Added" + std::to_string(++added));
     b->SetParent(form.get());
     QCoreApplication::sendPostedEvents();
+  };
+  // The first free after a large read gathers the allocator's free lists once: not part
+  // of deleting a component.
+  delete form->Components(0);
+  addButton();
+  for (auto _ : state) {
+    {
+      const TCounted counted;
+      delete form->Components(0);
+    }
+    state.PauseTiming();
+    addButton();
     state.ResumeTiming();
   }
   if (form->ComponentCount() != n) state.SkipWithError("the form lost or gained components");
@@ -370,7 +381,13 @@ BENCHMARK(BM_QUiLoaderButtons)->Name("QUiLoader/buttons")->Apply(Sizes);
 BENCHMARK(BM_QtButtons)->Name("QtBaseline/buttons")->Apply(Sizes);
 BENCHMARK(BM_FormFailed)->Name("Form/failed")->Apply(Sizes);
 BENCHMARK(BM_FormTabOrder)->Name("Form/taborder")->Apply(Sizes);
-BENCHMARK(BM_FormDeleteOne)->Name("Form/delete")->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+// A second of deletes at each size, three times over: the report takes the median.
+BENCHMARK(BM_FormDeleteOne)
+    ->Name("Form/delete")
+    ->Apply(Sizes)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(1.0)
+    ->Repetitions(3);
 BENCHMARK(BM_MemoryButtons)->Name("Memory/buttons")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---- Ratio report ----------------------------------------------------------------------
@@ -396,13 +413,18 @@ class RatioReporter : public TRatioReporter {
     Rows("buttons", "Form/buttons/", "QtBaseline/buttons/", "Qt by code");
     Rows("failed", "Form/failed/", "Form/plain/", "a read that succeeds");
     Rows("taborder", "Form/taborder/", "Form/buttons/", "buttons in place");
-    std::printf("Delete one button of a form (flatness against 1000; 1 is constant):\n");
-    double first = 0;
-    for (int n : kSizes)
-      if (const double* t = Time("Form/delete/" + std::to_string(n))) {
-        if (first == 0) first = *t;
-        std::printf("  %6d: %8.3f us, flatness %.2f\n", n, *t, *t / first);
-      }
+    std::printf(
+        "Delete one button of a form (CPU time, median of the repetitions; growth with ten"
+        " times the buttons: 1 is constant, 10 linear):\n");
+    std::optional<double> before;
+    for (int n : kSizes) {
+      const std::optional<double> t = Time("Form/delete/" + std::to_string(n));
+      if (!t) continue;
+      std::printf("  %6d: %8.3f us", n, *t);
+      if (before) std::printf(", growth %.2fx", *t / *before);
+      std::printf("\n");
+      before = t;
+    }
     if (MemoryRatio > 0)
       std::printf("Memory per button held (%d buttons): %.0f B vs QUiLoader %.0f B, ratio %.2f\n",
                   kHeldButtons, MemoryOurs, MemoryTheirs, MemoryRatio);
@@ -413,8 +435,8 @@ class RatioReporter : public TRatioReporter {
             const char* baseName) const {
     double first = 0;
     for (int n : kSizes) {
-      const double* t = Time(ours + std::to_string(n));
-      const double* b = Time(base + std::to_string(n));
+      const std::optional<double> t = Time(ours + std::to_string(n));
+      const std::optional<double> b = Time(base + std::to_string(n));
       if (!t) continue;
       const double per = *t * 1000.0 / n;
       if (first == 0) first = per;

@@ -100,13 +100,13 @@ BENCHMARK(BM_OwnForm)->Name("OwnForm")->Unit(benchmark::kMillisecond);
 class RatioReporter : public TRatioReporter {
  public:
   void PrintRatios() const override {
-    const double* own = Time("OwnForm");
+    const std::optional<double> own = Time("OwnForm");
     if (!own) return;
     std::printf("\nA window of %d plain Qt widgets against a form of as many of our labels\n",
                 kWidgets);
     std::printf("(SetComponent: the list and the rows; ratio above 1: slower):\n");
     for (const char* c : {"QtWindow/first", "QtWindow/again"})
-      if (const double* t = Time(c))
+      if (const std::optional<double> t = Time(c))
         std::printf("  %-15s %8.2f ms vs %8.2f ms, ratio %.2f\n", c, *t, *own, *t / *own);
   }
 };

@@ -1,12 +1,16 @@
 // What the benchmarks of Qt baselines share: a console reporter that keeps each run's time
-// by name for a report printed after the runs, and the program's main.
+// by name for a report printed after the runs (the median where a case is repeated: one
+// repetition slowed by a neighbour on a shared machine does not decide), and the program's
+// main.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,21 +22,28 @@ class TRatioReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs)
       if (run.run_type == Run::RT_Iteration && !run.error_occurred)
         // The process's own CPU time, in the runs' unit (ms): the machine may be shared.
-        Ms_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        // By name and arguments: the minimum time and the repetitions are no part of it.
+        Ms_[run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args)]
+            .push_back(run.GetAdjustedCPUTime());
     ConsoleReporter::ReportRuns(runs);
   }
   // Prints the report; called once the runs are over.
   virtual void PrintRatios() const = 0;
 
  protected:
-  // The time of the run of that name, or none when it did not run.
-  const double* Time(const std::string& name) const {
+  // The time of the run of that name (the median of its repetitions), or none when it did
+  // not run.
+  std::optional<double> Time(const std::string& name) const {
     const auto it = Ms_.find(name);
-    return it == Ms_.end() ? nullptr : &it->second;
+    if (it == Ms_.end()) return std::nullopt;
+    std::vector<double> times = it->second;
+    std::sort(times.begin(), times.end());
+    const size_t n = times.size();
+    return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
   }
 
  private:
-  std::map<std::string, double> Ms_;
+  std::map<std::string, std::vector<double>> Ms_;
 };
 
 // Runs the benchmarks under Qt's offscreen platform with the units started, then prints
