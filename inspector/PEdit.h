@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -256,10 +255,13 @@ class TFrmProperties : public TForm {
   // sort beats a hash lookup per component.
   TComponent* Root_ = nullptr;
   std::vector<TComponent*> Listed_;
+  // The listed components in the list's order when Listed_ was made; cleared when one
+  // of them goes.
+  std::vector<TComponent*> Shown_;
   // Components that the snapshot's rows refer to (ObjectValue).
   std::unordered_set<TComponent*> Referenced_;
-  // The handle of each component offered by the reference pick list.
-  std::unordered_map<const TObject*, int32_t> PickHandles_;
+  // The handle of the component of each entry of the reference pick list, by index.
+  std::vector<int32_t> PickHandles_;
   std::shared_ptr<TEditHistory> History_;
   bool Replaying_ = false;  // an undo or redo is writing: not a change of its own
 };

@@ -90,11 +90,10 @@ void TFrmProperties::RefreshPreview(const TEProperty& row, const String& typeNam
 // object's form that are of the property's class.
 void TFrmProperties::FillReferences(const TEProperty* row) {
   TStrings* items = EditCombo->Items();
-  // Cleared inside the batch: the same entries again (the list opened once more) leave the
-  // widget as it is.
+  // Cleared inside the update: the same entries again (the list opened once more) leave
+  // the widget's items as they are.
   items->BeginUpdate();
   items->Clear();
-  PickHandles_.clear();
   TComponent* root = CurrentObject_ && CurrentObject_->Is<TComponent>()
                          ? ListedRoot(static_cast<TComponent*>(CurrentObject_))
                          : nullptr;
@@ -114,18 +113,18 @@ void TFrmProperties::FillReferences(const TEProperty* row) {
   const std::vector<uint32_t> order = ListTextOrder(
       found.size(), [&](size_t i) -> const String& { return found[i].Name; },
       [](size_t, size_t) { return false; });
-  // Added in their sorted order, they need no moving when the list sorts itself.
-  EditCombo->SetSorted(false);
-  PickHandles_.reserve(found.size() + 1);
+  // Added in their sorted order, each goes to the end of the sorted list.
+  EditCombo->SetSorted(true);
   // The empty entry first stands for no object: picking it clears the reference.
   items->AddObject("", nullptr);
-  PickHandles_.emplace(nullptr, 0);
-  for (const uint32_t i : order) {
-    items->AddObject(found[i].Name, found[i].Component);
-    PickHandles_.emplace(found[i].Component, found[i].Component->ComponentHandle());
-  }
+  for (const uint32_t i : order) items->AddObject(found[i].Name, found[i].Component);
   items->EndUpdate();
-  EditCombo->SetSorted(true);
+  PickHandles_.resize(static_cast<size_t>(items->Count()));
+  for (int i = 0; i < items->Count(); ++i) {
+    const TObject* entry = items->GetObject(i);
+    PickHandles_[static_cast<size_t>(i)] =
+        entry ? static_cast<const TComponent*>(entry)->ComponentHandle() : 0;
+  }
   EditCombo->SetItemIndex(items->IndexOfObject(row->ObjectValue));
 }
 

@@ -237,9 +237,8 @@ const TFrmProperties::TEditorSession::TKind TFrmProperties::TEditorSession::Kind
            if (index < 0) return false;
            // The component travels as its handle, which write-back resolves only while it
            // lives.
-           const auto it = w.PickHandles_.find(Combo(editor)->Items()->GetObject(index));
-           if (it == w.PickHandles_.end()) return false;
-           value = IntToStr(it->second);
+           if (static_cast<size_t>(index) >= w.PickHandles_.size()) return false;
+           value = IntToStr(w.PickHandles_[static_cast<size_t>(index)]);
            return true;
          },
      .Show =

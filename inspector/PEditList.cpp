@@ -61,40 +61,45 @@ void TFrmProperties::SetComponent(TComponent* component) {
     entries.reserve(static_cast<size_t>(root->ComponentCount()) + 1);
     for (int i = 0; i < root->ComponentCount(); ++i) offer(root->Components(i));
   }
-  // Added in order, the entries need no moving when the list sorts itself.
+  // Added in order, each entry goes to the end of the sorted list.
   const std::vector<uint32_t> order = ListTextOrder(
       entries.size(), [&](size_t i) -> const String& { return entries[i].Name; },
       [&](size_t a, size_t b) {
         return CompareListText(*entries[a].Class, *entries[b].Class) < 0;
       });
-  std::vector<TComponent*> listed;
-  listed.reserve(entries.size());
-  for (const TEntry& e : entries) listed.push_back(e.Component);
 
   // The old texts go only now, right before the new ones: the allocator hands their
   // memory straight back, with no large request between to make it sort its free lists.
+  // Inside one update, the same entries again leave the widget's items as they are.
   TStrings* items = ListComp->Items();
   items->BeginUpdate();
   items->Clear();
-  ListComp->SetSorted(false);
+  ListComp->SetSorted(true);
   int selected = -1;
   String text;
+  std::vector<TComponent*> shown;
+  shown.reserve(order.size());
   for (const uint32_t i : order) {
     const TEntry& e = entries[i];
     text.assign(e.Name).append(": ").append(*e.Class);
     const int index = items->AddObject(text, e.Component);
     if (selected < 0 && e.Component == component) selected = index;
+    shown.push_back(e.Component);
   }
-  std::sort(listed.begin(), listed.end());
-  listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
-  // Only the newly listed need a link: the others have one from before.
-  std::vector<TComponent*> added;
-  std::set_difference(listed.begin(), listed.end(), Listed_.begin(), Listed_.end(),
-                      std::back_inserter(added));
-  for (TComponent* c : added) c->FreeNotification(this);
-  Listed_ = std::move(listed);
-  ListComp->SetSorted(true);
   items->EndUpdate();
+  // The same components listed again have their links already.
+  if (shown != Shown_) {
+    std::vector<TComponent*> listed = shown;
+    std::sort(listed.begin(), listed.end());
+    listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
+    // Only the newly listed need a link: the others have one from before.
+    std::vector<TComponent*> added;
+    std::set_difference(listed.begin(), listed.end(), Listed_.begin(), Listed_.end(),
+                        std::back_inserter(added));
+    for (TComponent* c : added) c->FreeNotification(this);
+    Listed_ = std::move(listed);
+    Shown_ = std::move(shown);
+  }
   if (selected >= 0 && items->GetObject(selected) != component)
     selected = items->IndexOfObject(component);
   ListComp->SetItemIndex(selected);
@@ -216,6 +221,8 @@ TEProperty* TFrmProperties::GridRowProperty(int32_t row) const {
 
 // A host component is going: nothing here may keep pointing at it.
 void TFrmProperties::Forget(TComponent* component) {
+  // Another component may come at the same address, with no link yet.
+  Shown_.clear();
   if (component == Root_) {
     // Its components go with it; let them all go now rather than one by one.
     Root_ = nullptr;

@@ -96,12 +96,11 @@ constexpr std::array<uint8_t, 256> kRanks = MakeRanks();
 }  // namespace
 
 TListTextKey ListTextKey(std::string_view text) {
-  TListTextKey key;
-  for (size_t i = 0; i < 16; ++i) {
-    const uint64_t rank = i < text.size() ? kRanks[static_cast<unsigned char>(text[i])] : 0;
-    (i < 8 ? key.High : key.Low) |= rank << (8 * (7 - i % 8));
-  }
-  return key;
+  uint64_t part[2] = {0, 0};
+  const size_t n = std::min<size_t>(text.size(), 16);
+  for (size_t i = 0; i < n; ++i)
+    part[i / 8] |= uint64_t{kRanks[static_cast<unsigned char>(text[i])]} << (56 - 8 * (i % 8));
+  return {part[0], part[1]};
 }
 
 // ---- Item lists -----------------------------------------------------------------------
@@ -127,19 +126,26 @@ TObject* TListControlItems::GetObject(int index) const {
 void TListControlItems::PutObject(int index, TObject* obj) {
   CheckIndex(index, Count());
   Items_[static_cast<size_t>(index)].Object = obj;
+  Touch();
 }
 
 void TListControlItems::InsertObject(int index, const String& s, TObject* obj) {
   if (index < 0 || index > Count())
     throw EComponentError(Format("List index out of bounds (%d)", {IntToStr(index)}));
-  Items_.insert(Items_.begin() + index, Item{s, obj});
-  Touch();
+  if (Refilled_ && !Diverged_ && index == Count() && Taken_ < Before_.size() &&
+      Before_[Taken_].Object == obj && Before_[Taken_].Text == s) {
+    Items_.push_back(std::move(Before_[Taken_++]));
+  } else {
+    Items_.insert(Items_.begin() + index, Item{s, obj});
+    Touch();
+  }
   View_->ItemInserted(index, s);
 }
 
 int TListControlItems::AddObject(const String& s, TObject* obj) {
   int index = Count();
-  if (Sorted_) {
+  // Entries added in their order go at the end, with one comparison.
+  if (Sorted_ && !Items_.empty() && CompareListText(s, Items_.back().Text) < 0) {
     // After the entries that compare equal, so that equal texts keep their order.
     const auto it = std::upper_bound(
         Items_.begin(), Items_.end(), s,
@@ -162,11 +168,11 @@ void TListControlItems::Clear() {
     Before_ = std::move(Items_);
     Items_.clear();
     Items_.reserve(Before_.size());
-    Refilled_ = true;
+    Refilled_ = Touched_ = true;
   } else {
     Items_.clear();
+    Touch();
   }
-  Touch();
   View_->ItemsCleared();
 }
 
@@ -188,13 +194,10 @@ void TListControlItems::BeginUpdate() {
 
 void TListControlItems::EndUpdate() {
   if (Updating_ == 0 || --Updating_ > 0) return;
-  if (Refilled_ && std::equal(Items_.begin(), Items_.end(), Before_.begin(), Before_.end(),
-                              [](const Item& a, const Item& b) {
-                                return a.Text == b.Text && a.Object == b.Object;
-                              }))
-    View_->BatchUnchanged();
+  if (Refilled_ && !Diverged_ && Taken_ == Before_.size()) View_->BatchUnchanged();
   Before_ = {};
-  Refilled_ = Touched_ = false;
+  Taken_ = 0;
+  Refilled_ = Diverged_ = Touched_ = false;
   View_->EndBatch();
 }
 

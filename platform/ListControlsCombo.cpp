@@ -202,8 +202,8 @@ class TCustomComboBoxPrivate final : public TCustomListControlPrivate {
 
   // Runs a change of the widget by code: no event fires, the edit text stays as it was,
   // and the selection ends on want (-1: none).
-  template <class F>
-  void Change(F&& change, const std::function<int(int)>& want) {
+  template <class F, class Want>
+  void Change(F&& change, Want&& want) {
     if (Batch > 0) {
       Defer();
       Target = want(Target);

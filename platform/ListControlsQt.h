@@ -64,19 +64,23 @@ class TListControlItems : public TStrings {
   };
   void Sort();
 
-  // Marks a change inside a batch.
+  // Marks a change inside a batch, which then no longer only refills the list as it was.
   void Touch() {
     if (Updating_ > 0) Touched_ = true;
+    if (Refilled_) Diverged_ = true;
   }
 
   std::vector<Item> Items_;
   // The entries as the batch found them, when its first change cleared the list: a list
-  // refilled with the same entries (a component list shown again) need not be shown anew.
+  // refilled with the same entries (a component list shown again) takes each one back
+  // from here, with no copy, and need not be shown anew.
   std::vector<Item> Before_;
+  size_t Taken_ = 0;  // entries of Before_ added again, in order, since the clear
   TItemsView* View_;
   bool Sorted_ = false;
   bool Touched_ = false;   // the batch has changed the list
   bool Refilled_ = false;  // the batch began by clearing; Before_ holds what was there
+  bool Diverged_ = false;  // since then, something other than Before_'s next entry came
   int Updating_ = 0;
 };
 

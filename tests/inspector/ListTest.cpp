@@ -295,6 +295,32 @@ TEST_F(InspectorTest, ComponentsListedAgainDropTheirEntryWhenDestroyed) {
   EXPECT_EQ(Window->CurrentObject(), Host->Button1);
 }
 
+// A component made where one went, named as it was and listed in its place (in a build
+// without sanitizers often at the very same address), is heard of too: the list drops it
+// when it goes.
+TEST_F(InspectorTest, AComponentMadeInPlaceOfOneThatWentDropsItsEntryWhenDestroyed) {
+  Show(Host->Button1);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    delete Host->Button2;
+    Host->Button2 = nullptr;
+    Settle();
+    auto* again = new TButton(Host);
+    again->SetName("Button2");
+    Show(Host->Button1);
+    ASSERT_NE(Window->ListComp->Items()->IndexOf("Button2: TButton"), -1);
+    delete again;
+    Settle();
+    EXPECT_EQ(ListTexts(Window->ListComp), ExpectedEntries(Host));
+    auto* next = new TButton(Host);
+    next->SetName("Button2");
+    Host->Button2 = next;
+    Show(Host->Button1);
+  }
+  EXPECT_EQ(ListTexts(Window->ListComp), ExpectedEntries(Host));
+  EXPECT_EQ(SelectedText(Window->ListComp), "Button1: TButton");
+}
+
 // ---- Choosing another component ---------------------------------------------------------
 
 namespace {

@@ -176,7 +176,9 @@ TEST(CompareListTextTest, KeysAndTheOrderMadeWithThemFollowTheComparison) {
   for (size_t i = 0; i + 1 < reversed.size(); ++i) {
     const int c = CompareListText(texts[reversed[i]], texts[reversed[i + 1]]);
     EXPECT_LE(c, 0) << i;
-    if (c == 0) EXPECT_GT(reversed[i], reversed[i + 1]) << i;
+    if (c == 0) {
+      EXPECT_GT(reversed[i], reversed[i + 1]) << i;
+    }
   }
 }
 
@@ -226,6 +228,34 @@ TEST_F(ListControlsTest, SortedPutsEntriesInOrderAndKeepsTheSelectedOne) {
   EXPECT_EQ(combo->ItemIndex(), 2);
   for (int i = 0; i < combo->Items()->Count(); ++i)
     EXPECT_EQ(FromQString(ComboWidget(combo)->itemText(i)), combo->Items()->Get(i));
+}
+
+// Added to a sorted list in any order, entries end in the order of their texts, and
+// entries whose texts compare equal in the order they came.
+TEST_F(ListControlsTest, EntriesAddedToASortedListInAnyOrderEndSorted) {
+  const std::vector<std::vector<const char*>> orders{
+      {"a", "b", "c", "d"},            // each at the end
+      {"d", "c", "b", "a"},            // each at the front
+      {"b", "d", "a", "c"},            // in between
+      {"b", "B", "a", "b", "A", "c"},  // equal texts but for case
+  };
+  for (const auto& order : orders) {
+    auto* combo = Make<TComboBox>(10, 10, 200, 21);
+    combo->SetSorted(true);
+    std::vector<TObject> objects(order.size());
+    for (size_t i = 0; i < order.size(); ++i) combo->Items()->AddObject(order[i], &objects[i]);
+    std::vector<size_t> expected(order.size());
+    std::iota(expected.begin(), expected.end(), 0);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](size_t a, size_t b) { return CompareListText(order[a], order[b]) < 0; });
+    ASSERT_EQ(combo->Items()->Count(), static_cast<int>(order.size()));
+    for (size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(combo->Items()->Get(static_cast<int>(i)), order[expected[i]]) << i;
+      EXPECT_EQ(combo->Items()->GetObject(static_cast<int>(i)), &objects[expected[i]]) << i;
+      EXPECT_EQ(FromQString(ComboWidget(combo)->itemText(static_cast<int>(i))), order[expected[i]]);
+    }
+    delete combo;
+  }
 }
 
 TEST_F(ListControlsTest, ItemIndexByCodeIsSilentAndOutOfRangeMeansNone) {
@@ -344,6 +374,26 @@ TEST_F(ListControlsTest, ARefillInsideAnUpdateEndsAsTheSameStepsOneByOne) {
          c->SetSorted(false);
          for (const char* s : {"delta", "alpha", "charlie"}) c->Items()->Add(s);
          c->SetSorted(true);
+       }},
+      {"the same entries, then one renamed",
+       [&](TComboBox* c, TObject*) {
+         refill(c, {"delta", "alpha", "charlie"}, nullptr);
+         c->Items()->Put(1, "beta");
+       }},
+      {"the same entries, then one given another object",
+       [&](TComboBox* c, TObject* other) {
+         refill(c, {"delta", "alpha", "charlie"}, nullptr);
+         c->Items()->PutObject(2, other);
+       }},
+      {"the same entries, then cleared and filled again",
+       [&](TComboBox* c, TObject*) {
+         refill(c, {"delta", "alpha", "charlie"}, nullptr);
+         refill(c, {"delta", "alpha", "charlie"}, nullptr);
+       }},
+      {"the same entries, one inserted between",
+       [&](TComboBox* c, TObject*) {
+         refill(c, {"delta", "charlie"}, nullptr);
+         c->Items()->Insert(1, "alpha");
        }},
       {"an entry added before the clear",
        [&](TComboBox* c, TObject*) {
