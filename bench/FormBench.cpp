@@ -386,8 +386,7 @@ BENCHMARK(BM_FormDeleteOne)
     ->Name("Form/delete")
     ->Apply(Sizes)
     ->Unit(benchmark::kMicrosecond)
-    ->MinTime(1.0)
-    ->Repetitions(3);
+    ->Apply(RepeatForSteadyTimes);
 BENCHMARK(BM_MemoryButtons)->Name("Memory/buttons")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---- Ratio report ----------------------------------------------------------------------

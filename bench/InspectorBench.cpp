@@ -170,7 +170,8 @@ void BM_QtBaseline(benchmark::State& state) {
 // times over: the report takes the median.
 void FormSizes(benchmark::internal::Benchmark* b) {
   for (int n : {1000, 10000, 100000}) b->Arg(n);
-  b->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(3);
+  b->Unit(benchmark::kMillisecond);
+  RepeatForSteadyTimes(b);
 }
 
 BENCHMARK(BM_SetComponent)->Name("SetComponent")->Apply(FormSizes);
@@ -201,6 +202,9 @@ void PlaceEditor(benchmark::State& state, const char* row) {
   const QPoint at((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
   QWidget* grid = WidgetOf(window->PropGrid);
   int entries = 0;
+  // The first opening fills the editor's list; the ones measured open it again.
+  SendMouse(grid, QEvent::MouseButtonPress, at);
+  SendMouse(grid, QEvent::MouseButtonRelease, at);
   for (auto _ : state) {
     state.PauseTiming();
     window->PropGrid->SetFocus();  // the previous editor closes, unchanged
