@@ -23,6 +23,40 @@ struct TEntry {
   TComponent* Component;
 };
 
+// The entries of root and its components that the filter (if any) lets through.
+std::vector<TEntry> ListedEntries(TComponent* root, TFilterComponentProc filter) {
+  std::vector<TEntry> entries;
+  auto offer = [&](TComponent* c) {
+    bool hide = false;
+    if (filter) filter(c, hide);
+    if (!hide) entries.push_back({c->Name(), &c->ClassName(), c});
+  };
+  if (root) {
+    entries.reserve(static_cast<size_t>(root->ComponentCount()) + 1);
+    offer(root);
+    for (int i = 0; i < root->ComponentCount(); ++i) offer(root->Components(i));
+  }
+  return entries;
+}
+
+// Makes listed (sorted by address) the components of shown, in the list's order, and
+// links window to those newly listed; lastShown keeps shown. The same components listed
+// again (shown as lastShown) have their links already.
+void LinkListed(TComponent* window, std::vector<TComponent*>&& shown,
+                std::vector<TComponent*>& listed, std::vector<TComponent*>& lastShown) {
+  if (shown == lastShown) return;
+  std::vector<TComponent*> now = shown;
+  std::sort(now.begin(), now.end());
+  now.erase(std::unique(now.begin(), now.end()), now.end());
+  // Only the newly listed need a link: the others have one from before.
+  std::vector<TComponent*> added;
+  std::set_difference(now.begin(), now.end(), listed.begin(), listed.end(),
+                      std::back_inserter(added));
+  for (TComponent* c : added) c->FreeNotification(window);
+  listed = std::move(now);
+  lastShown = std::move(shown);
+}
+
 // A grid shows `rows` rows, and only while it has any.
 void ShowRows(TStringGrid* grid, int32_t rows) {
   grid->SetRowCount(rows);
@@ -49,18 +83,7 @@ void TFrmProperties::SetComponent(TComponent* component) {
     if (root) root->FreeNotification(this);
   }
 
-  std::vector<TEntry> entries;
-  auto offer = [&](TComponent* c) {
-    bool hide = false;
-    if (OnFilterComponent) OnFilterComponent(c, hide);
-    if (hide) return;
-    entries.push_back({c->Name(), &c->ClassName(), c});
-  };
-  if (root) {
-    offer(root);
-    entries.reserve(static_cast<size_t>(root->ComponentCount()) + 1);
-    for (int i = 0; i < root->ComponentCount(); ++i) offer(root->Components(i));
-  }
+  const std::vector<TEntry> entries = ListedEntries(root, OnFilterComponent);
   // Added in order, each entry goes to the end of the sorted list.
   const std::vector<uint32_t> order = ListTextOrder(
       entries.size(), [&](size_t i) -> const String& { return entries[i].Name; },
@@ -87,19 +110,7 @@ void TFrmProperties::SetComponent(TComponent* component) {
     shown.push_back(e.Component);
   }
   items->EndUpdate();
-  // The same components listed again have their links already.
-  if (shown != Shown_) {
-    std::vector<TComponent*> listed = shown;
-    std::sort(listed.begin(), listed.end());
-    listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
-    // Only the newly listed need a link: the others have one from before.
-    std::vector<TComponent*> added;
-    std::set_difference(listed.begin(), listed.end(), Listed_.begin(), Listed_.end(),
-                        std::back_inserter(added));
-    for (TComponent* c : added) c->FreeNotification(this);
-    Listed_ = std::move(listed);
-    Shown_ = std::move(shown);
-  }
+  LinkListed(this, std::move(shown), Listed_, Shown_);
   if (selected >= 0 && items->GetObject(selected) != component)
     selected = items->IndexOfObject(component);
   ListComp->SetItemIndex(selected);
