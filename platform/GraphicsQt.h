@@ -106,7 +106,7 @@ inline QPainter* PainterOf(const TCanvas* canvas) {
 // it is unchanged, so that saving an icon keeps all of its sizes.
 struct TImageData {
   std::vector<QImage> Frames;
-  QSize Pending;  // the size asked of a bitmap while one side is still 0
+  QSize Pending{0, 0};  // the size asked of a bitmap while one side is still 0
   QByteArray Original;
   QByteArray OriginalFormat;
   // The main image: 32 x 32 if there is one, else the largest; null when empty.

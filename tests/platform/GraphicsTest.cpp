@@ -740,6 +740,26 @@ TEST(Bitmap, NewIsEmptyAndTakesItsSizeSideBySide) {
   bitmap.Canvas()->FillRect(Rect(0, 0, 5, 5));  // nothing to draw on, no error
 }
 
+// A new bitmap is 0 x 0, not of a negative size: its picture says so, and asking it for
+// the size it has already is no change.
+TEST(Bitmap, NewIsZeroByZeroAndSizingItSoChangesNothing) {
+  TPicture picture;
+  TBitmap* bitmap = picture.Bitmap();
+  EXPECT_EQ(bitmap->Width(), 0);
+  EXPECT_EQ(bitmap->Height(), 0);
+  EXPECT_EQ(picture.Width(), 0);
+  EXPECT_EQ(picture.Height(), 0);
+  ChangeCount changes;
+  changes.Watch(bitmap->OnChange);
+  bitmap->SetWidth(0);
+  bitmap->SetHeight(-5);
+  EXPECT_EQ(changes.Count, 0);
+  bitmap->SetHeight(3);
+  EXPECT_EQ(changes.Count, 1);
+  EXPECT_EQ(picture.Height(), 3);
+  EXPECT_EQ(picture.Width(), 0);
+}
+
 TEST(Bitmap, ResizingKeepsTheTopLeftContent) {
   auto bitmap = WhiteBitmap(4, 4);
   bitmap->Canvas()->SetPixels(1, 1, clRed);
