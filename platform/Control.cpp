@@ -13,6 +13,7 @@
 #include "platform/Menus.h"
 #include "platform/Published.h"
 #include "platform/QtBridgeQt.h"
+#include "platform/ScopeExit.h"
 #include "platform/WidgetHostQt.h"
 
 // ---- TControl -------------------------------------------------------------------------
@@ -252,14 +253,8 @@ void TControl::ParentFontChanged() {
       TControlPrivate::ApplyFont(this);  // it showed the parent's, which may differ now
     return;
   }
-  FontFromParent_ = true;
-  try {
-    Font_->Assign(Parent_->Font_);
-  } catch (...) {
-    FontFromParent_ = false;
-    throw;
-  }
-  FontFromParent_ = false;
+  const TFlagScope fromParent(FontFromParent_);
+  Font_->Assign(Parent_->Font_);
 }
 
 void TControl::FontObjectChanged() {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/Forms.h"
+#include "platform/Guard.h"
 #include "platform/QtBridgeQt.h"
 #include "platform/WidgetHostQt.h"
 
@@ -26,12 +27,10 @@ class TFormKeys : public QObject {
     TCustomForm* form = control ? GetParentForm(control) : nullptr;
     if (!form || form->ComponentState().Contains(csDestroying)) return false;
     const auto* key = static_cast<const QKeyEvent*>(e);
-    try {
-      return form->PreviewKey(KeyFromQt(key->key()), ShiftFromQt(key->modifiers()));
-    } catch (...) {
-      HandleCurrentException(form);
-      return true;
-    }
+    bool used = true;  // a handler that raises has used the key
+    Guard(form,
+          [&] { used = form->PreviewKey(KeyFromQt(key->key()), ShiftFromQt(key->modifiers())); });
+    return used;
   }
 
  private:
