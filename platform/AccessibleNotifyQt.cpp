@@ -26,6 +26,12 @@ void Tell(QAccessibleEvent& event) {
   QAccessible::updateAccessibility(&event);
 }
 
+void DropUnheard(QObject* widget) {
+  if (Listening()) return;
+  if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
 void SetHearer(THearer* hearer) { Current = hearer ? hearer : &Nobody; }
 
 void Notify(const TControl* control, QAccessible::Event event, int child) {

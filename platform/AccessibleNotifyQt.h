@@ -28,6 +28,11 @@ using TListener = void (*)(QAccessibleEvent* event);
 void SetListener(TListener listener);
 // Tells event to the listener and to Qt.
 void Tell(QAccessibleEvent& event);
+// Qt makes an accessible interface for a widget that tells of a new text, and keeps it as
+// long as the widget lives, whether or not anyone listens. A control being read lets it
+// go again while nobody listens: a form of many buttons would otherwise carry one a button,
+// in tables too large for the processor's caches. Asked for later, one is made anew.
+void DropUnheard(QObject* widget);
 
 // Tells of a change of control (child -1) or of one of its accessible children, while
 // anyone listens and the platform describes control itself (Qt tells of its own widgets).

@@ -347,7 +347,10 @@ void TButton::Click() {
 }
 
 void TButton::TextChanged() {
-  if (auto* b = dynamic_cast<QPushButton*>(WidgetOf(this))) b->setText(ToQString(Text()));
+  auto* b = dynamic_cast<QPushButton*>(WidgetOf(this));
+  if (!b) return;
+  b->setText(ToQString(Text()));
+  if (Quiet()) Accessible::DropUnheard(b);
 }
 
 // ---- TGroupBox ------------------------------------------------------------------------
@@ -392,7 +395,10 @@ TGroupBox::TGroupBox(TComponent* owner) : TWinControl(owner, TOwnWidget{}) {
 TGroupBox::~TGroupBox() = default;
 
 void TGroupBox::TextChanged() {
-  if (auto* box = dynamic_cast<QGroupBox*>(WidgetOf(this))) box->setTitle(ToQString(Text()));
+  auto* box = dynamic_cast<QGroupBox*>(WidgetOf(this));
+  if (!box) return;
+  box->setTitle(ToQString(Text()));
+  if (Quiet()) Accessible::DropUnheard(box);
 }
 
 void TGroupBox::AdjustClientRect(TRect& rect) const {

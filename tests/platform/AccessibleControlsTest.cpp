@@ -29,7 +29,73 @@ QAccessibleInterface* LabelOf(QAccessibleInterface* iface) {
   return found.isEmpty() ? nullptr : found.front().first;
 }
 
+// Counts how often the factories are asked for one widget's interface; makes none itself.
+class TAskedCounter {
+ public:
+  TAskedCounter() { QAccessible::installFactory(Count); }
+  ~TAskedCounter() { QAccessible::removeFactory(Count); }
+  TAskedCounter(const TAskedCounter&) = delete;
+  TAskedCounter& operator=(const TAskedCounter&) = delete;
+
+  // Whether asking for control's interface makes one anew (none was kept).
+  static bool MadeAnew(const TControl* control) {
+    Watched = WidgetOf(control);
+    Asked = 0;
+    QAccessible::queryAccessibleInterface(Watched);
+    Watched = nullptr;
+    return Asked > 0;
+  }
+
+ private:
+  static QAccessibleInterface* Count(const QString&, QObject* object) {
+    if (object && object == Watched) ++Asked;
+    return nullptr;
+  }
+  static inline QObject* Watched = nullptr;
+  static inline int Asked = 0;
+};
+
 }  // namespace
+
+// Qt keeps an interface for every button whose text it was told, listened to or not.
+TEST_F(AccessibleControlsTest, ControlsReadWhileNobodyListensKeepNoInterfaceUntilOneIsAskedFor) {
+  const TAskedCounter counter;
+  const auto read = [this] {
+    SetUp();
+    ReadComponentText(Form, R"(object Dialog: TForm
+  object Ok: TButton
+    Caption = 'OK'
+  end
+  object Options: TGroupBox
+    Caption = 'Options'
+  end
+end
+)");
+  };
+  const auto control = [this](const char* name) {
+    return static_cast<TControl*>(Form->FindComponent(name));
+  };
+  read();
+  for (const char* name : {"Ok", "Options"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(TAskedCounter::MadeAnew(control(name)));
+    EXPECT_FALSE(TAskedCounter::MadeAnew(control(name)));
+  }
+  EXPECT_EQ(NameOf(InterfaceOf(control("Ok"))), "OK");
+  EXPECT_EQ(NameOf(InterfaceOf(control("Options"))), "Options");
+
+  // A caption changed later leaves the interface that a reader may hold.
+  QAccessibleInterface* held = InterfaceOf(control("Ok"));
+  static_cast<TButton*>(control("Ok"))->SetCaption("Apply");
+  EXPECT_EQ(InterfaceOf(control("Ok")), held);
+  EXPECT_EQ(NameOf(held), "Apply");
+
+  // While someone listens, what Qt made during the read stays.
+  const AccessibleEvents heard;
+  read();
+  EXPECT_FALSE(TAskedCounter::MadeAnew(control("Ok")));
+  EXPECT_FALSE(TAskedCounter::MadeAnew(control("Options")));
+}
 
 TEST_F(AccessibleControlsTest, HeaderSectionsAreColumnHeadersThatNameAGridsColumns) {
   auto* header = Make<THeaderControl>(0, 0, 300, 19);
