@@ -10,11 +10,11 @@
 #include <QPainter>
 #include <QPointer>
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/ControlsQt.h"
 #include "platform/Menus.h"
+#include "platform/PointerTable.h"
 #include "platform/QtBridgeQt.h"
 
 // ---- Control widgets ------------------------------------------------------------------
@@ -35,7 +35,7 @@ class TControlPrivate::Router : public QObject {
  public:
   bool eventFilter(QObject* obj, QEvent* e) override;
 
-  std::unordered_map<const QObject*, TControl*> Controls;
+  TPointerTable<TControl*> Controls;  // by widget
   std::vector<QEvent*> Resent;       // events passed on to their widget right now
   std::vector<const QObject*> Busy;  // widgets handling an event that we passed on
 
@@ -76,10 +76,10 @@ void UnrouteControl(const TControl* control) {
   auto& r = TControlPrivate::Router::Get();
   std::vector<const QObject*>& routed = TControlPrivate::Of(control).Routed;
   for (const QObject* widget : routed) {
-    const auto it = r.Controls.find(widget);
-    if (it == r.Controls.end() || it->second != control) continue;
+    TControl* const* routedTo = r.Controls.Find(widget);
+    if (!routedTo || *routedTo != control) continue;
     const_cast<QObject*>(widget)->removeEventFilter(&r);
-    r.Controls.erase(it);
+    r.Controls.Erase(widget);
   }
   routed = {};
 }
@@ -117,8 +117,7 @@ void TControlPrivate::HookWidget(TControl* c, QWidget* inner) {
 TControl* ControlAt(const QWidget* widget) {
   const auto& map = TControlPrivate::Router::Get().Controls;
   for (const QWidget* w = widget; w; w = w->parentWidget()) {
-    const auto it = map.find(w);
-    if (it != map.end()) return it->second;
+    if (TControl* const* c = map.Find(w)) return *c;
     if (w->isWindow()) break;
   }
   return nullptr;
@@ -185,9 +184,9 @@ bool TControlPrivate::Router::eventFilter(QObject* obj, QEvent* e) {
   // while it is built and destroyed.
   if (!RoutedEvent(e->type())) return false;
   if (EventResent(e)) return false;
-  const auto it = Controls.find(obj);
-  if (it == Controls.end()) return false;
-  TControl* c = it->second;
+  TControl* const* routed = Controls.Find(obj);
+  if (!routed) return false;
+  TControl* c = *routed;
   if (c->ComponentState().Contains(csDestroying)) return false;
   auto* w = static_cast<QWidget*>(obj);
   switch (e->type()) {
