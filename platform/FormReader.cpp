@@ -197,10 +197,10 @@ class Builder {
 
   // Name may be dotted: every part but the last names an object-valued property.
   void ApplyProp(TObject* obj, const Property& p) {
-    const std::vector<String> path = SplitDots(p.Name);
+    std::string_view last = p.Name;
     TObject* target = obj;
-    for (size_t i = 0; i + 1 < path.size(); ++i) {
-      PPropInfo prop = Lookup(target, path[i], p.Line);
+    for (size_t dot; (dot = last.find('.')) != std::string_view::npos; last.remove_prefix(dot + 1)) {
+      PPropInfo prop = Lookup(target, last.substr(0, dot), p.Line);
       if (prop->PropType->Kind != tkClass)
         Fail(p.Line,
              Format("Property %s of %s is not an object", {prop->Name, target->ClassName()}));
@@ -210,7 +210,6 @@ class Builder {
              Format("Property %s of %s holds no object", {prop->Name, target->ClassName()}));
       target = sub;
     }
-    const String& last = path.back();
     if (PPropInfo prop = target->ClassType()->FindProperty(last)) {
       SetValue(target, prop, p.Val);
     } else if (SameText(last, "Strings") && target->Is<TStrings>()) {
@@ -223,9 +222,10 @@ class Builder {
     }
   }
 
-  static PPropInfo Lookup(TObject* target, const String& name, int line) {
+  static PPropInfo Lookup(TObject* target, std::string_view name, int line) {
     PPropInfo prop = target->ClassType()->FindProperty(name);
-    if (!prop) Fail(line, Format("Property %s does not exist in %s", {name, target->ClassName()}));
+    if (!prop)
+      Fail(line, Format("Property %s does not exist in %s", {String(name), target->ClassName()}));
     return prop;
   }
 
