@@ -22,6 +22,11 @@
 // event still in it is deleted, so a form destroyed before the loop ran says more about
 // the queue than about the form.
 //
+// Each case builds its form once, untimed, before it is timed: the first form of a size
+// grows the heap to hold it, a page fault for every fresh page, and the forms after it
+// reuse that memory, as every form but the first at 1,000 does. So each size is timed
+// alike, at a second of iterations three times over (the report takes the median).
+//
 // n runs from 1,000 to 100,000. Printed at the end, from the CPU time of this process (the
 // machine may be shared): per kind and n, the time per component, the ratio against the
 // baseline (above 1: slower), and the flatness (the time per component at n against that
@@ -163,6 +168,7 @@ std::unique_ptr<QWidget> LoadUi(QUiLoader& loader, const QByteArray& ui) {
 void ReadAndDestroy(benchmark::State& state, std::string (*describe)(int), int components) {
   const int n = static_cast<int>(state.range(0));
   const std::string text = describe(n);
+  ReadForm(text);
   for (auto _ : state) {
     String error;
     auto form = ReadForm(text, &error);
@@ -193,6 +199,7 @@ void BM_FormTabOrder(benchmark::State& state) {
 void BM_FormFailed(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const std::string text = FailingText(n);
+  ReadForm(text);
   for (auto _ : state) {
     TForm form(nullptr);
     try {
@@ -238,44 +245,48 @@ void BM_FormDeleteOne(benchmark::State& state) {
   state.counters["components"] = n;
 }
 
-void BM_QtPlain(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    auto* parent = new QObject;
-    parent->setObjectName("BenchForm");
-    for (int i = 0; i < n; ++i) {
-      auto* o = new QObject(parent);
-      o->setObjectName(QString::fromStdString("Component" + std::to_string(i + 1)));
-    }
-    QCoreApplication::sendPostedEvents();
-    delete parent;
+void QtPlain(int n) {
+  auto* parent = new QObject;
+  parent->setObjectName("BenchForm");
+  for (int i = 0; i < n; ++i) {
+    auto* o = new QObject(parent);
+    o->setObjectName(QString::fromStdString("Component" + std::to_string(i + 1)));
   }
+  QCoreApplication::sendPostedEvents();
+  delete parent;
+}
+
+void QtButtons(int n) {
+  auto* parent = new QWidget;
+  parent->setObjectName("BenchForm");
+  parent->setGeometry(0, 0, 800, 600);
+  for (int i = 0; i < n; ++i) {
+    const std::string name = "Button" + std::to_string(i + 1);
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QString::fromStdString(name));
+    b->setGeometry(ColumnLeft(i), RowTop(i), 75, 25);
+    b->setText(QString::fromStdString(name));
+  }
+  QCoreApplication::sendPostedEvents();
+  delete parent;
+}
+
+// Builds and destroys by code, once untimed and then timed.
+void ByCode(benchmark::State& state, void (*build)(int)) {
+  const int n = static_cast<int>(state.range(0));
+  build(n);
+  for (auto _ : state) build(n);
   state.counters["components"] = n;
 }
 
-void BM_QtButtons(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    auto* parent = new QWidget;
-    parent->setObjectName("BenchForm");
-    parent->setGeometry(0, 0, 800, 600);
-    for (int i = 0; i < n; ++i) {
-      const std::string name = "Button" + std::to_string(i + 1);
-      auto* b = new QPushButton(parent);
-      b->setObjectName(QString::fromStdString(name));
-      b->setGeometry(ColumnLeft(i), RowTop(i), 75, 25);
-      b->setText(QString::fromStdString(name));
-    }
-    QCoreApplication::sendPostedEvents();
-    delete parent;
-  }
-  state.counters["components"] = n;
-}
+void BM_QtPlain(benchmark::State& state) { ByCode(state, QtPlain); }
+void BM_QtButtons(benchmark::State& state) { ByCode(state, QtButtons); }
 
 void BM_QUiLoaderButtons(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const QByteArray ui = ButtonUi(n);
   QUiLoader loader;
+  LoadUi(loader, ui);
   for (auto _ : state) {
     auto widget = LoadUi(loader, ui);
     if (!widget || widget->children().size() < n) {
@@ -372,6 +383,7 @@ double MemoryRatio = 0, MemoryOurs = 0, MemoryTheirs = 0;
 void Sizes(benchmark::internal::Benchmark* b) {
   for (int n : kSizes) b->Arg(n);
   b->Unit(benchmark::kMillisecond);
+  RepeatForSteadyTimes(b);
 }
 
 BENCHMARK(BM_FormPlain)->Name("Form/plain")->Apply(Sizes);
@@ -381,12 +393,7 @@ BENCHMARK(BM_QUiLoaderButtons)->Name("QUiLoader/buttons")->Apply(Sizes);
 BENCHMARK(BM_QtButtons)->Name("QtBaseline/buttons")->Apply(Sizes);
 BENCHMARK(BM_FormFailed)->Name("Form/failed")->Apply(Sizes);
 BENCHMARK(BM_FormTabOrder)->Name("Form/taborder")->Apply(Sizes);
-// A second of deletes at each size, three times over: the report takes the median.
-BENCHMARK(BM_FormDeleteOne)
-    ->Name("Form/delete")
-    ->Apply(Sizes)
-    ->Unit(benchmark::kMicrosecond)
-    ->Apply(RepeatForSteadyTimes);
+BENCHMARK(BM_FormDeleteOne)->Name("Form/delete")->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MemoryButtons)->Name("Memory/buttons")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---- Ratio report ----------------------------------------------------------------------
@@ -405,8 +412,9 @@ class RatioReporter : public TRatioReporter {
 
   void PrintRatios() const override {
     std::printf(
-        "\nRead a description, destroy the form (per component; ratio above 1: slower"
-        " than the baseline; flatness: per-component time against that at 1000):\n");
+        "\nRead a description, destroy the form (CPU time per component, median of the"
+        " repetitions; ratio above 1: slower than the baseline; flatness: per-component time"
+        " against that at 1000):\n");
     Rows("plain", "Form/plain/", "QtBaseline/plain/", "Qt by code");
     Rows("buttons", "Form/buttons/", "QUiLoader/buttons/", "QUiLoader");
     Rows("buttons", "Form/buttons/", "QtBaseline/buttons/", "Qt by code");
