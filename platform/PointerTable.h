@@ -13,9 +13,9 @@
 template <class V>
 class TPointerTable {
  public:
-  // The value under key, or none.
+  // The value under key, or none (always none under no key).
   V* Find(const void* key) {
-    if (Slots_.empty()) return nullptr;
+    if (!key || Slots_.empty()) return nullptr;
     for (size_t i = Home(key);; i = Next(i)) {
       if (Slots_[i].Key == key) return &Slots_[i].Value;
       if (!Slots_[i].Key) return nullptr;
@@ -23,7 +23,8 @@ class TPointerTable {
   }
   const V* Find(const void* key) const { return const_cast<TPointerTable*>(this)->Find(key); }
 
-  // The value under key, added (value-initialised) when absent. Invalidated by the next add.
+  // The value under key (never none), added (value-initialised) when absent. Invalidated
+  // by the next add.
   V& operator[](const void* key) {
     if (V* v = Find(key)) return *v;
     if ((Count_ + 1) * 2 > Slots_.size()) Grow();
@@ -36,7 +37,7 @@ class TPointerTable {
 
   // Takes key's entry out; false when there is none.
   bool Erase(const void* key) {
-    if (Slots_.empty()) return false;
+    if (!key || Slots_.empty()) return false;
     size_t i = Home(key);
     for (; Slots_[i].Key != key; i = Next(i))
       if (!Slots_[i].Key) return false;

@@ -74,6 +74,9 @@ TEST(PointerTableTest, AnAbsentKeyIsNotFoundAndNotErased) {
   EXPECT_EQ(table[Address(1)], 5);  // found, not added again
   EXPECT_EQ(table.Size(), 1u);
   EXPECT_FALSE(table.Erase(Address(2)));
+  // No key stands for the free slots: it finds none of them.
+  EXPECT_EQ(table.Find(nullptr), nullptr);
+  EXPECT_FALSE(table.Erase(nullptr));
   EXPECT_TRUE(table.Erase(Address(1)));
   EXPECT_FALSE(table.Erase(Address(1)));
   EXPECT_EQ(table.Size(), 0u);
