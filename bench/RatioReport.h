@@ -47,9 +47,17 @@ class TRatioReporter : public benchmark::ConsoleReporter {
 };
 
 // Runs the benchmarks under Qt's offscreen platform with the units started, then prints
-// the reporter's report.
+// the reporter's report. The repetitions of all cases run in a random order: a machine
+// that slows down for a minute then slows one repetition of many cases, which the median
+// leaves out, not every repetition of the few that ran in that minute
+// (--benchmark_enable_random_interleaving=false runs them case by case again).
 inline int RunBenchmarks(int argc, char** argv, TRatioReporter& reporter) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  std::vector<char*> args(argv, argv + argc + 1);       // with the closing null
+  args.insert(args.begin() + 1, interleave.data());  // flags given after it win
+  argc = static_cast<int>(args.size()) - 1;
+  argv = args.data();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   QApplication app(argc, argv);
