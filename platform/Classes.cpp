@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/FromEnds.h"
+#include "platform/PointerTable.h"
 #include "platform/Published.h"
 #include "platform/ScopeExit.h"
 
@@ -135,15 +136,9 @@ struct TComponent::TNameIndex {
   void Erase(const TComponent* c) {
     size_t i = Home(HashOf(c->Name_));
     while (Slots_[i].Component != c) i = Next(i);
-    // Moves back each later entry of the run that may stand in the freed slot.
-    for (size_t j = Next(i); Slots_[j].Component; j = Next(j)) {
-      const size_t home = Home(Slots_[j].Hash);
-      const bool stays = i < j ? (home > i && home <= j) : (home > i || home <= j);
-      if (stays) continue;
-      Slots_[i] = Slots_[j];
-      i = j;
-    }
-    Slots_[i] = {};
+    EraseSlot(
+        Slots_, i, [](const Slot& s) { return s.Component != nullptr; },
+        [this](const Slot& s) { return Home(s.Hash); });
     --Count_;
   }
 

@@ -2,13 +2,30 @@
 // full): finding, adding or taking an entry touches one or two cache lines however many
 // it holds, and allocates nothing but when the table doubles. For what every control of
 // a form of a hundred thousand joins and leaves, where a node-based map's allocations and
-// scattered nodes cost more than the work they index.
+// scattered nodes cost more than the work they index. EraseSlot serves any such table (an
+// owner's names are one).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
+
+// Empties slot `at` of an open table (linear probing, a power of two in size): each later
+// entry of its run that may stand there moves back, so that every entry stays reachable
+// from its home. used(slot) tells a taken slot, home(slot) where its entry belongs.
+template <class Slot, class Used, class Home>
+void EraseSlot(std::vector<Slot>& table, size_t at, Used used, Home home) {
+  const size_t mask = table.size() - 1;
+  for (size_t j = (at + 1) & mask; used(table[j]); j = (j + 1) & mask) {
+    const size_t h = home(table[j]);
+    const bool stays = at < j ? (h > at && h <= j) : (h > at || h <= j);
+    if (stays) continue;
+    table[at] = std::move(table[j]);
+    at = j;
+  }
+  table[at] = Slot{};
+}
 
 template <class V>
 class TPointerTable {
@@ -41,15 +58,9 @@ class TPointerTable {
     size_t i = Home(key);
     for (; Slots_[i].Key != key; i = Next(i))
       if (!Slots_[i].Key) return false;
-    // Moves back each later entry of the run that may stand in the freed slot.
-    for (size_t j = Next(i); Slots_[j].Key; j = Next(j)) {
-      const size_t home = Home(Slots_[j].Key);
-      const bool stays = i < j ? (home > i && home <= j) : (home > i || home <= j);
-      if (stays) continue;
-      Slots_[i] = std::move(Slots_[j]);
-      i = j;
-    }
-    Slots_[i] = {};
+    EraseSlot(
+        Slots_, i, [](const Slot& s) { return s.Key != nullptr; },
+        [this](const Slot& s) { return Home(s.Key); });
     --Count_;
     return true;
   }
