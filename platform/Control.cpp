@@ -433,10 +433,7 @@ void TControl::Resize() {
 
 void TControl::Loaded() {
   TComponent::Loaded();
-  if (std::exchange(Private_->LooksPending, false)) {  // read, but never given a parent
-    ColorChanged();
-    FontChanged();
-  }
+  TControlPrivate::ShowPendingLooks(this);  // read, but never given a parent
   if (Parent_) {
     ParentFontChanged();
     ParentColorChanged();
@@ -459,11 +456,14 @@ void TControlPrivate::JoinedParent(TControl* control, TWinControl* parent) {
   control->ParentFontChanged();
   control->ParentColorChanged();
   control->ParentShowHintChanged();
-  if (std::exchange(Of(control).LooksPending, false)) {
-    control->ColorChanged();
-    control->FontChanged();
-  }
+  ShowPendingLooks(control);
   control->RememberAnchors();
+}
+
+void TControlPrivate::ShowPendingLooks(TControl* control) {
+  if (!std::exchange(Of(control).LooksPending, false)) return;
+  control->ColorChanged();
+  control->FontChanged();
 }
 
 // ---- TWinControl ----------------------------------------------------------------------

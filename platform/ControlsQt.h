@@ -40,6 +40,9 @@ class TControlPrivate {
   static void ApplyPalette(TControl* control);
   static void ApplyFont(TControl* control);
 
+  // The colour and font that waited while the control was read (LooksPending) are
+  // shown now: it has its parent, or it was loaded without one.
+  static void ShowPendingLooks(TControl* control);
   // What a parent does to a child joining or leaving it.
   static void SetParentLink(TControl* control, TWinControl* parent) { control->Parent_ = parent; }
   static void JoinedParent(TControl* control, TWinControl* parent);
