@@ -301,7 +301,9 @@ void TComponent::InsertComponent(TComponent* component) {
     if (!Names_) Names_ = std::make_unique<TNameIndex>();
     Names_->Insert(component);
   }
+  if (Components_.empty() && Owner_) Owner_->MayHearAgain(this);
   Components_.push_back(component);
+  Deaf_.push_back(0);
   component->Owner_ = this;
   Notification(component, opInsert);
 }
@@ -310,7 +312,10 @@ void TComponent::RemoveComponent(TComponent* component) {
   if (FindFromEnds(Components_, component) == Components_.end()) return;
   Notification(component, opRemove);
   // The notification may have changed the list.
-  if (!EraseFromEnds(Components_, component)) return;
+  const auto it = FindFromEnds(Components_, component);
+  if (it == Components_.end()) return;
+  Deaf_.erase(Deaf_.begin() + (it - Components_.begin()));
+  Components_.erase(it);
   if (!component->Name_.empty()) Names_->Erase(component);
   component->Owner_ = nullptr;
   // The form reader may have put it in a field of ours, which must not dangle once it is
@@ -375,8 +380,32 @@ void TComponent::TellOwned(TComponent* component) {
   for (const TDiscard& d : Discards)
     if (d.Root == this) told = std::min(told, d.Kept);
   // By index, no copy: a form may own a hundred thousand, and a handler may take some away.
-  for (size_t i = 0; i < told && i < Components_.size(); ++i)
-    if (TComponent* c = Components_[i]; c != component) c->Notification(component, opRemove);
+  for (size_t i = 0; i < told && i < Components_.size(); ++i) {
+    if (Deaf_[i]) continue;
+    TComponent* c = Components_[i];
+    if (c == component) continue;
+    if (c->Components_.empty() && !c->HearsOfSiblings())
+      Deaf_[i] = 1;
+    else
+      c->Notification(component, opRemove);
+  }
+}
+
+void TComponent::MayHearAgain(TComponent* component) {
+  if (const auto it = FindFromEnds(Components_, component); it != Components_.end())
+    Deaf_[static_cast<size_t>(it - Components_.begin())] = 0;
+}
+
+bool TComponent::HearsOfSiblings() const { return !NotificationIs(OWN_NOTIFICATION(TComponent)); }
+
+bool TComponent::NotificationIs(const void* own) const {
+#if defined(__GNUC__) && !defined(__clang__)
+  auto* self = const_cast<TComponent*>(this);
+  return own && reinterpret_cast<const void*>(self->*(&TComponent::Notification)) == own;
+#else
+  (void)own;
+  return false;
+#endif
 }
 
 void TComponent::UndoRead(size_t kept, const std::function<void()>& undo) {

@@ -178,6 +178,14 @@ class EComponentError : public Exception {
   using Exception::Exception;
 };
 
+// The code of Class's own Notification, for HearsOfSiblings to compare an object's with
+// (a GNU extension; elsewhere nothing, and every component hears of its siblings).
+#if defined(__GNUC__) && !defined(__clang__)
+#define OWN_NOTIFICATION(Class) reinterpret_cast<const void*>(&Class::Notification)
+#else
+#define OWN_NOTIFICATION(Class) nullptr
+#endif
+
 class TComponent : public TPersistent {
   DECLARE_CLASS(TComponent, TPersistent)
  public:
@@ -238,6 +246,17 @@ class TComponent : public TPersistent {
   virtual void Notification(TComponent* component, TOperation operation) {
     if (operation == opRemove && component && !Components_.empty()) TellOwned(component);
   }
+  // Whether this component may act on hearing of a sibling's end while it owns nothing.
+  // An owner asks each of its components once, on the first end it would tell it of, and
+  // from then on skips those that say no without touching them: a form of a hundred
+  // thousand would otherwise read every one of them for every one that goes. Only the
+  // class whose Notification an object runs may say no: its override keeps no reference
+  // that a FreeNotification does not guard. Hence a descendant that overrides
+  // Notification hears its siblings without saying anything.
+  virtual bool HearsOfSiblings() const;
+  // Whether the Notification that this object runs is the one given (OWN_NOTIFICATION of
+  // a class): false where the compiler cannot tell.
+  bool NotificationIs(const void* own) const;
   void SetState(TComponentStateFlag flag, bool on);
   // Sets csDestroying, tells every component that asked for a free notification (last
   // asked first), destroys the owned components (last first) and leaves the owner; once.
@@ -246,12 +265,16 @@ class TComponent : public TPersistent {
 
  private:
   void TellOwned(TComponent* component);
+  // The owner is told that this component, which may have been found deaf to its
+  // siblings, now owns something to pass their news on to.
+  void MayHearAgain(TComponent* component);
   // Forms own tens of thousands of components: names are found through a hash of the
   // owned components by name, and free-notification links are dropped without a search.
   struct TNameIndex;
   class TLinks;
   TComponent* Owner_ = nullptr;
   std::vector<TComponent*> Components_;
+  std::vector<uint8_t> Deaf_;  // by Components_'s index: found not to hear of its siblings
   std::unique_ptr<TNameIndex> Names_;     // the named owned components; made on first need
   std::unique_ptr<TLinks> FreeNotifies_;  // made on first need
   String Name_;

@@ -365,6 +365,9 @@ void TControl::Notification(TComponent* component, TOperation operation) {
   if (operation == opRemove && component == PopupMenu_) PopupMenu_ = nullptr;
 }
 
+// The popup menu's end reaches it through the free notification that SetPopupMenu asks for.
+bool TControl::HearsOfSiblings() const { return !NotificationIs(OWN_NOTIFICATION(TControl)); }
+
 void TControl::SetText(const String& value) {
   if (value == Text_) return;
   Text_ = value;

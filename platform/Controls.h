@@ -391,6 +391,7 @@ class TControl : public TComponent {
   void ParentShowHintChanged();
   void Loaded() override;
   void Notification(TComponent* component, TOperation operation) override;
+  bool HearsOfSiblings() const override;
 
   // For a windowed control or a form, with its own private side.
   TControl(TComponent* owner, std::unique_ptr<TControlPrivate> d);

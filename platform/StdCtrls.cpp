@@ -179,6 +179,9 @@ void TLabel::Notification(TComponent* component, TOperation operation) {
   }
 }
 
+// The focus control's end reaches it through the free notification SetFocusControl asks for.
+bool TLabel::HearsOfSiblings() const { return !NotificationIs(OWN_NOTIFICATION(TLabel)); }
+
 namespace {
 
 int LabelFlags(bool wordWrap, bool accel) {

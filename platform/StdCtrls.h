@@ -61,6 +61,7 @@ class TLabel : public TGraphicControl {
   void EnabledChanged() override;
   void Loaded() override;
   void Notification(TComponent* component, TOperation operation) override;
+  bool HearsOfSiblings() const override;
 
  private:
   void AdjustBounds();

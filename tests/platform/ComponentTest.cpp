@@ -410,6 +410,53 @@ TEST(FreeNotification, AHandlerThatFreesANeighbourLeavesTheOthersToHear) {
   EXPECT_EQ(form.ComponentCount(), 3);
 }
 
+// An owner asks each component once whether it can act on a sibling's end and then leaves
+// those that cannot alone; one that comes to own something, or a descendant with a
+// Notification of its own, is told again.
+TEST(FreeNotification, ComponentsThatCannotActOnASiblingsEndAreAskedOnceAndLeftAlone) {
+  struct TDeaf : TComponent {
+    using TComponent::TComponent;
+    int Told = 0;
+    mutable int Asked = 0;
+
+   protected:
+    void Notification(TComponent* component, TOperation operation) override {
+      TComponent::Notification(component, operation);
+      ++Told;
+    }
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+    bool HearsOfSiblings() const override {
+      ++Asked;
+      return !NotificationIs(OWN_NOTIFICATION(TDeaf));
+    }
+#pragma GCC diagnostic pop
+  };
+  struct THearing : TDeaf {
+    using TDeaf::TDeaf;
+    void Notification(TComponent* component, TOperation operation) override {
+      TDeaf::Notification(component, operation);
+    }
+  };
+  TComponent form(nullptr);
+  auto* deaf = new TDeaf(&form);
+  auto* hearing = new THearing(&form);
+  auto* plain = new TComponent(&form);
+  for (int i = 0; i < 3; ++i) delete new TComponent(&form);
+  EXPECT_EQ(hearing->Told, 3);
+  EXPECT_EQ(deaf->Asked, 1);
+#if defined(__GNUC__) && !defined(__clang__)
+  EXPECT_EQ(deaf->Told, 0);
+#endif
+  // Owning something again, each passes the news on to what it owns.
+  auto* underDeaf = new TCoProbe(deaf, "UnderDeaf");
+  auto* underPlain = new TCoProbe(plain, "UnderPlain");
+  delete new TCoProbe(&form, "Gone");
+  for (const TCoProbe* p : {underDeaf, underPlain})
+    EXPECT_EQ(p->Removed, (std::vector<String>{"Gone"})) << p->Name();
+  EXPECT_EQ(hearing->Told, 4);
+}
+
 TEST(FreeNotification, OwnedComponentsSeeTheirOwnerBeingDestroyed) {
   struct Reporter : TComponent {
     using TComponent::TComponent;

@@ -379,6 +379,39 @@ TEST_F(ControlsTest, ADoubleClickFiresDblClickAndADownWithDouble) {
   EXPECT_TRUE(sawDouble);
 }
 
+// A form leaves controls that own nothing alone when a sibling ends; they still drop their
+// popup menu and focus control when those end, and a descendant of theirs with a
+// Notification of its own still hears of every sibling's end.
+TEST_F(ControlsTest, ControlsLetGoOfSiblingsThatEndWhetherOrNotTheyAreToldOfEveryEnd) {
+  struct THearingButton : TButton {
+    using TButton::TButton;
+    std::vector<String> Removed;
+    void Notification(TComponent* component, TOperation operation) override {
+      TButton::Notification(component, operation);
+      if (operation == opRemove) Removed.push_back(component->Name());
+    }
+  };
+  auto* edit = Add<TCtEdit>(Form, 10, 10, 80, 24);
+  edit->SetName("Edit");
+  auto* menu = new TPopupMenu(Form);
+  menu->SetName("Menu");
+  auto* button = new TButton(Form);
+  auto* label = new TLabel(Form);
+  auto* hearing = new THearingButton(Form);
+  button->SetPopupMenu(menu);
+  label->SetFocusControl(edit);
+  for (const char* name : {"First", "Second"}) {
+    auto* gone = new TButton(Form);
+    gone->SetName(name);
+    delete gone;
+  }
+  delete menu;
+  delete edit;
+  EXPECT_EQ(button->PopupMenu(), nullptr);
+  EXPECT_EQ(label->FocusControl(), nullptr);
+  EXPECT_EQ(hearing->Removed, (std::vector<String>{"First", "Second", "Menu", "Edit"}));
+}
+
 TEST_F(ControlsTest, ARightClickShowsThePopupMenuOfTheNearestParentThatHasOne) {
   auto* panel = Add<TCtPanel>(Form, 30, 40, 100, 60);
   auto* menu = new TPopupMenu(Form);
