@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "platform/ControlsQt.h"
@@ -61,7 +62,7 @@ constexpr int CharClass(unsigned char c) {
 
 }  // namespace
 
-int CompareListText(const String& a, const String& b) {
+int CompareListText(std::string_view a, std::string_view b) {
   const size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i) {
     if (a[i] == b[i]) continue;  // the common case, and the cheap one
@@ -103,16 +104,59 @@ TListTextKey ListTextKey(std::string_view text) {
   return {part[0], part[1]};
 }
 
+void SortByListTextKey(std::vector<TListTextSlot>& keyed) {
+  // Byte b of a key, 0 the last: Low holds bytes 0..7, High 8..15.
+  const auto byte = [](const TListTextKey& k, int b) {
+    return static_cast<uint8_t>((b < 8 ? k.Low : k.High) >> (8 * (b % 8)));
+  };
+  std::vector<std::array<size_t, 256>> counts(16, std::array<size_t, 256>{});
+  for (const TListTextSlot& s : keyed)
+    for (int b = 0; b < 16; ++b) ++counts[static_cast<size_t>(b)][byte(s.Key, b)];
+  std::vector<TListTextSlot> next(keyed.size());
+  for (int b = 0; b < 16; ++b) {
+    std::array<size_t, 256>& at = counts[static_cast<size_t>(b)];
+    // A byte that all keys share orders nothing (most keys end in zeros or share a prefix).
+    if (std::find(at.begin(), at.end(), keyed.size()) != at.end()) continue;
+    size_t start = 0;
+    for (size_t& n : at) start += std::exchange(n, start);
+    for (const TListTextSlot& s : keyed) next[at[byte(s.Key, b)]++] = s;
+    keyed.swap(next);
+  }
+}
+
 // ---- Item lists -----------------------------------------------------------------------
 
 String TListControlItems::Get(int index) const {
   CheckIndex(index, Count());
-  return Items_[static_cast<size_t>(index)].Text;
+  return String(Text(index));
+}
+
+TListControlItems::Item TListControlItems::Stored(std::string_view text, TObject* obj) {
+  const Item e{Texts_.size(), text.size(), obj};
+  Texts_.append(text);
+  return e;
+}
+
+void TListControlItems::Unused(const Item& e) {
+  UnusedBytes_ += e.Size;
+  if (UnusedBytes_ < 4096 || UnusedBytes_ < Texts_.size() / 2) return;
+  std::string packed;
+  packed.reserve(Texts_.size() - UnusedBytes_);
+  for (Item& item : Items_) {
+    const std::string_view text = TextOf(item);
+    item.Offset = packed.size();
+    packed.append(text);
+  }
+  Texts_ = std::move(packed);
+  UnusedBytes_ = 0;
 }
 
 void TListControlItems::Put(int index, const String& s) {
   CheckIndex(index, Count());
-  Items_[static_cast<size_t>(index)].Text = s;
+  Item& e = Items_[static_cast<size_t>(index)];
+  const Item old = e;
+  e = Stored(s, e.Object);
+  Unused(old);
   Touch();
   View_->ItemText(index, s);
   if (Sorted_) Sort();
@@ -133,10 +177,12 @@ void TListControlItems::InsertObject(int index, const String& s, TObject* obj) {
   if (index < 0 || index > Count())
     throw EComponentError(Format("List index out of bounds (%d)", {IntToStr(index)}));
   if (Refilled_ && !Diverged_ && index == Count() && Taken_ < Before_.size() &&
-      Before_[Taken_].Object == obj && Before_[Taken_].Text == s) {
-    Items_.push_back(std::move(Before_[Taken_++]));
+      Before_[Taken_].Object == obj &&
+      std::string_view(BeforeTexts_).substr(Before_[Taken_].Offset, Before_[Taken_].Size) == s) {
+    ++Taken_;
+    Items_.push_back(Stored(s, obj));
   } else {
-    Items_.insert(Items_.begin() + index, Item{s, obj});
+    Items_.insert(Items_.begin() + index, Stored(s, obj));
     Touch();
   }
   View_->ItemInserted(index, s);
@@ -145,11 +191,11 @@ void TListControlItems::InsertObject(int index, const String& s, TObject* obj) {
 int TListControlItems::AddObject(const String& s, TObject* obj) {
   int index = Count();
   // Entries added in their order go at the end, with one comparison.
-  if (Sorted_ && !Items_.empty() && CompareListText(s, Items_.back().Text) < 0) {
+  if (Sorted_ && !Items_.empty() && CompareListText(s, TextOf(Items_.back())) < 0) {
     // After the entries that compare equal, so that equal texts keep their order.
     const auto it = std::upper_bound(
         Items_.begin(), Items_.end(), s,
-        [](const String& v, const Item& e) { return CompareListText(v, e.Text) < 0; });
+        [this](const String& v, const Item& e) { return CompareListText(v, TextOf(e)) < 0; });
     index = static_cast<int>(it - Items_.begin());
   }
   InsertObject(index, s, obj);
@@ -158,7 +204,9 @@ int TListControlItems::AddObject(const String& s, TObject* obj) {
 
 void TListControlItems::Delete(int index) {
   CheckIndex(index, Count());
+  const Item gone = Items_[static_cast<size_t>(index)];
   Items_.erase(Items_.begin() + index);
+  Unused(gone);
   Touch();
   View_->ItemDeleted(index);
 }
@@ -168,11 +216,16 @@ void TListControlItems::Clear() {
     Before_ = std::move(Items_);
     Items_.clear();
     Items_.reserve(Before_.size());
+    // Both buffers keep their room: a list refilled once is most often refilled again.
+    std::swap(BeforeTexts_, Texts_);
+    Texts_.clear();
     Refilled_ = Touched_ = true;
   } else {
     Items_.clear();
+    Texts_.clear();
     Touch();
   }
+  UnusedBytes_ = 0;
   View_->ItemsCleared();
 }
 
@@ -196,26 +249,26 @@ void TListControlItems::EndUpdate() {
   if (Updating_ == 0 || --Updating_ > 0) return;
   if (Refilled_ && !Diverged_ && Taken_ == Before_.size()) View_->BatchUnchanged();
   Before_ = {};
+  BeforeTexts_.clear();
   Taken_ = 0;
   Refilled_ = Diverged_ = Touched_ = false;
   View_->EndBatch();
 }
 
 void TListControlItems::Sort() {
+  const auto before = [this](const Item& a, const Item& b) {
+    return CompareListText(TextOf(a), TextOf(b)) < 0;
+  };
   // Lists are mostly filled in their order already: one pass tells, with no sort.
-  if (std::is_sorted(Items_.begin(), Items_.end(), [](const Item& a, const Item& b) {
-        return CompareListText(a.Text, b.Text) < 0;
-      }))
-    return;
+  if (std::is_sorted(Items_.begin(), Items_.end(), before)) return;
   std::vector<int> from(Items_.size());
   std::iota(from.begin(), from.end(), 0);
-  std::stable_sort(from.begin(), from.end(), [this](int a, int b) {
-    return CompareListText(Items_[static_cast<size_t>(a)].Text,
-                           Items_[static_cast<size_t>(b)].Text) < 0;
+  std::stable_sort(from.begin(), from.end(), [&](int a, int b) {
+    return before(Items_[static_cast<size_t>(a)], Items_[static_cast<size_t>(b)]);
   });
   std::vector<Item> sorted;
   sorted.reserve(Items_.size());
-  for (int i : from) sorted.push_back(std::move(Items_[static_cast<size_t>(i)]));
+  for (int i : from) sorted.push_back(Items_[static_cast<size_t>(i)]);
   Items_ = std::move(sorted);
   Touch();
   View_->ItemsReordered(from);

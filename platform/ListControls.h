@@ -80,7 +80,7 @@ DECLARE_TYPEINFO(TMeasureItemEvent)
 // The order of sorted combo and list boxes: letter case is ignored and, character by
 // character, blanks and punctuation come before digits, digits before letters; a prefix
 // comes first. So "Button1: TButton" < "Button10: TButton" and "a" < "B". <0, 0 or >0.
-int CompareListText(const String& a, const String& b);
+int CompareListText(std::string_view a, std::string_view b);
 
 // The first 16 characters of a text, weighed so that keys compare as the texts do
 // (CompareListText) wherever the keys differ; texts with equal keys must be compared.
@@ -93,28 +93,66 @@ struct TListTextKey {
 };
 TListTextKey ListTextKey(std::string_view text);
 
+// A text's key with its place in a list, and the sort of such slots by key that keeps the
+// order of equal keys (a radix sort: linear in the slots, where a comparison sort of a
+// hundred thousand leaves the cache at every level).
+struct TListTextSlot {
+  TListTextKey Key;
+  uint32_t Index;
+};
+void SortByListTextKey(std::vector<TListTextSlot>& keyed);
+
 // The order of count texts (text(i) gives the i-th) in CompareListText order, as indexes;
-// of texts that compare equal, tieBefore(i, j) decides, and then their place. A sort that
-// compares texts at every step leaves the cache on lists of a hundred thousand: this one
-// compares small keys and reaches the texts only where their keys are equal.
+// of texts that compare equal, tieBefore(i, j) decides, and then their place. Small keys
+// are sorted first; the texts are reached only where their keys are equal.
 template <class TextOf, class TieBefore>
 std::vector<uint32_t> ListTextOrder(size_t count, TextOf text, TieBefore tieBefore) {
-  struct TSlot {
-    TListTextKey Key;
-    uint32_t Index;
-  };
-  std::vector<TSlot> keyed(count);
+  std::vector<TListTextSlot> keyed(count);
   for (size_t i = 0; i < count; ++i) keyed[i] = {ListTextKey(text(i)), static_cast<uint32_t>(i)};
-  std::sort(keyed.begin(), keyed.end(), [&](const TSlot& a, const TSlot& b) {
-    if (!(a.Key == b.Key)) return a.Key < b.Key;
-    if (const int c = CompareListText(text(a.Index), text(b.Index)); c != 0) return c < 0;
-    if (tieBefore(a.Index, b.Index)) return true;
-    if (tieBefore(b.Index, a.Index)) return false;
-    return a.Index < b.Index;
-  });
+  SortByListTextKey(keyed);
+  for (size_t from = 0; from < count;) {
+    size_t to = from + 1;
+    while (to < count && keyed[to].Key == keyed[from].Key) ++to;
+    if (to - from > 1)
+      std::sort(keyed.begin() + static_cast<std::ptrdiff_t>(from),
+                keyed.begin() + static_cast<std::ptrdiff_t>(to),
+                [&](const TListTextSlot& a, const TListTextSlot& b) {
+                  if (const int c = CompareListText(text(a.Index), text(b.Index)); c != 0)
+                    return c < 0;
+                  if (tieBefore(a.Index, b.Index)) return true;
+                  if (tieBefore(b.Index, a.Index)) return false;
+                  return a.Index < b.Index;
+                });
+    from = to;
+  }
   std::vector<uint32_t> order(count);
   for (size_t i = 0; i < count; ++i) order[i] = keyed[i].Index;
   return order;
+}
+
+// Sorts items into the CompareListText order of text(item); of those that compare equal,
+// tieBefore(a, b) decides, and then their place. They are moved into their order in one
+// sweep, in place, so that a long list is then read from front to back rather than from
+// all over.
+template <class T, class TextOf, class TieBefore>
+void SortByListText(std::vector<T>& items, TextOf text, TieBefore tieBefore) {
+  std::vector<uint32_t> order = ListTextOrder(
+      items.size(), [&](size_t i) -> decltype(auto) { return text(items[i]); },
+      [&](size_t a, size_t b) { return tieBefore(items[a], items[b]); });
+  // Each cycle of the order in turn: place k takes the item from order[k], which takes
+  // its own from further on, until the cycle comes back to k. A place done points at itself.
+  for (size_t k = 0; k < order.size(); ++k) {
+    if (order[k] == k) continue;
+    T first = std::move(items[k]);
+    size_t to = k;
+    for (size_t from = order[to]; from != k; from = order[to]) {
+      items[to] = std::move(items[from]);
+      order[to] = static_cast<uint32_t>(to);
+      to = from;
+    }
+    items[to] = std::move(first);
+    order[to] = static_cast<uint32_t>(to);
+  }
 }
 
 class TListControlItems;

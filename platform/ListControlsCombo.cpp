@@ -249,7 +249,7 @@ class TCustomComboBoxPrivate final : public TCustomListControlPrivate {
   void BeginReplace() override {
     if (Replacing++ > 0) return;
     const int index = Pending ? Target : Combo->currentIndex();
-    Reselect = index >= 0 ? std::optional<String>(Items()->Text(index)) : std::nullopt;
+    Reselect = index >= 0 ? std::optional<String>(Items()->Get(index)) : std::nullopt;
   }
   void EndReplace() override {
     if (Replacing == 0 || --Replacing > 0 || !Reselect) return;
@@ -274,8 +274,10 @@ class TCustomComboBoxPrivate final : public TCustomListControlPrivate {
     Combo->clear();
     QStringList texts;
     texts.reserve(Items()->Count());
-    for (int i = 0; i < Items()->Count(); ++i)
-      texts << ToQString(Items()->Text(i));
+    for (int i = 0; i < Items()->Count(); ++i) {
+      const std::string_view text = Items()->Text(i);
+      texts << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
     Combo->addItems(texts);
   }
 };

@@ -40,8 +40,9 @@ class TListControlItems : public TStrings {
 
   int Count() const override { return static_cast<int>(Items_.size()); }
   String Get(int index) const override;
-  // The text without a copy, for filling a widget with every entry.
-  const String& Text(int index) const { return Items_[static_cast<size_t>(index)].Text; }
+  // The text without a copy, for filling a widget with every entry; valid until the list
+  // changes.
+  std::string_view Text(int index) const { return TextOf(Items_[static_cast<size_t>(index)]); }
   void Put(int index, const String& s) override;
   TObject* GetObject(int index) const override;
   void PutObject(int index, TObject* obj) override;
@@ -58,10 +59,17 @@ class TListControlItems : public TStrings {
   void EndUpdate() override;
 
  private:
+  // An entry; its text lies in Texts_. The texts of a long list lie side by side, so that
+  // a refill compares them in one sweep rather than reading one heap block per entry.
   struct Item {
-    String Text;
+    size_t Offset = 0;
+    size_t Size = 0;
     TObject* Object = nullptr;
   };
+  std::string_view TextOf(const Item& e) const { return {Texts_.data() + e.Offset, e.Size}; }
+  Item Stored(std::string_view text, TObject* obj);
+  // e's text is no longer used; the texts are packed again once most are unused.
+  void Unused(const Item& e);
   void Sort();
 
   // Marks a change inside a batch, which then no longer only refills the list as it was.
@@ -71,10 +79,13 @@ class TListControlItems : public TStrings {
   }
 
   std::vector<Item> Items_;
+  std::string Texts_;
+  size_t UnusedBytes_ = 0;  // of Texts_, left by entries deleted or given another text
   // The entries as the batch found them, when its first change cleared the list: a list
-  // refilled with the same entries (a component list shown again) takes each one back
-  // from here, with no copy, and need not be shown anew.
+  // refilled with the same entries (a component list shown again) finds each one here,
+  // and need not be shown anew.
   std::vector<Item> Before_;
+  std::string BeforeTexts_;
   size_t Taken_ = 0;  // entries of Before_ added again, in order, since the clear
   TItemsView* View_;
   bool Sorted_ = false;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <numeric>
+#include <random>
 #include <vector>
 
 #include "platform/Classes.h"
@@ -179,6 +180,41 @@ TEST(CompareListTextTest, KeysAndTheOrderMadeWithThemFollowTheComparison) {
     if (c == 0) {
       EXPECT_GT(reversed[i], reversed[i + 1]) << i;
     }
+  }
+}
+
+// Long lists of texts that share long prefixes and differ in case, digits or past the
+// sixteenth character sort as a stable sort by CompareListText does, whether as an order
+// or in place.
+TEST(CompareListTextTest, LongListsSortAsAStableSortByTheComparison) {
+  std::mt19937 random(7);
+  const std::vector<String> stems{"Button", "button",  "ComponentWithALongName", "a", "",
+                                  "Z_",     "Label 2", "\xc3\xa9t\xc3\xa9"};
+  for (const size_t count : {size_t{0}, size_t{1}, size_t{3000}}) {
+    SCOPED_TRACE(count);
+    std::vector<std::pair<String, int>> items;
+    for (size_t i = 0; i < count; ++i) {
+      String text = stems[random() % stems.size()];
+      for (unsigned digits = random() % 4; digits > 0; --digits)
+        text += static_cast<char>('0' + random() % 10);
+      if (random() % 3 == 0) text += random() % 2 ? "x" : "X";
+      items.emplace_back(text, static_cast<int>(i));
+    }
+    std::vector<size_t> expected(items.size());
+    std::iota(expected.begin(), expected.end(), 0);
+    std::stable_sort(expected.begin(), expected.end(), [&](size_t a, size_t b) {
+      return CompareListText(items[a].first, items[b].first) < 0;
+    });
+    const std::vector<uint32_t> order = ListTextOrder(
+        items.size(), [&](size_t i) -> const String& { return items[i].first; },
+        [](size_t, size_t) { return false; });
+    EXPECT_EQ(std::vector<size_t>(order.begin(), order.end()), expected);
+    SortByListText(
+        items, [](const std::pair<String, int>& e) -> const String& { return e.first; },
+        [](const auto&, const auto&) { return false; });
+    std::vector<size_t> placed;
+    for (const auto& e : items) placed.push_back(static_cast<size_t>(e.second));
+    EXPECT_EQ(placed, expected);
   }
 }
 
@@ -407,6 +443,56 @@ TEST_F(ListControlsTest, ARefillInsideAnUpdateEndsAsTheSameStepsOneByOne) {
       ExpectUpdateEndsAsOneByOne(style, script, false);
     }
   }
+}
+
+// Many entries inserted, renamed and deleted, inside updates and out, keep every text and
+// object as a plain list of them does, and the widget shows the same texts.
+TEST_F(ListControlsTest, ManyInsertsRenamesAndDeletionsKeepEveryTextAndObject) {
+  auto* combo = Make<TComboBox>(10, 10, 200, 21);
+  TStrings* items = combo->Items();
+  std::vector<std::pair<String, TObject*>> model;
+  std::vector<TObject> objects(8);
+  std::mt19937 random(11);
+  const auto text = [&] {
+    return "entry " + std::string(random() % 60, 'x') + IntToStr(random() % 1000);
+  };
+  for (int step = 0; step < 3000; ++step) {
+    if (step % 500 == 0) items->BeginUpdate();
+    const auto at = [&](size_t end) { return static_cast<int>(random() % end); };
+    switch (model.empty() ? 0 : random() % 4) {
+      case 0:
+      case 1: {
+        const int i = at(model.size() + 1);
+        const String s = text();
+        TObject* obj = &objects[random() % objects.size()];
+        items->InsertObject(i, s, obj);
+        model.insert(model.begin() + i, {s, obj});
+        break;
+      }
+      case 2: {
+        const int i = at(model.size());
+        const String s = text();
+        items->Put(i, s);
+        model[static_cast<size_t>(i)].first = s;
+        break;
+      }
+      default: {
+        const int i = at(model.size());
+        items->Delete(i);
+        model.erase(model.begin() + i);
+      }
+    }
+    if (step % 500 == 499) items->EndUpdate();
+  }
+  ASSERT_EQ(items->Count(), static_cast<int>(model.size()));
+  for (int i = 0; i < items->Count(); ++i) {
+    EXPECT_EQ(items->Get(i), model[static_cast<size_t>(i)].first) << i;
+    EXPECT_EQ(items->GetObject(i), model[static_cast<size_t>(i)].second) << i;
+  }
+  QComboBox* widget = ComboWidget(combo);
+  ASSERT_EQ(widget->count(), items->Count());
+  for (int i = 0; i < widget->count(); ++i)
+    EXPECT_EQ(widget->itemText(i).toStdString(), model[static_cast<size_t>(i)].first) << i;
 }
 
 TEST_F(ListControlsTest, TextOfAPickListSelectsTheEntryAndEditTextStaysItsOwn) {
