@@ -103,27 +103,34 @@ void TFrmProperties::FillReferences(const TEProperty* row) {
   struct TFound {
     String Name;
     TComponent* Component;
+    int32_t Handle;
   };
   std::vector<TFound> found;
   if (root) found.reserve(static_cast<size_t>(root->ComponentCount()));
   for (int i = 0; root && i < root->ComponentCount(); ++i) {
     TComponent* c = root->Components(i);
-    if (c->InheritsFrom(cls) && c->Name() != "StHandle") found.push_back({c->Name(), c});
+    if (c->InheritsFrom(cls) && c->Name() != "StHandle")
+      found.push_back({c->Name(), c, c->ComponentHandle()});
   }
-  const std::vector<uint32_t> order = ListTextOrder(
-      found.size(), [&](size_t i) -> const String& { return found[i].Name; },
-      [](size_t, size_t) { return false; });
-  // Added in their sorted order, each goes to the end of the sorted list.
+  SortByListText(
+      found, [](const TFound& f) -> const String& { return f.Name; },
+      [](const TFound&, const TFound&) { return false; });
+  // Added in their sorted order, each goes to the end of the sorted list. The empty entry
+  // first stands for no object: picking it clears the reference.
   EditCombo->SetSorted(true);
-  // The empty entry first stands for no object: picking it clears the reference.
   items->AddObject("", nullptr);
-  for (const uint32_t i : order) items->AddObject(found[i].Name, found[i].Component);
+  for (const TFound& f : found) items->AddObject(f.Name, f.Component);
   items->EndUpdate();
+  // Entry k was found[k - 1]: its handle is taken from there, for the components of a
+  // large form lie far apart and in another order.
   PickHandles_.resize(static_cast<size_t>(items->Count()));
-  for (int i = 0; i < items->Count(); ++i) {
-    const TObject* entry = items->GetObject(i);
-    PickHandles_[static_cast<size_t>(i)] =
-        entry ? static_cast<const TComponent*>(entry)->ComponentHandle() : 0;
+  for (size_t k = 0; k < PickHandles_.size(); ++k) {
+    const TObject* entry = items->GetObject(static_cast<int>(k));
+    const TFound* f = k > 0 && k <= found.size() ? &found[k - 1] : nullptr;
+    if (f && f->Component == entry)
+      PickHandles_[k] = f->Handle;
+    else
+      PickHandles_[k] = entry ? static_cast<const TComponent*>(entry)->ComponentHandle() : 0;
   }
   EditCombo->SetItemIndex(items->IndexOfObject(row->ObjectValue));
 }

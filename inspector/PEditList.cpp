@@ -83,16 +83,12 @@ void TFrmProperties::SetComponent(TComponent* component) {
     if (root) root->FreeNotification(this);
   }
 
-  const std::vector<TEntry> entries = ListedEntries(root, OnFilterComponent);
+  std::vector<TEntry> entries = ListedEntries(root, OnFilterComponent);
   // Added in order, each entry goes to the end of the sorted list.
-  const std::vector<uint32_t> order = ListTextOrder(
-      entries.size(), [&](size_t i) -> const String& { return entries[i].Name; },
-      [&](size_t a, size_t b) {
-        return CompareListText(*entries[a].Class, *entries[b].Class) < 0;
-      });
+  SortByListText(
+      entries, [](const TEntry& e) -> const String& { return e.Name; },
+      [](const TEntry& a, const TEntry& b) { return CompareListText(*a.Class, *b.Class) < 0; });
 
-  // The old texts go only now, right before the new ones: the allocator hands their
-  // memory straight back, with no large request between to make it sort its free lists.
   // Inside one update, the same entries again leave the widget's items as they are.
   TStrings* items = ListComp->Items();
   items->BeginUpdate();
@@ -101,9 +97,8 @@ void TFrmProperties::SetComponent(TComponent* component) {
   int selected = -1;
   String text;
   std::vector<TComponent*> shown;
-  shown.reserve(order.size());
-  for (const uint32_t i : order) {
-    const TEntry& e = entries[i];
+  shown.reserve(entries.size());
+  for (const TEntry& e : entries) {
     text.assign(e.Name).append(": ").append(*e.Class);
     const int index = items->AddObject(text, e.Component);
     if (selected < 0 && e.Component == component) selected = index;

@@ -272,14 +272,16 @@ class TComponent : public TPersistent {
   // owned components by name, and free-notification links are dropped without a search.
   struct TNameIndex;
   class TLinks;
+  // First, beside the class pointer: lists of a large form's components read these with
+  // it, and each component lies far from the next.
+  String Name_;
+  int32_t Handle_ = 0;
+  int32_t Tag_ = 0;
   TComponent* Owner_ = nullptr;
   std::vector<TComponent*> Components_;
   std::vector<uint8_t> Deaf_;  // by Components_'s index: found not to hear of its siblings
   std::unique_ptr<TNameIndex> Names_;     // the named owned components; made on first need
   std::unique_ptr<TLinks> FreeNotifies_;  // made on first need
-  String Name_;
-  int32_t Tag_ = 0;
-  int32_t Handle_ = 0;
   TComponentState State_;
   bool DestroyBegun_ = false;
 };
