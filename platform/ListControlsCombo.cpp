@@ -274,10 +274,8 @@ class TCustomComboBoxPrivate final : public TCustomListControlPrivate {
     Combo->clear();
     QStringList texts;
     texts.reserve(Items()->Count());
-    for (int i = 0; i < Items()->Count(); ++i) {
-      const std::string_view text = Items()->Text(i);
-      texts << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    }
+    for (int i = 0; i < Items()->Count(); ++i)
+      texts << ToQString(Items()->Text(i));
     Combo->addItems(texts);
   }
 };

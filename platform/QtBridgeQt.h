@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 #include <Qt>
+#include <string_view>
 
 #include "platform/Controls.h"
 #include "platform/GraphicsQt.h"
@@ -21,7 +22,9 @@ class QWidget;
 
 // ---- Values ---------------------------------------------------------------------------
 
-inline QString ToQString(const String& s) { return QString::fromStdString(s); }
+inline QString ToQString(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 inline String FromQString(const QString& s) { return s.toStdString(); }
 inline QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
 inline TRect FromQRect(const QRect& r) { return Bounds(r.x(), r.y(), r.width(), r.height()); }
