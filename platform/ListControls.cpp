@@ -177,8 +177,7 @@ void TListControlItems::InsertObject(int index, const String& s, TObject* obj) {
   if (index < 0 || index > Count())
     throw EComponentError(Format("List index out of bounds (%d)", {IntToStr(index)}));
   if (Refilled_ && !Diverged_ && index == Count() && Taken_ < Before_.size() &&
-      Before_[Taken_].Object == obj &&
-      std::string_view(BeforeTexts_).substr(Before_[Taken_].Offset, Before_[Taken_].Size) == s) {
+      Before_[Taken_].Object == obj && TextIn(BeforeTexts_, Before_[Taken_]) == s) {
     ++Taken_;
     Items_.push_back(Stored(s, obj));
   } else {

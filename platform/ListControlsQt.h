@@ -66,7 +66,10 @@ class TListControlItems : public TStrings {
     size_t Size = 0;
     TObject* Object = nullptr;
   };
-  std::string_view TextOf(const Item& e) const { return {Texts_.data() + e.Offset, e.Size}; }
+  static std::string_view TextIn(const std::string& texts, const Item& e) {
+    return {texts.data() + e.Offset, e.Size};
+  }
+  std::string_view TextOf(const Item& e) const { return TextIn(Texts_, e); }
   Item Stored(std::string_view text, TObject* obj);
   // e's text is no longer used; the texts are packed again once most are unused.
   void Unused(const Item& e);
